@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "frame/HalvethSingleton.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace glint {
+
+// The boot component: holds the managers in forwarding order, forwards every lifecycle notice
+// to them in that order and runs the boot routine.
+class Manager : public engine::Component {
+ public:
+  std::string startMenu;
+  std::vector<HalvethSingleton*> listSO;
+
+  Manager(std::string startMenu, std::vector<HalvethSingleton*> managers,
+          std::vector<std::string> loadAtFinish, engine::GameObject* location);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool pauseStatus) override;
+  void OnApplicationFocus(bool focusStatus) override;
+  void OnApplicationQuit() override;
+
+  // Boot progress from 0 to 1; every assignment fires onLoadValueChanged.
+  static float loadValue();
+  static void SetLoadValue(float value);
+  // The last sign-in attempt failed; assignments fire as the loading screen expects.
+  static bool loginError();
+  static void SetLoginError(bool value);
+  static engine::Event<float>& onLoadValueChanged();
+  static engine::Event<bool>& onLoginError();
+  static engine::Event<bool>& onLoginErrorReconnect();
+
+  engine::Routine LoadManagersInOrder();
+  void LoadMenu();
+
+ private:
+  std::vector<std::string> loadAtFinish_;
+  engine::GameObject* location_;
+};
+
+}  // namespace glint

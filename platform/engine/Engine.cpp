@@ -1,0 +1,77 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+std::uint64_t lastGeneration = 0;
+}  // namespace
+
+Engine::Engine(Platform& platform)
+    : platform_(platform), previous_(current), generation_(++lastGeneration) {
+  current = this;
+}
+
+Engine::~Engine() {
+  // Components still reach the engine while they are destroyed.
+  scene_.DestroyAll();
+  current = previous_;
+}
+
+Engine& Engine::Current() {
+  assert(current != nullptr && "no engine is running");
+  return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+bool Engine::HandleNotices(const FrameInput& input) {
+  for (AppNotice notice : input.notices) {
+    switch (notice) {
+      case AppNotice::Pause:
+        paused_ = true;
+        scene_.BroadcastPause(true);
+        break;
+      case AppNotice::Resume:
+        paused_ = false;
+        scene_.BroadcastPause(false);
+        break;
+      case AppNotice::FocusGained:
+        scene_.BroadcastFocus(true);
+        break;
+      case AppNotice::FocusLost:
+        scene_.BroadcastFocus(false);
+        break;
+      case AppNotice::Quit:
+        if (!quit_) {
+          quit_ = true;
+          scene_.BroadcastQuit();
+        }
+        break;
+    }
+  }
+  // In the background or after quitting no frame runs.
+  return !paused_ && !quit_;
+}
+
+void Engine::RunFrame() {
+  if (quit_) return;
+  const FrameInput input = platform_.BeginFrame();
+  if (!HandleNotices(input)) return;
+
+  time_.deltaTime = static_cast<float>(input.deltaSeconds);
+  time_.time += input.deltaSeconds;
+  ++time_.frameCount;
+  routines_.SetClock(time_.time, time_.frameCount);
+
+  completions_.RunPending();
+  scene_.RunPendingStarts();
+  scene_.RunUpdates();
+  routines_.Tick();
+  scene_.DestroyMarked();
+  if (scene_.ConsumeDirty()) platform_.Present(scene_);
+}
+
+}  // namespace engine

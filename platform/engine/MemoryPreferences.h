@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/Preferences.h"
+
+namespace engine {
+
+// Preferences kept in memory: the headless platform's store, and the fallback when the
+// device's store cannot be opened.
+class MemoryPreferences : public Preferences {
+ public:
+  std::optional<int> GetInt(std::string_view key) const override;
+  std::optional<float> GetFloat(std::string_view key) const override;
+  std::optional<std::string> GetString(std::string_view key) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void BeginTransaction() override {}
+  void CommitTransaction() override {}
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  template <typename T>
+  std::optional<T> Get(std::string_view key) const;
+
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace engine

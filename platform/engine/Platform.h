@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Preferences.h"
+
+namespace engine {
+
+class Scene;
+
+enum class AppNotice { Pause, Resume, FocusGained, FocusLost, Quit };
+
+// What the platform hands the engine at the start of a frame.
+struct FrameInput {
+  // App time that passed since the previous frame (0 while in the background).
+  double deltaSeconds = 0.0;
+  std::vector<AppNotice> notices;
+};
+
+// Facts about the device the app runs on.
+struct DeviceFacts {
+  std::string uniqueIdentifier;
+  std::string appVersion;
+  std::string persistentDataPath;
+};
+
+// The engine's view of the machine: one implementation per platform (headless, SDL).
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual FrameInput BeginFrame() = 0;
+  // Draws the scene; called only on frames where something visible changed.
+  virtual void Present(Scene& scene) = 0;
+
+  virtual Preferences& preferences() = 0;
+  virtual const DeviceFacts& device() const = 0;
+  // Wall-clock time, independent of app time.
+  virtual std::chrono::system_clock::time_point UtcNow() const = 0;
+
+  virtual void SetKeepAwake(bool keepAwake) = 0;
+  virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+  virtual void OpenUrl(std::string_view address) = 0;
+  virtual void RequestQuit() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The device's key-value preferences store: ints, floats and strings by key.
+class Preferences {
+ public:
+  virtual ~Preferences() = default;
+
+  virtual std::optional<int> GetInt(std::string_view key) const = 0;
+  virtual std::optional<float> GetFloat(std::string_view key) const = 0;
+  virtual std::optional<std::string> GetString(std::string_view key) const = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+
+  // Writes between Begin and Commit land together or not at all. Nesting is allowed; only the
+  // outermost pair takes effect.
+  virtual void BeginTransaction() = 0;
+  virtual void CommitTransaction() = 0;
+
+  int GetInt(std::string_view key, int fallback) const { return GetInt(key).value_or(fallback); }
+};
+
+// Keeps one transaction open for its lifetime.
+class PreferencesTransaction {
+ public:
+  explicit PreferencesTransaction(Preferences& store) : store_(store) { store_.BeginTransaction(); }
+  ~PreferencesTransaction() { store_.CommitTransaction(); }
+  PreferencesTransaction(const PreferencesTransaction&) = delete;
+  PreferencesTransaction& operator=(const PreferencesTransaction&) = delete;
+
+ private:
+  Preferences& store_;
+};
+
+}  // namespace engine

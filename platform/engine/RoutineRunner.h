@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+// Names one started routine. Stopping by handle is safe at any time, also after the end.
+struct RoutineHandle {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const RoutineHandle&) const = default;
+};
+
+// Runs started routines: each frame, every waiting routine whose wait is over is resumed once.
+class RoutineRunner {
+ public:
+  RoutineRunner() = default;
+  RoutineRunner(const RoutineRunner&) = delete;
+  RoutineRunner& operator=(const RoutineRunner&) = delete;
+  ~RoutineRunner();
+
+  // Runs the routine at once up to its first wait. The owner (any address) lets a component
+  // stop all of its routines together.
+  RoutineHandle Start(Routine routine, const void* owner = nullptr);
+  void Stop(RoutineHandle handle);
+  void StopAllOwnedBy(const void* owner);
+  bool IsRunning(RoutineHandle handle) const;
+  std::size_t RunningCount() const;
+
+  // Called at the start of each frame, so waits begun anywhere in the frame measure from it.
+  void SetClock(double now, std::uint64_t frame);
+  // The frame's routine step.
+  void Tick();
+
+  double now() const { return now_; }
+  std::uint64_t frame() const { return frame_; }
+
+ private:
+  struct Entry {
+    std::uint64_t id = 0;
+    const void* owner = nullptr;
+    Routine routine;
+    std::unique_ptr<RoutineState> state;
+    bool resuming = false;
+    bool stopRequested = false;
+    bool finished = false;
+  };
+
+  bool IsReady(const RoutineState& state) const;
+  void Resume(Entry& entry);
+  void Finish(Entry& entry);
+  void Compact();
+  Entry* Find(std::uint64_t id);
+  const Entry* Find(std::uint64_t id) const;
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::uint64_t nextId_ = 1;
+  double now_ = 0.0;
+  std::uint64_t frame_ = 0;
+  int tickDepth_ = 0;
+};
+
+}  // namespace engine

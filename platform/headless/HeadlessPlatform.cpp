@@ -1,0 +1,42 @@
+#include "headless/HeadlessPlatform.h"
+
+namespace headless {
+
+namespace {
+// 2026-01-01T12:00:00Z: a fixed wall clock unless a test or script sets another.
+constexpr std::chrono::seconds kDefaultUtcNow{1767268800};
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform()
+    : HeadlessPlatform(std::make_shared<engine::MemoryPreferences>()) {}
+
+HeadlessPlatform::HeadlessPlatform(std::shared_ptr<engine::Preferences> preferences)
+    : preferences_(std::move(preferences)),
+      device_{"headless-device", "0.1.0", ""},
+      utcNow_(kDefaultUtcNow) {}
+
+engine::FrameInput HeadlessPlatform::BeginFrame() {
+  engine::FrameInput input;
+  input.notices = std::move(notices_);
+  notices_.clear();
+  for (engine::AppNotice notice : input.notices) {
+    if (notice == engine::AppNotice::Pause) inBackground_ = true;
+    if (notice == engine::AppNotice::Resume) inBackground_ = false;
+  }
+  input.deltaSeconds = inBackground_ ? 0.0 : frameDelta_;
+  return input;
+}
+
+void HeadlessPlatform::Present(engine::Scene&) { ++presentedFrames_; }
+
+void HeadlessPlatform::OpenUrl(std::string_view address) {
+  openedUrls_.emplace_back(address);
+  onEffect("url " + std::string(address));
+}
+
+void HeadlessPlatform::RequestQuit() {
+  quitRequested_ = true;
+  notices_.push_back(engine::AppNotice::Quit);
+}
+
+}  // namespace headless

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Platform.h"
+
+namespace headless {
+
+// A platform without a window: time, notices and the wall clock are driven by hand, and every
+// outside effect is recorded, so tests and scripts are exact.
+class HeadlessPlatform : public engine::Platform {
+ public:
+  HeadlessPlatform();
+  // A store kept outside, so a second app can start on what the first one wrote.
+  explicit HeadlessPlatform(std::shared_ptr<engine::Preferences> preferences);
+
+  engine::FrameInput BeginFrame() override;
+  void Present(engine::Scene& scene) override;
+  engine::Preferences& preferences() override { return *preferences_; }
+  const engine::DeviceFacts& device() const override { return device_; }
+  std::chrono::system_clock::time_point UtcNow() const override { return utcNow_; }
+  void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
+  void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
+  void OpenUrl(std::string_view address) override;
+  void RequestQuit() override;
+
+  // Driving the platform.
+  void QueueNotice(engine::AppNotice notice) { notices_.push_back(notice); }
+  void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
+  void SetUtcNow(std::chrono::system_clock::time_point now) { utcNow_ = now; }
+  void AdvanceWallClock(std::chrono::microseconds elapsed) { utcNow_ += elapsed; }
+  engine::DeviceFacts& deviceFacts() { return device_; }
+
+  // What the app asked of the platform.
+  bool keepAwake() const { return keepAwake_; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  bool quitRequested() const { return quitRequested_; }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  int presentedFrames() const { return presentedFrames_; }
+
+  // Every outside effect as one line ("url ADDRESS", ...), for scripts that print them.
+  engine::Event<const std::string&> onEffect;
+
+ private:
+  std::shared_ptr<engine::Preferences> preferences_;
+  engine::DeviceFacts device_;
+  std::chrono::system_clock::time_point utcNow_;
+  std::vector<engine::AppNotice> notices_;
+  double frameDelta_ = 1.0 / 30.0;
+  bool inBackground_ = false;
+  bool keepAwake_ = false;
+  int targetFrameRate_ = 0;
+  bool quitRequested_ = false;
+  std::vector<std::string> openedUrls_;
+  int presentedFrames_ = 0;
+};
+
+}  // namespace headless
