@@ -1,0 +1,52 @@
+#include "App.h"
+
+#include "frame/Manager.h"
+#include "frame/RoutinesSingleton.h"
+
+namespace glint {
+
+namespace {
+// The menu the boot routine opens when it ends.
+constexpr const char* kStartMenu = "MainMenu";
+}  // namespace
+
+App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
+  (void)options;
+  engine_.assets().Add(frameState_);
+  BuildFirstScene();
+}
+
+App::~App() = default;
+
+template <typename T, typename... Args>
+T& App::AddManager(Args&&... args) {
+  auto manager = std::make_unique<T>(std::forward<Args>(args)...);
+  T& added = *manager;
+  engine_.assets().Add(added);
+  managers_.push_back(std::move(manager));
+  return added;
+}
+
+void App::BuildFirstScene() {
+  engine::Scene& scene = engine_.scene();
+  scene.CreateObject("Menus");
+  scene.CreateObject("Panels");
+  scene.CreateObject("RoutinesSingleton").AddComponent<RoutinesSingleton>();
+
+  std::vector<HalvethSingleton*> listSO;
+  for (const auto& manager : managers_) listSO.push_back(manager.get());
+  scene.CreateObject("Manager").AddComponent<Manager>(kStartMenu, std::move(listSO),
+                                                      std::vector<std::string>{}, nullptr);
+}
+
+void App::RunFrames(int count) {
+  for (int i = 0; i < count && !engine_.hasQuit(); ++i) engine_.RunFrame();
+}
+
+void App::RunFor(double seconds) {
+  const double until = engine_.time().time + seconds;
+  // Same tolerance as timed waits, so RunFor(0.6) covers a 0.6 s wait.
+  while (engine_.time().time + 1e-6 < until && !engine_.hasQuit()) engine_.RunFrame();
+}
+
+}  // namespace glint

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "frame/FrameState.h"
+#include "frame/HalvethSingleton.h"
+
+namespace glint {
+
+struct AppOptions {
+  // Authored data: games and methods, language tables, pictures, sounds.
+  std::filesystem::path contentDir = GLINT_CONTENT_DIR;
+};
+
+// The composition root: one object of every manager class, the engine and the first scene.
+// Every piece of shared state lives here, so a fresh App starts from nothing. Throws
+// ContentError when the authored data cannot be read.
+class App {
+ public:
+  App(engine::Platform& platform, AppOptions options = {});
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  engine::Engine& engine() { return engine_; }
+  void RunFrame() { engine_.RunFrame(); }
+  void RunFrames(int count);
+  // Runs frames until the given seconds of app time have passed.
+  void RunFor(double seconds);
+
+ private:
+  template <typename T, typename... Args>
+  T& AddManager(Args&&... args);
+  void BuildFirstScene();
+
+  // Declared before the engine: the scene's teardown still reaches the managers.
+  FrameState frameState_;
+  std::vector<std::unique_ptr<HalvethSingleton>> managers_;
+  engine::Engine engine_;
+};
+
+}  // namespace glint
