@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Event.h"
+#include "frame/SingletonAsset.h"
+#include "hunt/Game.h"
+#include "hunt/GameCatalog.h"
+#include "hunt/Mode.h"
+
+namespace glint {
+
+// The running hunt: the selected game and method, the encounter counter (the chain), the PP
+// counter, the shiny charm and two view preferences of the hunt screen. Every change goes
+// through an operation that clamps the value and announces it.
+class ShinyManager : public SingletonAsset<ShinyManager> {
+ public:
+  explicit ShinyManager(GameCatalog catalog);
+
+  void OnBegin() override;
+  // Back to the defaults, without events.
+  void ResetData();
+
+  // Selection.
+  int gameSelected() const { return gameSelected_; }
+  void SetGameSelected(int id) { gameSelected_ = id; }
+  int modeSelected() const { return modeSelected_; }
+  void SetModeSelected(int id) { modeSelected_ = id; }
+  // The selected game, or null when no game has the selected identity.
+  const Game* game() const;
+  // The selected method of the selected game, or null.
+  const Mode* mode() const;
+  void ChangeGame(int id);
+  void ChangeNextGame();
+  void ChangeMode(int id);
+  void ChangeNextMode();
+
+  // Lookups for saved chains.
+  const Game* GetGame(int id) const;
+  const Mode* GetMode(int gameId, int modeId) const;
+  // The index of the first method of the game named exactly `modeName`, or 0 when none is.
+  int GetModePos(int gameId, std::string_view modeName) const;
+  const std::vector<const Game*>& GetGames() const { return catalog_.games(); }
+
+  // Counters, each kept within 0..9999.
+  int chain() const { return _chain; }
+  void SetChain(int value);
+  int pp() const { return _pp; }
+  void SetPP(int value);
+  void IncreaseChain();
+  void DecreaseChain();
+  void ChangeChainValue(std::string_view valueText);
+  void IncreasePP();
+  void DecreasePP();
+  void ChangePPValue(std::string_view valueText);
+  void ResetPP();
+  // Counter and PP back to 0, as after a saved chain.
+  void Reset();
+
+  // Switches and views.
+  bool shinyCharm() const { return _shinyCharm; }
+  void SetShinyCharm(bool value);
+  void ChangeShinyCharmValue();
+  bool inView1() const { return inView1_; }
+  void SetInView1(bool value) { inView1_ = value; }
+  bool showPercentage() const { return showPercentage_; }
+  void SetShowPercentage(bool value) { showPercentage_ = value; }
+  // Toggles the hunt screen's layout and returns the new value of inView1.
+  bool ChangeView();
+  void ChangeProbabilityView();
+
+  engine::Event<const Game*> onGameChanged;
+  engine::Event<const Mode*> onModeChanged;
+  engine::Event<int> onChainChanged;
+  engine::Event<int> onPPChanged;
+  engine::Event<int> onResetDone;
+  engine::Event<bool> onShinyCharmChanged;
+  engine::Event<int> onProbabilityChanged;
+
+ private:
+  // The candidate of a counter operation, passed through the method's rule when it has one.
+  void StoreChainCandidate(int candidate);
+
+  GameCatalog catalog_;
+  int gameSelected_ = 0;
+  int modeSelected_ = 0;
+  bool _shinyCharm = false;
+  int _chain = 0;
+  int _pp = 0;
+  bool inView1_ = true;
+  bool showPercentage_ = false;
+};
+
+}  // namespace glint
