@@ -2,6 +2,8 @@
 
 #include "frame/Manager.h"
 #include "frame/RoutinesSingleton.h"
+#include "hunt/GameCatalog.h"
+#include "hunt/ShinyManager.h"
 
 namespace glint {
 
@@ -11,8 +13,8 @@ constexpr const char* kStartMenu = "MainMenu";
 }  // namespace
 
 App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
-  (void)options;
   engine_.assets().Add(frameState_);
+  AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
   BuildFirstScene();
 }
 

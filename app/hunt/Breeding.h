@@ -1,0 +1,18 @@
+#pragma once
+
+#include "hunt/Gen.h"
+#include "hunt/Mode.h"
+
+namespace glint {
+
+// Plain breeding; the odds depend on the selected game's generation.
+class Breeding : public Mode {
+ public:
+  using Mode::Mode;
+
+  float Probability(bool shinyCharm, int chain) const override;
+  // The odds in a game of the given generation, whatever game is selected.
+  static float ProbabilityFor(Gen generation, bool shinyCharm);
+};
+
+}  // namespace glint

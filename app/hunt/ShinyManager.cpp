@@ -1,0 +1,199 @@
+#include "hunt/ShinyManager.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/Log.h"
+#include "hunt/IntegerText.h"
+
+namespace glint {
+
+namespace {
+constexpr int kCounterMin = 0;
+constexpr int kCounterMax = 9999;
+
+int ClampCounter(int value) { return std::clamp(value, kCounterMin, kCounterMax); }
+
+int LastIndex(std::size_t count) { return static_cast<int>(count) - 1; }
+
+// Typed text that is not a number leaves the counters as they are.
+std::optional<int> ParseTypedCounter(std::string_view valueText) {
+  std::optional<int> value = ParseInt32(valueText);
+  if (!value)
+    engine::LogError("El valor introducido no es un número entero: \"" + std::string(valueText) +
+                     "\"");
+  return value;
+}
+}  // namespace
+
+ShinyManager::ShinyManager(GameCatalog catalog) : catalog_(std::move(catalog)) {}
+
+void ShinyManager::OnBegin() {
+  // The record read at boot overwrites these defaults.
+  ResetData();
+}
+
+void ShinyManager::ResetData() {
+  gameSelected_ = 0;
+  modeSelected_ = 0;
+  _shinyCharm = false;
+  _chain = 0;
+  _pp = 0;
+  inView1_ = true;
+  showPercentage_ = false;
+}
+
+const Game* ShinyManager::game() const { return GetGame(gameSelected_); }
+
+const Mode* ShinyManager::mode() const {
+  const Game* current = game();
+  if (current == nullptr) return nullptr;
+  return GetMode(current->gameID, modeSelected_);
+}
+
+void ShinyManager::ChangeGame(int id) {
+  const std::vector<const Game*>& games = GetGames();
+  if (id < 0 || id > LastIndex(games.size())) {
+    engine::LogError("El juego introducido está vacío o ya está seleccionado: " +
+                     std::to_string(id));
+    return;
+  }
+  if (GetGame(id) == nullptr) {
+    engine::LogError("No se ha encontrado el modo de juego seleccionado: " + std::to_string(id));
+    return;
+  }
+  gameSelected_ = id;
+  onGameChanged(game());
+  ChangeMode(0);
+}
+
+void ShinyManager::ChangeNextGame() {
+  const std::vector<const Game*>& games = GetGames();
+  // With no game selected the cycle starts over at position 0.
+  const Game* current = game();
+  int next = current == nullptr ? 0 : current->gamePositionOrder + 1;
+  if (next > LastIndex(games.size())) next = 0;
+  const auto found = std::find_if(games.begin(), games.end(), [next](const Game* candidate) {
+    return candidate->gamePositionOrder == next;
+  });
+  if (found == games.end()) {
+    engine::LogError("No se ha encontrado el modo de juego seleccionado: " + std::to_string(next));
+    return;
+  }
+  ChangeGame((*found)->gameID);
+}
+
+void ShinyManager::ChangeMode(int id) {
+  const Game* current = game();
+  const std::size_t count = current == nullptr ? 0 : current->modes.size();
+  if (id < 0 || id > LastIndex(count)) {
+    engine::LogError("El modo introducido está vacío o ya está seleccionado: " +
+                     std::to_string(id));
+    return;
+  }
+  if (current->modes[static_cast<std::size_t>(id)] == nullptr) {
+    engine::LogError("No se ha encontrado el modo de juego seleccionado: " + std::to_string(id));
+    return;
+  }
+  modeSelected_ = id;
+  onModeChanged(mode());
+}
+
+void ShinyManager::ChangeNextMode() {
+  const Game* current = game();
+  const std::size_t count = current == nullptr ? 0 : current->modes.size();
+  int next = modeSelected_ + 1;
+  if (next > LastIndex(count)) next = 0;
+  ChangeMode(next);
+}
+
+const Game* ShinyManager::GetGame(int id) const {
+  for (const Game* candidate : GetGames())
+    if (candidate->gameID == id) return candidate;
+  return nullptr;
+}
+
+const Mode* ShinyManager::GetMode(int gameId, int modeId) const {
+  const Game* owner = GetGame(gameId);
+  if (owner == nullptr || modeId < 0 || modeId > LastIndex(owner->modes.size())) return nullptr;
+  return owner->modes[static_cast<std::size_t>(modeId)];
+}
+
+int ShinyManager::GetModePos(int gameId, std::string_view modeName) const {
+  const Game* owner = GetGame(gameId);
+  if (owner == nullptr) return 0;
+  for (std::size_t index = 0; index < owner->modes.size(); ++index) {
+    const Mode* candidate = owner->modes[index];
+    if (candidate != nullptr && candidate->name() == modeName) return static_cast<int>(index);
+  }
+  return 0;
+}
+
+void ShinyManager::SetChain(int value) {
+  _chain = ClampCounter(value);
+  onChainChanged(_chain);
+}
+
+void ShinyManager::SetPP(int value) {
+  _pp = ClampCounter(value);
+  onPPChanged(_pp);
+}
+
+void ShinyManager::StoreChainCandidate(int candidate) {
+  const Mode* current = mode();
+  if (current->modifiesChain()) candidate = current->Chain(candidate);
+  SetChain(candidate);
+}
+
+void ShinyManager::IncreaseChain() {
+  if (mode() == nullptr) return;
+  StoreChainCandidate(_chain + 1);
+}
+
+void ShinyManager::DecreaseChain() {
+  if (mode() == nullptr) return;
+  StoreChainCandidate(_chain - 1);
+}
+
+void ShinyManager::ChangeChainValue(std::string_view valueText) {
+  if (mode() == nullptr) return;
+  if (const std::optional<int> value = ParseTypedCounter(valueText)) StoreChainCandidate(*value);
+}
+
+void ShinyManager::IncreasePP() { SetPP(_pp + 1); }
+
+void ShinyManager::DecreasePP() { SetPP(_pp - 1); }
+
+void ShinyManager::ChangePPValue(std::string_view valueText) {
+  if (const std::optional<int> value = ParseTypedCounter(valueText)) SetPP(*value);
+}
+
+void ShinyManager::ResetPP() { SetPP(0); }
+
+void ShinyManager::Reset() {
+  ChangeChainValue("0");
+  SetPP(0);
+  onResetDone(_chain);
+}
+
+void ShinyManager::SetShinyCharm(bool value) {
+  _shinyCharm = value;
+  onShinyCharmChanged(_shinyCharm);
+  onProbabilityChanged(_chain);
+}
+
+void ShinyManager::ChangeShinyCharmValue() { SetShinyCharm(!_shinyCharm); }
+
+bool ShinyManager::ChangeView() {
+  inView1_ = !inView1_;
+  return inView1_;
+}
+
+void ShinyManager::ChangeProbabilityView() {
+  showPercentage_ = !showPercentage_;
+  onProbabilityChanged(_chain);
+}
+
+}  // namespace glint
