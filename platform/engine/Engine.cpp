@@ -56,6 +56,14 @@ bool Engine::HandleNotices(const FrameInput& input) {
   return !paused_ && !quit_;
 }
 
+void Engine::DispatchInput(const FrameInput& input) {
+  input_.BeginFrame(input);
+  ui_.SetCanvasSize(scene_, input.canvasSize);
+  ui_.events().DispatchPointer(scene_, input.pointer);
+  if (ui_.events().DispatchEditing(input.typedText, input.editKeys, input.backKey))
+    input_.ConsumeBackKey();
+}
+
 void Engine::RunFrame() {
   if (quit_) return;
   const FrameInput input = platform_.BeginFrame();
@@ -65,6 +73,8 @@ void Engine::RunFrame() {
   time_.time += input.deltaSeconds;
   ++time_.frameCount;
   routines_.SetClock(time_.time, time_.frameCount);
+  // After the clock, so a wait begun by a tap measures from this frame.
+  DispatchInput(input);
 
   completions_.RunPending();
   scene_.RunPendingStarts();

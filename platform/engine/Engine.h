@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/AssetRegistry.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Platform.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -30,6 +32,9 @@ class Engine {
   Scene& scene() { return scene_; }
   AssetRegistry& assets() { return assets_; }
   MainThreadQueue& completions() { return completions_; }
+  const Input& input() const { return input_; }
+  Input& input() { return input_; }
+  ui::UiSystem& ui() { return ui_; }
   const Time& time() const { return time_; }
   bool isPaused() const { return paused_; }
   bool hasQuit() const { return quit_; }
@@ -39,6 +44,7 @@ class Engine {
  private:
   // Returns false when the frame must stop after its notices.
   bool HandleNotices(const FrameInput& input);
+  void DispatchInput(const FrameInput& input);
 
   Platform& platform_;
   Log log_;
@@ -46,6 +52,8 @@ class Engine {
   MainThreadQueue completions_;
   RoutineRunner routines_;
   Scene scene_{routines_};
+  Input input_;
+  ui::UiSystem ui_{platform_};
   Time time_;
   bool paused_ = false;
   bool quit_ = false;

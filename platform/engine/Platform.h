@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/InputEvents.h"
 #include "engine/Preferences.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -18,6 +20,15 @@ struct FrameInput {
   // App time that passed since the previous frame (0 while in the background).
   double deltaSeconds = 0.0;
   std::vector<AppNotice> notices;
+  // Pointer events in order, in canvas pixels.
+  std::vector<PointerEvent> pointer;
+  // The back key (escape on a desktop) went down.
+  bool backKey = false;
+  // Text typed since the previous frame and editing keys, for the focused text field.
+  std::string typedText;
+  std::vector<EditKey> editKeys;
+  // The canvas the screens are laid out on: 720x1280, widened or heightened to the window.
+  ui::Vec2 canvasSize{720.0f, 1280.0f};
 };
 
 // Facts about the device the app runs on.
@@ -45,6 +56,8 @@ class Platform {
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void OpenUrl(std::string_view address) = 0;
   virtual void RequestQuit() = 0;
+  // A text field has the focus: the platform raises its text entry (the phone's keyboard).
+  virtual void SetTextInputActive(bool /*active*/) {}
 };
 
 }  // namespace engine

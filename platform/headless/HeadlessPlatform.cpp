@@ -1,5 +1,7 @@
 #include "headless/HeadlessPlatform.h"
 
+#include <utility>
+
 namespace headless {
 
 namespace {
@@ -16,7 +18,7 @@ HeadlessPlatform::HeadlessPlatform(std::shared_ptr<engine::Preferences> preferen
       utcNow_(kDefaultUtcNow) {}
 
 engine::FrameInput HeadlessPlatform::BeginFrame() {
-  engine::FrameInput input;
+  engine::FrameInput input = std::exchange(pending_, {});
   input.notices = std::move(notices_);
   notices_.clear();
   for (engine::AppNotice notice : input.notices) {

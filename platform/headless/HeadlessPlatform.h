@@ -28,9 +28,17 @@ class HeadlessPlatform : public engine::Platform {
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
   void OpenUrl(std::string_view address) override;
   void RequestQuit() override;
+  void SetTextInputActive(bool active) override { textInputActive_ = active; }
 
   // Driving the platform.
   void QueueNotice(engine::AppNotice notice) { notices_.push_back(notice); }
+  // Input delivered with the next frame.
+  void QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) {
+    pending_.pointer.push_back({kind, position});
+  }
+  void QueueBackKey() { pending_.backKey = true; }
+  void QueueTyping(std::string_view text) { pending_.typedText += text; }
+  void QueueEditKey(engine::EditKey key) { pending_.editKeys.push_back(key); }
   void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
   void SetUtcNow(std::chrono::system_clock::time_point now) { utcNow_ = now; }
   void AdvanceWallClock(std::chrono::microseconds elapsed) { utcNow_ += elapsed; }
@@ -42,6 +50,7 @@ class HeadlessPlatform : public engine::Platform {
   bool quitRequested() const { return quitRequested_; }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   int presentedFrames() const { return presentedFrames_; }
+  bool textInputActive() const { return textInputActive_; }
 
   // Every outside effect as one line ("url ADDRESS", ...), for scripts that print them.
   engine::Event<const std::string&> onEffect;
@@ -51,6 +60,8 @@ class HeadlessPlatform : public engine::Platform {
   engine::DeviceFacts device_;
   std::chrono::system_clock::time_point utcNow_;
   std::vector<engine::AppNotice> notices_;
+  // Input queued for the next frame.
+  engine::FrameInput pending_;
   double frameDelta_ = 1.0 / 30.0;
   bool inBackground_ = false;
   bool keepAwake_ = false;
@@ -58,6 +69,7 @@ class HeadlessPlatform : public engine::Platform {
   bool quitRequested_ = false;
   std::vector<std::string> openedUrls_;
   int presentedFrames_ = 0;
+  bool textInputActive_ = false;
 };
 
 }  // namespace headless

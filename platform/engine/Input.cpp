@@ -1,0 +1,13 @@
+#include "engine/Input.h"
+
+#include "engine/Platform.h"
+
+namespace engine {
+
+void Input::BeginFrame(const FrameInput& input) {
+  backKeyDown_ = input.backKey;
+  typedText_ = input.typedText;
+  pointerEvents_ = input.pointer;
+}
+
+}  // namespace engine

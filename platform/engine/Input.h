@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/InputEvents.h"
+
+namespace engine {
+
+struct FrameInput;
+
+// The input of the current frame, as components read it in their updates.
+class Input {
+ public:
+  void BeginFrame(const FrameInput& input);
+
+  // The back key (escape on a desktop) went down in this frame and no text field took it.
+  bool backKeyDown() const { return backKeyDown_; }
+  void ConsumeBackKey() { backKeyDown_ = false; }
+  // Text typed in this frame.
+  const std::string& typedText() const { return typedText_; }
+  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+
+ private:
+  bool backKeyDown_ = false;
+  std::string typedText_;
+  std::vector<PointerEvent> pointerEvents_;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/ui/EventSystem.h"
+
+#include <cmath>
+
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Movement in canvas pixels after which a press becomes a drag.
+constexpr float kDragThreshold = 12.0f;
+
+bool TakesTouches(const GameObject& object) {
+  if (object.GetComponent<PointerTarget>() != nullptr) return true;
+  const auto* image = object.GetComponent<Image>();
+  return image != nullptr && image->raycastTarget() == RaycastTarget::Yes;
+}
+
+PointerTarget* NearestTarget(GameObject* object) {
+  for (GameObject* node = object; node != nullptr; node = node->parent())
+    if (auto* target = node->GetComponent<PointerTarget>(); target && target->isEnabled())
+      return target;
+  return nullptr;
+}
+
+PointerTarget* NearestDragTarget(GameObject* object) {
+  for (GameObject* node = object; node != nullptr; node = node->parent())
+    if (auto* target = node->GetComponent<PointerTarget>();
+        target && target->isEnabled() && target->HandlesDrag())
+      return target;
+  return nullptr;
+}
+
+// Depth first in drawing order, so the last hit is the topmost.
+void FindTopmost(GameObject& object, Vec2 point, GameObject*& topmost) {
+  if (!object.activeSelf() || object.isMarkedForDestruction()) return;
+  if (const auto* group = object.GetComponent<Group>(); group && !group->blocksRaycasts()) return;
+  if (object.GetComponent<Mask>() != nullptr && !RectTransform::RectOf(object).Contains(point))
+    return;
+  if (object.GetComponent<RectTransform>() != nullptr && TakesTouches(object) &&
+      RectTransform::RectOf(object).Contains(point))
+    topmost = &object;
+  for (const auto& child : object.children()) FindTopmost(*child, point, topmost);
+}
+
+}  // namespace
+
+GameObject* EventSystem::TopmostAt(Scene& scene, Vec2 point) const {
+  GameObject* topmost = nullptr;
+  FindTopmost(scene.root(), point, topmost);
+  return topmost;
+}
+
+PointerTarget* EventSystem::Raycast(Scene& scene, Vec2 point) const {
+  return NearestTarget(TopmostAt(scene, point));
+}
+
+void EventSystem::DispatchPointer(Scene& scene, const std::vector<PointerEvent>& events) {
+  for (const PointerEvent& event : events) {
+    switch (event.kind) {
+      case PointerEvent::Kind::Down:
+        Press(scene, event.position);
+        break;
+      case PointerEvent::Kind::Move:
+        Move(event.position);
+        break;
+      case PointerEvent::Kind::Up:
+        Release(scene, event.position);
+        break;
+    }
+  }
+}
+
+PointerEventData EventSystem::EventAt(Vec2 point) const {
+  return {point, pressPosition_, point - lastPosition_};
+}
+
+void EventSystem::Press(Scene& scene, Vec2 point) {
+  pressPosition_ = point;
+  lastPosition_ = point;
+  dragging_ = nullptr;
+  GameObject* touched = TopmostAt(scene, point);
+  pressed_ = NearestTarget(touched);
+  if (focused_ != nullptr && pressed_ != focused_) Focus(nullptr);
+  if (pressed_ != nullptr) pressed_->OnPointerDown(EventAt(point));
+}
+
+void EventSystem::Move(Vec2 point) {
+  if (pressed_ == nullptr && dragging_ == nullptr) {
+    lastPosition_ = point;
+    return;
+  }
+  if (dragging_ == nullptr) {
+    const Vec2 moved = point - pressPosition_;
+    if (std::hypot(moved.x, moved.y) < kDragThreshold) return;
+    dragging_ = NearestDragTarget(&pressed_->gameObject());
+    // A drag that no one handles leaves the press as it is; releasing elsewhere cancels it.
+    if (dragging_ == nullptr) return;
+    pressed_->OnPointerUp(EventAt(point));
+    pressed_ = nullptr;
+    dragging_->OnBeginDrag(EventAt(point));
+  }
+  if (dragging_ != nullptr) dragging_->OnDrag(EventAt(point));
+  lastPosition_ = point;
+}
+
+void EventSystem::Release(Scene& scene, Vec2 point) {
+  if (dragging_ != nullptr) {
+    PointerTarget* dragged = std::exchange(dragging_, nullptr);
+    dragged->OnEndDrag(EventAt(point));
+  }
+  if (pressed_ != nullptr) {
+    PointerTarget* released = std::exchange(pressed_, nullptr);
+    released->OnPointerUp(EventAt(point));
+    if (Raycast(scene, point) == released) released->OnPointerClick(EventAt(point));
+  }
+  lastPosition_ = point;
+}
+
+bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<EditKey>& keys,
+                                  bool backKey) {
+  if (focused_ == nullptr) return false;
+  if (backKey) {
+    InputField* field = std::exchange(focused_, nullptr);
+    platform_.SetTextInputActive(false);
+    field->CancelEdit();
+    return true;
+  }
+  if (!typed.empty()) focused_->Type(typed);
+  for (EditKey key : keys) {
+    if (focused_ == nullptr) break;
+    if (key == EditKey::Backspace) focused_->Backspace();
+    if (key == EditKey::Enter) Focus(nullptr);
+  }
+  return false;
+}
+
+void EventSystem::Focus(InputField* field) {
+  if (field == focused_) return;
+  if (InputField* previous = std::exchange(focused_, field)) previous->EndEdit();
+  // The previous field's handler may have hidden the new one.
+  if (focused_ != nullptr && !focused_->isEnabled()) focused_ = nullptr;
+  if (focused_ != nullptr) focused_->BeginEdit();
+  platform_.SetTextInputActive(focused_ != nullptr);
+}
+
+void EventSystem::Forget(PointerTarget& target) {
+  if (pressed_ == &target) pressed_ = nullptr;
+  if (dragging_ == &target) dragging_ = nullptr;
+  if (focused_ == &target) {
+    focused_ = nullptr;
+    platform_.SetTextInputActive(false);
+  }
+}
+
+}  // namespace engine::ui
