@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Culture.h"
 #include "engine/InputEvents.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Rect.h"
@@ -36,6 +37,8 @@ struct DeviceFacts {
   std::string uniqueIdentifier;
   std::string appVersion;
   std::string persistentDataPath;
+  // The device's language and how it writes numbers and dates.
+  Culture culture;
 };
 
 // The engine's view of the machine: one implementation per platform (headless, SDL).
