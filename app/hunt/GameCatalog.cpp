@@ -1,6 +1,7 @@
 #include "hunt/GameCatalog.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>

@@ -13,7 +13,6 @@ namespace glint {
 // building a catalogue directly trusts the caller.
 class GameCatalog {
  public:
-  GameCatalog() = default;
   GameCatalog(std::vector<std::unique_ptr<Game>> games, std::vector<std::unique_ptr<Mode>> modes);
 
   // Reads the games file; throws ContentError naming the file and the problem.
