@@ -26,7 +26,14 @@ engine::FrameInput HeadlessPlatform::BeginFrame() {
     if (notice == engine::AppNotice::Resume) inBackground_ = false;
   }
   input.deltaSeconds = inBackground_ ? 0.0 : frameDelta_;
+  keyboard_.BeginFrame();
   return input;
+}
+
+engine::LocalTime HeadlessPlatform::LocalNow() const {
+  return engine::LocalTime(
+      std::chrono::duration_cast<std::chrono::microseconds>(utcNow_.time_since_epoch()) +
+      utcOffset_);
 }
 
 void HeadlessPlatform::Present(engine::Scene&) { ++presentedFrames_; }

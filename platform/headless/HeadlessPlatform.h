@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Platform.h"
+#include "headless/ScriptedKeyboard.h"
 
 namespace headless {
 
@@ -24,6 +25,8 @@ class HeadlessPlatform : public engine::Platform {
   engine::Preferences& preferences() override { return *preferences_; }
   const engine::DeviceFacts& device() const override { return device_; }
   std::chrono::system_clock::time_point UtcNow() const override { return utcNow_; }
+  engine::LocalTime LocalNow() const override;
+  engine::Keyboard& keyboard() override { return keyboard_; }
   void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
   void OpenUrl(std::string_view address) override;
@@ -42,6 +45,9 @@ class HeadlessPlatform : public engine::Platform {
   void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
   void SetUtcNow(std::chrono::system_clock::time_point now) { utcNow_ = now; }
   void AdvanceWallClock(std::chrono::microseconds elapsed) { utcNow_ += elapsed; }
+  // The pinned time zone of the local clock; UTC unless set.
+  void SetUtcOffset(std::chrono::minutes offset) { utcOffset_ = offset; }
+  ScriptedKeyboard& scriptedKeyboard() { return keyboard_; }
   engine::DeviceFacts& deviceFacts() { return device_; }
 
   // What the app asked of the platform.
@@ -59,6 +65,8 @@ class HeadlessPlatform : public engine::Platform {
   std::shared_ptr<engine::Preferences> preferences_;
   engine::DeviceFacts device_;
   std::chrono::system_clock::time_point utcNow_;
+  std::chrono::minutes utcOffset_{0};
+  ScriptedKeyboard keyboard_{onEffect};
   std::vector<engine::AppNotice> notices_;
   // Input queued for the next frame.
   engine::FrameInput pending_;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Preferences.h"
+#include "sqlite/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace sqlite {
+
+// The device's preferences store as one SQLite database file. Every write outside a transaction
+// is on disk when the call returns; a transaction lands whole or not at all, also across a crash
+// or a power cut.
+class SqlitePreferences : public engine::Preferences {
+ public:
+  // Opens the file, creating it and its folder when missing. Empty, with the reason in `error`,
+  // when the store cannot be used: the folder or file is not writable, the file is not a
+  // database, or another program holds it locked. A file that exists is never replaced.
+  static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& file,
+                                                 std::string& error);
+  SqlitePreferences(const SqlitePreferences&) = delete;
+  SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+  ~SqlitePreferences() override;
+
+  std::optional<int> GetInt(std::string_view key) const override;
+  std::optional<float> GetFloat(std::string_view key) const override;
+  std::optional<std::string> GetString(std::string_view key) const override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void BeginTransaction() override;
+  void CommitTransaction() override;
+
+ private:
+  SqlitePreferences(sqlite3* db, SqliteStatement select, SqliteStatement upsert,
+                    SqliteStatement remove);
+
+  // Runs the lookup and reads the row's value with `read`; empty when the key is absent.
+  template <typename T, typename Read>
+  std::optional<T> Lookup(std::string_view key, Read read) const;
+  // Runs a statement that changes the file, with the key and any value already bound.
+  void RunWrite(SqliteStatement& statement, std::string_view key);
+  bool Execute(const char* sql);
+  std::string LastError() const;
+
+  sqlite3* db_;
+  mutable SqliteStatement select_;
+  SqliteStatement upsert_;
+  SqliteStatement remove_;
+  int transactionDepth_ = 0;
+  // A write of the open transaction failed: it is rolled back instead of committed.
+  bool transactionFailed_ = false;
+};
+
+}  // namespace sqlite
