@@ -1,25 +1,52 @@
 #include <iostream>
 
-#include "App.h"
-#include "content/ContentError.h"
+#include "automation/DeviceSetup.h"
+#include "automation/LaunchOptions.h"
+#include "automation/Session.h"
+#include "headless/HeadlessAutomation.h"
 #include "headless/HeadlessPlatform.h"
-#include "hunt/ShinyManager.h"
+#include "sdl/WindowPlatform.h"
 
-// Until the window arrives the app runs headless through its boot and reports what it shows.
-int main() {
-  headless::HeadlessPlatform platform;
-  try {
-    glint::App app(platform);
-    app.RunFor(1.0);
-    const glint::ShinyManager& hunt = *glint::ShinyManager::Instance();
-    const glint::Game* game = hunt.game();
-    const glint::Mode* mode = hunt.mode();
-    std::cout << "game " << (game ? game->name : "-") << "\nmethod " << (mode ? mode->name() : "-")
-              << "\nchain " << hunt.chain() << "\nodds "
-              << (mode ? mode->Probability(hunt.shinyCharm(), hunt.chain()) : 0.0f) << "%\n";
-  } catch (const glint::ContentError& error) {
-    std::cerr << "glint: " << error.what() << '\n';
+// Picks the platform: the real window by default, the headless one with --headless (for the
+// UI automation driver and the end-to-end tests).
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options =
+      glint::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "glint: " << error << '\n' << glint::LaunchUsage();
+    return 2;
+  }
+
+  if (options->headless) {
+    if (!options->script) {
+      std::cerr << "glint: --headless needs --script\n" << glint::LaunchUsage();
+      return 2;
+    }
+    const std::filesystem::path dataFolder = options->dataDir.value_or("");
+    headless::HeadlessPlatform platform(glint::OpenPreferences(dataFolder));
+    platform.deviceFacts() = glint::BuildDeviceFacts(*options, dataFolder, {});
+    if (options->now)
+      platform.SetUtcNow(glint::StartClockTime(*options->now, glint::ClockZone::Utc));
+    const engine::Subscription effects = platform.onEffect.Subscribe(
+        [](const std::string& line) { std::cout << line << std::endl; });
+    headless::HeadlessAutomation automation(platform);
+    return glint::RunSession(platform, automation, *options, [] {});
+  }
+
+  const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
+  sdl::WindowOptions window;
+  window.fontList = std::filesystem::path(GLINT_CONTENT_DIR) / "fonts.txt";
+  window.preferences = glint::OpenPreferences(dataFolder);
+  window.device = glint::BuildDeviceFacts(*options, dataFolder, sdl::PreferredCulture());
+  window.pacing = options->script ? sdl::FramePacing::Scripted : sdl::FramePacing::RealTime;
+  window.background = engine::ui::Color::Hex(0x12151C);
+  auto platform = sdl::OpenWindow(std::move(window));
+  if (platform == nullptr) {
+    std::cerr << "glint: no window could open; scripts run without one with --headless\n";
     return 1;
   }
-  return 0;
+  if (options->now)
+    platform->SetUtcNow(glint::StartClockTime(*options->now, glint::ClockZone::Local));
+  return glint::RunSession(*platform, *platform, *options, [&] { platform->WaitForNextFrame(); });
 }

@@ -58,6 +58,7 @@ bool Engine::HandleNotices(const FrameInput& input) {
 
 void Engine::DispatchInput(const FrameInput& input) {
   input_.BeginFrame(input);
+  if (input.redraw) scene_.MarkDirty();
   ui_.SetCanvasSize(scene_, input.canvasSize);
   ui_.events().DispatchPointer(scene_, input.pointer);
   if (ui_.events().DispatchEditing(input.typedText, input.editKeys, input.backKey))

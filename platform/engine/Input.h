@@ -17,12 +17,15 @@ class Input {
   // The back key (escape on a desktop) went down in this frame and no text field took it.
   bool backKeyDown() const { return backKeyDown_; }
   void ConsumeBackKey() { backKeyDown_ = false; }
+  // The developer's key for the on-screen debug log went down in this frame.
+  bool debugKeyDown() const { return debugKeyDown_; }
   // Text typed in this frame.
   const std::string& typedText() const { return typedText_; }
   const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
  private:
   bool backKeyDown_ = false;
+  bool debugKeyDown_ = false;
   std::string typedText_;
   std::vector<PointerEvent> pointerEvents_;
 };

@@ -93,19 +93,16 @@ void EventSystem::Press(Scene& scene, Vec2 point) {
 }
 
 void EventSystem::Move(Vec2 point) {
-  if (pressed_ == nullptr && dragging_ == nullptr) {
-    lastPosition_ = point;
-    return;
-  }
-  if (dragging_ == nullptr) {
+  if (dragging_ == nullptr && pressed_ != nullptr) {
     const Vec2 moved = point - pressPosition_;
-    if (std::hypot(moved.x, moved.y) < kDragThreshold) return;
-    dragging_ = NearestDragTarget(&pressed_->gameObject());
     // A drag that no one handles leaves the press as it is; releasing elsewhere cancels it.
-    if (dragging_ == nullptr) return;
-    pressed_->OnPointerUp(EventAt(point));
-    pressed_ = nullptr;
-    dragging_->OnBeginDrag(EventAt(point));
+    if (std::hypot(moved.x, moved.y) >= kDragThreshold)
+      dragging_ = NearestDragTarget(&pressed_->gameObject());
+    if (dragging_ != nullptr) {
+      pressed_->OnPointerUp(EventAt(point));
+      pressed_ = nullptr;
+      dragging_->OnBeginDrag(EventAt(point));
+    }
   }
   if (dragging_ != nullptr) dragging_->OnDrag(EventAt(point));
   lastPosition_ = point;

@@ -11,6 +11,8 @@ namespace engine::ui {
 
 namespace {
 
+constexpr std::string_view kDoubleDensity = "@2x";
+
 std::uint32_t ReadBigEndian(const unsigned char* bytes) {
   return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
          (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
@@ -36,9 +38,16 @@ void SpriteCatalog::AddFolder(const std::filesystem::path& folder) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (entry.path().extension() != ".png") continue;
-    if (auto info = ReadPngSize(entry.path()))
-      Add(entry.path().stem().string(), std::move(*info));
-    else
+    if (auto info = ReadPngSize(entry.path())) {
+      std::string name = entry.path().stem().string();
+      // A picture drawn at twice its size stays sharp on dense screens.
+      if (name.ends_with(kDoubleDensity)) {
+        name.resize(name.size() - kDoubleDensity.size());
+        info->width /= 2;
+        info->height /= 2;
+      }
+      Add(std::move(name), std::move(*info));
+    } else
       LogWarning("Not a PNG picture: " + entry.path().string());
   }
   if (error)

@@ -13,8 +13,9 @@ struct SpriteInfo {
   int height = 0;
 };
 
-// The pictures the app ships, by name (the file name without ".png"), with their pixel sizes
-// read from the files' headers, so layouts can size images without decoding them.
+// The pictures the app ships, by name (the file name without ".png"), with their sizes in
+// canvas pixels read from the files' headers, so layouts can size images without decoding
+// them. A file named "NAME@2x.png" is the picture NAME drawn at twice its size.
 class SpriteCatalog {
  public:
   // Adds every PNG file of the folder; unreadable files are logged and left out.

@@ -1,0 +1,51 @@
+#include "automation/DeviceSetup.h"
+
+#include <ctime>
+
+#include "engine/DeviceIdentity.h"
+#include "engine/MemoryPreferences.h"
+#include "sqlite/PreferencesStore.h"
+
+namespace glint {
+
+namespace {
+// Used when no data folder keeps an identifier, so scripted runs stay repeatable.
+constexpr const char* kDefaultDeviceId = "headless-device";
+}  // namespace
+
+std::chrono::system_clock::time_point StartClockTime(const StartClock& clock, ClockZone zone) {
+  std::tm parts{};
+  parts.tm_year = clock.year - 1900;
+  parts.tm_mon = clock.month - 1;
+  parts.tm_mday = clock.day;
+  parts.tm_hour = clock.hour;
+  parts.tm_min = clock.minute;
+  parts.tm_sec = clock.second;
+  parts.tm_isdst = -1;
+  const std::time_t seconds = zone == ClockZone::Utc ? timegm(&parts) : std::mktime(&parts);
+  return std::chrono::system_clock::from_time_t(seconds);
+}
+
+engine::DeviceFacts BuildDeviceFacts(const LaunchOptions& options,
+                                     const std::filesystem::path& dataFolder,
+                                     engine::Culture platformCulture) {
+  engine::DeviceFacts facts;
+  if (options.deviceId)
+    facts.uniqueIdentifier = *options.deviceId;
+  else if (!dataFolder.empty())
+    facts.uniqueIdentifier = engine::LoadOrCreateDeviceIdentifier(dataFolder);
+  else
+    facts.uniqueIdentifier = kDefaultDeviceId;
+  facts.appVersion = GLINT_VERSION;
+  facts.persistentDataPath = dataFolder.string();
+  facts.culture = options.deviceLanguage ? engine::Culture::ForLanguage(*options.deviceLanguage)
+                                         : std::move(platformCulture);
+  return facts;
+}
+
+std::shared_ptr<engine::Preferences> OpenPreferences(const std::filesystem::path& dataFolder) {
+  if (dataFolder.empty()) return std::make_shared<engine::MemoryPreferences>();
+  return sqlite::OpenPreferencesStore(dataFolder);
+}
+
+}  // namespace glint

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glint {
+
+// The wall-clock start given on the command line, as the device's local date and time.
+struct StartClock {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// What the command line asks for.
+struct LaunchOptions {
+  bool headless = false;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::string> deviceLanguage;
+  std::optional<std::string> deviceId;
+  std::optional<StartClock> now;
+  bool log = false;
+  std::string backend = "embedded";
+};
+
+// Reads the arguments after the program name. Empty, with the reason in `error`, when an
+// option is unknown, lacks its value or has a malformed one.
+std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments,
+                                                std::string& error);
+
+// The usage text printed with an error.
+const char* LaunchUsage();
+
+}  // namespace glint

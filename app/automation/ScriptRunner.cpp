@@ -1,0 +1,222 @@
+#include "automation/ScriptRunner.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "App.h"
+#include "automation/ControlFinder.h"
+#include "automation/WidgetDump.h"
+#include "engine/Automation.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+
+namespace glint {
+
+namespace {
+
+constexpr int kDragSteps = 10;
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// The first word and the rest of the line after one space.
+std::pair<std::string, std::string> SplitFirst(const std::string& text) {
+  const std::size_t space = text.find(' ');
+  if (space == std::string::npos) return {text, {}};
+  return {text.substr(0, space), text.substr(space + 1)};
+}
+
+}  // namespace
+
+int ScriptRunner::Run(std::istream& script) {
+  std::string text;
+  while (std::getline(script, text)) {
+    ++line_;
+    text = Trim(text);
+    if (text.empty() || text.front() == '#') continue;
+    const auto [command, rest] = SplitFirst(text);
+    switch (Execute(command, rest)) {
+      case Outcome::Continue:
+        break;
+      case Outcome::Quit:
+        return kRanThrough;
+      case Outcome::ExpectFailed:
+        err_ << "line " << line_ << ": " << failure_ << '\n';
+        return kExpectFailed;
+      case Outcome::Error:
+        err_ << "line " << line_ << ": " << failure_ << '\n';
+        return kScriptError;
+    }
+  }
+  // A script that ends leaves the app as a closed session does, with its data saved.
+  Quit();
+  return kRanThrough;
+}
+
+ScriptRunner::Outcome ScriptRunner::Execute(const std::string& command, const std::string& rest) {
+  if (command == "frames") return Frames(rest);
+  if (command == "wait") return Wait(rest);
+  if (command == "tap") return Tap(rest);
+  if (command == "drag") return Drag(rest);
+  if (command == "type") return Type(rest);
+  if (command == "keyboard") return Keyboard(rest);
+  if (command == "key") return Key(rest);
+  if (command == "pause") return Pause(rest);
+  if (command == "quit") return Quit();
+  if (command == "dump") return Dump(rest);
+  if (command == "expect") return Expect(rest);
+  if (command == "screenshot") return Screenshot(rest);
+  return Fail("unknown command \"" + command + "\"");
+}
+
+ScriptRunner::Outcome ScriptRunner::Fail(const std::string& message) {
+  failure_ = message;
+  return Outcome::Error;
+}
+
+engine::GameObject* ScriptRunner::Control(const std::string& name) {
+  engine::GameObject* control = FindControl(app_.engine().scene(), name);
+  if (control == nullptr) Fail("no shown control named \"" + name + "\"");
+  return control;
+}
+
+ScriptRunner::Outcome ScriptRunner::Frames(const std::string& rest) {
+  int count = 0;
+  if (!ParseNumber(Trim(rest), count) || count < 0) return Fail("frames takes a count");
+  app_.RunFrames(count);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Wait(const std::string& rest) {
+  double seconds = 0.0;
+  if (!ParseNumber(Trim(rest), seconds) || seconds < 0.0) return Fail("wait takes seconds");
+  app_.RunFor(seconds);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Tap(const std::string& rest) {
+  const std::string name = Trim(rest);
+  engine::GameObject* control = Control(name);
+  if (control == nullptr) return Outcome::Error;
+  if (!IsUsable(*control)) return Fail("\"" + name + "\" can't be used now");
+  engine::Engine& engine = app_.engine();
+  const engine::ui::Vec2 centre = engine::ui::RectTransform::RectOf(*control).center();
+  engine::ui::PointerTarget* reached = engine.ui().events().Raycast(engine.scene(), centre);
+  if (reached == nullptr || &reached->gameObject() != control) {
+    const engine::GameObject* cover = engine.ui().events().TopmostAt(engine.scene(), centre);
+    return Fail("\"" + name + "\" is covered by " + (cover ? cover->Path() : "nothing"));
+  }
+  automation_.QueuePointer(engine::PointerEvent::Kind::Down, centre);
+  automation_.QueuePointer(engine::PointerEvent::Kind::Up, centre);
+  app_.RunFrames(1);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Drag(const std::string& rest) {
+  std::istringstream words(rest);
+  std::string name;
+  float dx = 0.0f;
+  float dy = 0.0f;
+  if (!(words >> name >> dx >> dy)) return Fail("drag takes a name and two distances");
+  engine::GameObject* control = Control(name);
+  if (control == nullptr) return Outcome::Error;
+  const engine::ui::Vec2 start = engine::ui::RectTransform::RectOf(*control).center();
+  automation_.QueuePointer(engine::PointerEvent::Kind::Down, start);
+  app_.RunFrames(1);
+  for (int step = 1; step <= kDragSteps; ++step) {
+    const float part = static_cast<float>(step) / kDragSteps;
+    automation_.QueuePointer(engine::PointerEvent::Kind::Move,
+                             {start.x + dx * part, start.y + dy * part});
+    app_.RunFrames(1);
+  }
+  automation_.QueuePointer(engine::PointerEvent::Kind::Up, {start.x + dx, start.y + dy});
+  app_.RunFrames(1);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Type(const std::string& rest) {
+  const auto [name, text] = SplitFirst(rest);
+  engine::GameObject* control = Control(name);
+  if (control == nullptr) return Outcome::Error;
+  auto* field = control->GetComponent<engine::ui::InputField>();
+  if (field == nullptr) return Fail("\"" + name + "\" is not an input field");
+  if (!field->IsInteractable()) return Fail("\"" + name + "\" can't be used now");
+  field->SubmitText(text);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Keyboard(const std::string& rest) {
+  const bool answered =
+      rest == "cancel" ? automation_.CancelKeyboard() : automation_.ConfirmKeyboard(rest);
+  if (!answered) return Fail("no on-screen keyboard is open");
+  app_.RunFrames(1);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Key(const std::string& rest) {
+  if (Trim(rest) != "back") return Fail("the only key is \"back\"");
+  automation_.QueueBackKey();
+  app_.RunFrames(1);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Pause(const std::string& rest) {
+  double seconds = 0.0;
+  if (!ParseNumber(Trim(rest), seconds) || seconds < 0.0) return Fail("pause takes seconds");
+  automation_.QueueNotice(engine::AppNotice::Pause);
+  app_.RunFrames(1);
+  automation_.AdvanceWallClock(std::chrono::microseconds(static_cast<long long>(seconds * 1e6)));
+  automation_.QueueNotice(engine::AppNotice::Resume);
+  app_.RunFrames(1);
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Quit() {
+  if (!app_.engine().hasQuit()) {
+    automation_.QueueNotice(engine::AppNotice::Quit);
+    app_.engine().RunFrame();
+  }
+  return Outcome::Quit;
+}
+
+ScriptRunner::Outcome ScriptRunner::Dump(const std::string& rest) {
+  const std::string name = Trim(rest);
+  const engine::GameObject* top = &app_.engine().scene().root();
+  if (!name.empty() && (top = Control(name)) == nullptr) return Outcome::Error;
+  for (const std::string& line : DumpWidgets(*top)) out_ << line << '\n';
+  out_.flush();
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Expect(const std::string& rest) {
+  const auto [name, expected] = SplitFirst(rest);
+  engine::GameObject* control = Control(name);
+  if (control == nullptr) return Outcome::Error;
+  const std::optional<std::string> shown = ShownText(*control);
+  if (!shown) return Fail("\"" + name + "\" shows no text");
+  if (*shown == expected) return Outcome::Continue;
+  failure_ = "expect " + name + ": shows \"" + *shown + "\", not \"" + expected + "\"";
+  return Outcome::ExpectFailed;
+}
+
+ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& rest) {
+  const std::string file = Trim(rest);
+  if (file.empty()) return Fail("screenshot takes a file name");
+  if (!automation_.SaveScreenshot(app_.engine().scene(), file))
+    return Fail("the screenshot " + file + " could not be saved");
+  return Outcome::Continue;
+}
+
+}  // namespace glint

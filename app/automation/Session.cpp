@@ -1,0 +1,51 @@
+#include "automation/Session.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "automation/ScriptRunner.h"
+#include "content/ContentError.h"
+
+namespace glint {
+
+namespace {
+
+// With --log every line goes to standard output; otherwise only problems, to standard error.
+engine::Subscription PrintLog(engine::Log& log, bool everyLine) {
+  return log.onMessage.Subscribe([everyLine](engine::LogLevel level, const std::string& text) {
+    const std::string line = "log " + std::string(engine::LogLevelName(level)) + " " + text;
+    if (everyLine)
+      std::cout << line << std::endl;
+    else if (level != engine::LogLevel::Info)
+      std::cerr << line << std::endl;
+  });
+}
+
+}  // namespace
+
+int RunSession(engine::Platform& platform, engine::Automation& automation,
+               const LaunchOptions& options, const std::function<void()>& waitForNextFrame) {
+  std::ifstream script;
+  if (options.script) {
+    script.open(*options.script);
+    if (!script) {
+      std::cerr << "glint: the script " << options.script->string() << " can't be read\n";
+      return ScriptRunner::kScriptError;
+    }
+  }
+  try {
+    App app(platform);
+    const engine::Subscription log = PrintLog(app.engine().log(), options.log);
+    if (options.script) return ScriptRunner(app, automation, std::cout, std::cerr).Run(script);
+    while (!app.engine().hasQuit()) {
+      app.RunFrame();
+      waitForNextFrame();
+    }
+  } catch (const ContentError& error) {
+    std::cerr << "glint: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace glint

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "App.h"
+#include "automation/LaunchOptions.h"
+#include "engine/Automation.h"
+
+namespace glint {
+
+// Runs the app on a platform: the options' script when there is one, otherwise the frame
+// loop until the app quits, sleeping between frames. Returns the process exit code.
+int RunSession(engine::Platform& platform, engine::Automation& automation,
+               const LaunchOptions& options, const std::function<void()>& waitForNextFrame);
+
+}  // namespace glint

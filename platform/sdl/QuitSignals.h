@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sdl {
+
+// SIGINT and SIGTERM become a quit request, so a desktop session that ends still saves.
+void InstallQuitSignals();
+// True once after a signal arrived.
+bool TakeQuitSignal();
+
+}  // namespace sdl

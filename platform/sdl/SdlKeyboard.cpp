@@ -1,0 +1,104 @@
+#include "sdl/SdlKeyboard.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiObject.h"
+
+namespace sdl {
+
+namespace {
+
+using engine::ui::Color;
+using engine::ui::Layout;
+
+constexpr const char* kBoxName = "Keyboard";
+constexpr Color kVeil = Color::Hex(0x000000, 0.6f);
+constexpr Color kPanel = Color::Hex(0x1E2430);
+constexpr Color kField = Color::Hex(0x2C3444);
+constexpr Color kAccent = Color::Hex(0x4F8CFF);
+constexpr Color kQuiet = Color::Hex(0x3A4356);
+
+engine::ui::Button& AddButton(engine::GameObject& parent, const char* name, const Layout& layout,
+                              Color color) {
+  auto& object = engine::ui::AddUiObject(parent, name, layout);
+  object.AddComponent<engine::ui::Image>("", color).SetCornerRadius(16.0f);
+  auto& label = engine::ui::AddUiObject(object, "Text", Layout::Fill());
+  engine::ui::TextStyle style;
+  style.fontSize = 34.0f;
+  style.weight = engine::ui::FontWeight::Bold;
+  label.AddComponent<engine::ui::Text>(name, style);
+  return object.AddComponent<engine::ui::Button>();
+}
+
+}  // namespace
+
+void SdlKeyboard::Open(const std::string& initialText) {
+  RemoveBox();
+  phase_ = Phase::Typing;
+  status_ = engine::KeyboardStatus::Visible;
+  text_ = initialText;
+  pending_.reset();
+  ShowBox();
+}
+
+bool SdlKeyboard::Confirm(const std::string& text) {
+  return Finish(engine::KeyboardStatus::Done, text);
+}
+
+bool SdlKeyboard::Cancel() { return Finish(engine::KeyboardStatus::Canceled, text_); }
+
+void SdlKeyboard::LoseFocus() { Finish(engine::KeyboardStatus::LostFocus, text_); }
+
+bool SdlKeyboard::Finish(engine::KeyboardStatus status, const std::string& text) {
+  if (phase_ != Phase::Typing || pending_) return false;
+  pending_ = {status, text};
+  RemoveBox();
+  return true;
+}
+
+void SdlKeyboard::BeginFrame() {
+  if (phase_ == Phase::Finished) phase_ = Phase::Closed;
+  if (!pending_) return;
+  status_ = pending_->status;
+  text_ = std::move(pending_->text);
+  pending_.reset();
+  phase_ = Phase::Finished;
+}
+
+void SdlKeyboard::ShowBox() {
+  engine::Scene& scene = engine::Engine::Current().scene();
+  engine::Scene::BuildScope build(scene);
+  box_ = &engine::ui::AddUiObject(scene.root(), kBoxName, Layout::Fill());
+  box_->AddComponent<engine::ui::Image>("", kVeil);
+  auto& panel = engine::ui::AddUiObject(*box_, "Panel", Layout::Centered(0, -160, 640, 300));
+  panel.AddComponent<engine::ui::Image>("", kPanel).SetCornerRadius(24.0f);
+
+  auto& fieldObject = engine::ui::AddUiObject(panel, "Field", Layout::TopBand(32, 96, 32));
+  fieldObject.AddComponent<engine::ui::Image>("", kField).SetCornerRadius(16.0f);
+  engine::ui::TextStyle fieldStyle;
+  fieldStyle.fontSize = 38.0f;
+  fieldStyle.minFontSize = 22.0f;
+  fieldStyle.wrap = engine::ui::TextWrap::SingleLine;
+  fieldObject.AddComponent<engine::ui::Text>("", fieldStyle);
+  auto& field = fieldObject.AddComponent<engine::ui::InputField>();
+  field.SetText(text_);
+
+  auto& done = AddButton(panel, "Done", Layout::Box(336, 172, 272, 96), kAccent);
+  auto& cancel = AddButton(panel, "Cancel", Layout::Box(32, 172, 272, 96), kQuiet);
+  buttons_.push_back(done.onClick.Subscribe([this, &field] { Confirm(field.text()); }));
+  buttons_.push_back(cancel.onClick.Subscribe([this] { Cancel(); }));
+  engine::Engine::Current().ui().events().Focus(&field);
+}
+
+void SdlKeyboard::RemoveBox() {
+  buttons_.clear();
+  if (box_ == nullptr) return;
+  // The field lets go of the focus as it is destroyed, at the end of the frame.
+  if (engine::Engine* engine = engine::Engine::TryCurrent()) engine->scene().Destroy(*box_);
+  box_ = nullptr;
+}
+
+}  // namespace sdl

@@ -1,0 +1,219 @@
+#include "sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <iostream>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/UiSystem.h"
+#include "sdl/QuitSignals.h"
+
+namespace sdl {
+
+namespace {
+
+constexpr double kScriptedFrameSeconds = 1.0 / 30.0;
+// A longer stall (a dragged window, a debugger) counts as this much app time, so timed
+// routines do not jump.
+constexpr double kLongestFrameSeconds = 1.0 / 3.0;
+constexpr Uint32 kBackgroundSleepMs = 100;
+
+SDL_Point OutputSize(SDL_Renderer* renderer) {
+  SDL_Point size{1, 1};
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  return size;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
+  // The software renderer would still back the window with OpenGL (about 90 MB more).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "The window can't open: " << SDL_GetError() << '\n';
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    std::cerr << "The font library can't start: " << TTF_GetError() << '\n';
+    SDL_Quit();
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  SDL_Window* window =
+      SDL_CreateWindow("Glint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer =
+      window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  if (renderer == nullptr) {
+    std::cerr << "The window can't open: " << SDL_GetError() << '\n';
+    if (window != nullptr) SDL_DestroyWindow(window);
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    return nullptr;
+  }
+  // SDL starts with text input on; it belongs to focused fields only.
+  SDL_StopTextInput();
+  InstallQuitSignals();
+  return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(options), window, renderer));
+}
+
+SdlPlatform::SdlPlatform(WindowOptions options, SDL_Window* window, SDL_Renderer* renderer)
+    : options_(std::move(options)),
+      window_(window),
+      renderer_(renderer),
+      fonts_(std::make_unique<FontSet>(options_.fontList)),
+      drawer_(std::make_unique<SdlRenderer>(renderer_, *fonts_)) {}
+
+SdlPlatform::~SdlPlatform() {
+  drawer_.reset();
+  fonts_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+float SdlPlatform::Scale() const {
+  const SDL_Point pixels = OutputSize(renderer_);
+  return std::min(static_cast<float>(pixels.x) / engine::ui::kReferenceSize.x,
+                  static_cast<float>(pixels.y) / engine::ui::kReferenceSize.y);
+}
+
+engine::ui::Vec2 SdlPlatform::CanvasSize() const {
+  const SDL_Point pixels = OutputSize(renderer_);
+  const float scale = Scale();
+  return {static_cast<float>(pixels.x) / scale, static_cast<float>(pixels.y) / scale};
+}
+
+engine::FrameInput SdlPlatform::BeginFrame() {
+  keyboard_.BeginFrame();
+  engine::FrameInput input = std::exchange(scripted_, {});
+  SDL_Point points{1, 1};
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  const SDL_Point pixels = OutputSize(renderer_);
+  const float scale = Scale();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) input_.Handle(event, input, scale, pixels, points);
+  if ((TakeQuitSignal() || quitRequested_) && !quitSent_) {
+    quitSent_ = true;
+    input.notices.push_back(engine::AppNotice::Quit);
+  }
+  if (std::find(input.notices.begin(), input.notices.end(), engine::AppNotice::Pause) !=
+      input.notices.end())
+    keyboard_.LoseFocus();
+
+  const auto now = std::chrono::steady_clock::now();
+  const double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
+  lastFrame_ = now;
+  const bool background = input_.inBackground() || scriptedBackground_;
+  if (background)
+    input.deltaSeconds = 0.0;
+  else if (options_.pacing == FramePacing::Scripted)
+    input.deltaSeconds = kScriptedFrameSeconds;
+  else
+    input.deltaSeconds = std::min(elapsed, kLongestFrameSeconds);
+  input.canvasSize = CanvasSize();
+  return input;
+}
+
+void SdlPlatform::Draw(engine::Scene& scene) {
+  drawer_->Draw(engine::ui::BuildDrawList(scene), engine::Engine::Current().ui().sprites(), Scale(),
+                options_.background);
+}
+
+void SdlPlatform::Present(engine::Scene& scene) {
+  Draw(scene);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::SaveScreenshot(engine::Scene& scene, const std::filesystem::path& file) {
+  Draw(scene);
+  const SDL_Point pixels = OutputSize(renderer_);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool saved = false;
+  if (surface != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                 surface->pixels, surface->pitch) == 0) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    saved = IMG_SavePNG(surface, file.c_str()) == 0;
+  }
+  if (!saved) engine::LogError("The screenshot " + file.string() + " failed: " + SDL_GetError());
+  if (surface != nullptr) SDL_FreeSurface(surface);
+  SDL_RenderPresent(renderer_);
+  return saved;
+}
+
+std::chrono::system_clock::time_point SdlPlatform::UtcNow() const {
+  return std::chrono::system_clock::now() + clockOffset_;
+}
+
+void SdlPlatform::SetUtcNow(std::chrono::system_clock::time_point now) {
+  clockOffset_ = now - std::chrono::system_clock::now();
+}
+
+void SdlPlatform::SetKeepAwake(bool keepAwake) {
+  if (keepAwake)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+void SdlPlatform::SetTargetFrameRate(int framesPerSecond) {
+  if (framesPerSecond <= 0) return;
+  frameInterval_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / framesPerSecond));
+}
+
+void SdlPlatform::OpenUrl(std::string_view address) {
+  const std::string url(address);
+  if (SDL_OpenURL(url.c_str()) != 0)
+    engine::LogWarning("The address " + url + " can't be opened: " + SDL_GetError());
+}
+
+void SdlPlatform::SetTextInputActive(bool active) {
+  if (active)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+void SdlPlatform::WaitForNextFrame() {
+  if (options_.pacing == FramePacing::Scripted) return;
+  if (input_.inBackground()) {
+    SDL_Delay(kBackgroundSleepMs);
+    return;
+  }
+  nextFrame_ += frameInterval_;
+  const auto now = std::chrono::steady_clock::now();
+  // A late frame starts the schedule again instead of rushing to catch up.
+  if (nextFrame_ <= now) {
+    nextFrame_ = now;
+    return;
+  }
+  std::this_thread::sleep_until(nextFrame_);
+}
+
+void SdlPlatform::QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) {
+  scripted_.pointer.push_back({kind, position});
+}
+
+void SdlPlatform::QueueNotice(engine::AppNotice notice) {
+  if (notice == engine::AppNotice::Pause) scriptedBackground_ = true;
+  if (notice == engine::AppNotice::Resume) scriptedBackground_ = false;
+  scripted_.notices.push_back(notice);
+}
+
+std::unique_ptr<WindowPlatform> OpenWindow(WindowOptions options) {
+  return SdlPlatform::Open(std::move(options));
+}
+
+}  // namespace sdl

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sdl/FontSet.h"
+#include "sdl/SdlInput.h"
+#include "sdl/SdlKeyboard.h"
+#include "sdl/SdlRenderer.h"
+#include "sdl/WindowPlatform.h"
+
+namespace sdl {
+
+// The real window: SDL2 with its software renderer, SDL2_ttf text and SDL2_image pictures.
+class SdlPlatform : public WindowPlatform {
+ public:
+  // Null, with the reason on standard error, when there is no display or SDL fails.
+  static std::unique_ptr<SdlPlatform> Open(WindowOptions options);
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+  ~SdlPlatform() override;
+
+  engine::FrameInput BeginFrame() override;
+  void Present(engine::Scene& scene) override;
+  engine::Preferences& preferences() override { return *options_.preferences; }
+  const engine::DeviceFacts& device() const override { return options_.device; }
+  std::chrono::system_clock::time_point UtcNow() const override;
+  engine::Keyboard& keyboard() override { return keyboard_; }
+  void SetKeepAwake(bool keepAwake) override;
+  void SetTargetFrameRate(int framesPerSecond) override;
+  void OpenUrl(std::string_view address) override;
+  void RequestQuit() override { quitRequested_ = true; }
+  void SetTextInputActive(bool active) override;
+
+  void WaitForNextFrame() override;
+
+  void QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) override;
+  void QueueBackKey() override { scripted_.backKey = true; }
+  void QueueNotice(engine::AppNotice notice) override;
+  void SetUtcNow(std::chrono::system_clock::time_point now) override;
+  void AdvanceWallClock(std::chrono::microseconds elapsed) override { clockOffset_ += elapsed; }
+  bool ConfirmKeyboard(const std::string& text) override { return keyboard_.Confirm(text); }
+  bool CancelKeyboard() override { return keyboard_.Cancel(); }
+  bool SaveScreenshot(engine::Scene& scene, const std::filesystem::path& file) override;
+
+ private:
+  SdlPlatform(WindowOptions options, SDL_Window* window, SDL_Renderer* renderer);
+  // Window pixels per canvas pixel, and the canvas size that fills the window.
+  float Scale() const;
+  engine::ui::Vec2 CanvasSize() const;
+  void Draw(engine::Scene& scene);
+
+  WindowOptions options_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  // Released before the renderer and the font library they belong to.
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<SdlRenderer> drawer_;
+  SdlInput input_;
+  SdlKeyboard keyboard_;
+  engine::FrameInput scripted_;
+  std::chrono::system_clock::duration clockOffset_{};
+  std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point nextFrame_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration frameInterval_ = std::chrono::milliseconds(33);
+  bool scriptedBackground_ = false;
+  bool quitRequested_ = false;
+  bool quitSent_ = false;
+};
+
+}  // namespace sdl

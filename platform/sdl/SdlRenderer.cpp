@@ -1,0 +1,130 @@
+#include "sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/SpriteCatalog.h"
+#include "sdl/RoundedRect.h"
+
+namespace sdl {
+
+using engine::ui::DrawCommand;
+
+namespace {
+
+Uint8 Channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(engine::ui::Color color) {
+  return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+SDL_FRect ToPixels(const engine::ui::Rect& rect, float scale) {
+  return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+}
+
+void Tint(SDL_Texture* texture, engine::ui::Color color) {
+  const SDL_Color tint = ToSdl(color);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts)
+    : renderer_(renderer), textures_(renderer), layout_(fonts) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::Draw(const std::vector<DrawCommand>& commands,
+                       const engine::ui::SpriteCatalog& sprites, float scale,
+                       engine::ui::Color background) {
+  const SDL_Color clear = ToSdl(background);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawCommand& command : commands) {
+    SetClip(command, scale);
+    switch (command.kind) {
+      case DrawCommand::Kind::Fill:
+        Fill(command, scale);
+        break;
+      case DrawCommand::Kind::Sprite:
+        Sprite(command, sprites, scale);
+        break;
+      case DrawCommand::Kind::Text:
+        Text(command, scale);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::SetClip(const DrawCommand& command, float scale) {
+  if (!command.clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_FRect clip = ToPixels(*command.clip, scale);
+  const SDL_Rect pixels{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                        static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+  SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void SdlRenderer::Fill(const DrawCommand& command, float scale) {
+  const SDL_FRect rect = ToPixels(command.rect, scale);
+  const SDL_Color color = ToSdl(command.color);
+  if (command.cornerRadius <= 0.0f) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  BuildRoundedRect(rect, command.cornerRadius * scale, color, vertices, indices);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCatalog& sprites,
+                         float scale) {
+  const engine::ui::SpriteInfo* info = sprites.Find(command.sprite);
+  if (info == nullptr) return;
+  SDL_Texture* texture = textures_.Picture(info->file.string());
+  if (texture == nullptr) return;
+  SDL_FRect rect = ToPixels(command.rect, scale);
+  if (command.scale == engine::ui::ImageScale::PreserveAspect && info->width > 0 &&
+      info->height > 0) {
+    const float fit = std::min(rect.w / static_cast<float>(info->width),
+                               rect.h / static_cast<float>(info->height));
+    const float width = static_cast<float>(info->width) * fit;
+    const float height = static_cast<float>(info->height) * fit;
+    rect = {rect.x + (rect.w - width) / 2.0f, rect.y + (rect.h - height) / 2.0f, width, height};
+  }
+  Tint(texture, command.color);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+}
+
+void SdlRenderer::Text(const DrawCommand& command, float scale) {
+  const TextBlock block =
+      layout_.Arrange(command.text, command.style, ToPixels(command.rect, scale), scale);
+  for (const TextPiece& piece : block.pieces) {
+    SDL_Texture* texture = textures_.Text(piece.font, piece.text);
+    if (texture == nullptr) continue;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_FRect target{std::round(piece.x), std::round(piece.y), static_cast<float>(width),
+                           static_cast<float>(height)};
+    Tint(texture, piece.color);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+  }
+  if (command.caret) {
+    const SDL_Color color = ToSdl(command.style.color);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &block.caret);
+  }
+}
+
+}  // namespace sdl

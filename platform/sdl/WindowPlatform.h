@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Automation.h"
+#include "engine/Culture.h"
+#include "engine/Platform.h"
+#include "engine/ui/Color.h"
+
+namespace sdl {
+
+// How the window's run keeps time.
+enum class FramePacing {
+  // Real time at the target frame rate.
+  RealTime,
+  // Every frame is 1/30 s and follows the previous one at once, so scripts are exact.
+  Scripted,
+};
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  // The fonts to draw with: lines "regular PATH", "bold PATH", "fallback PATH".
+  std::filesystem::path fontList;
+  std::shared_ptr<engine::Preferences> preferences;
+  engine::DeviceFacts device;
+  FramePacing pacing = FramePacing::RealTime;
+  engine::ui::Color background = engine::ui::Color::Black();
+};
+
+// The real window, as the app's composition sees it; nothing of SDL shows through.
+class WindowPlatform : public engine::Platform, public engine::Automation {
+ public:
+  // Sleeps until the next frame is due (real-time pacing only).
+  virtual void WaitForNextFrame() = 0;
+};
+
+// Null, with the reason on standard error, when there is no display or the window fails.
+std::unique_ptr<WindowPlatform> OpenWindow(WindowOptions options);
+
+// The culture of the user's first preferred locale; English when the system names none.
+engine::Culture PreferredCulture();
+
+// The folder where the app keeps its data on this machine, made when missing; empty when the
+// system offers none.
+std::filesystem::path DefaultDataFolder();
+
+}  // namespace sdl
