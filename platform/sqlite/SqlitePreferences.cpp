@@ -28,6 +28,25 @@ struct CloseConnection {
 };
 using Connection = std::unique_ptr<sqlite3, CloseConnection>;
 
+// An empty database or one with the store's table; anything else belongs to someone else.
+bool IsOwnDatabase(sqlite3* db, std::string& error) {
+  std::optional<SqliteStatement> schema = SqliteStatement::Prepare(
+      db, "SELECT count(*), count(*) FILTER (WHERE name = 'preferences') FROM sqlite_schema",
+      error);
+  if (!schema) return false;
+  if (!schema->Step()) {
+    error = schema->error();
+    return false;
+  }
+  if (schema->IntAt(0) == 0) return true;
+  if (schema->IntAt(1) == 0) {
+    error = "the database belongs to another program";
+    return false;
+  }
+  return SqliteStatement::Prepare(db, "SELECT key, value FROM preferences LIMIT 0", error)
+      .has_value();
+}
+
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 }  // namespace
@@ -56,6 +75,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
     return nullptr;
   }
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMilliseconds);
+  // Read before anything is changed: a database of another program is left as it is.
+  if (!IsOwnDatabase(db.get(), error)) return nullptr;
   // The write transaction proves the file is a database this process may change right now.
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable,
                           "BEGIN IMMEDIATE", "COMMIT"}) {
