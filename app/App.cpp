@@ -1,9 +1,16 @@
 #include "App.h"
 
+#include "chains/ChainManager.h"
+#include "frame/EscapeAndroid.h"
 #include "frame/Manager.h"
+#include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
+#include "localisation/LanguageFiles.h"
+#include "localisation/LanguageManager.h"
+#include "persistence/DataManager.h"
+#include "timer/TimeManager.h"
 
 namespace glint {
 
@@ -15,6 +22,11 @@ constexpr const char* kStartMenu = "MainMenu";
 App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   engine_.assets().Add(frameState_);
   AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
+  AddManager<TimeManager>();
+  AddManager<ChainManager>();
+  AddManager<DataManager>();
+  AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
+  AddManager<ResourceManager>(ScreenCatalog::Authored());
   BuildFirstScene();
 }
 
@@ -34,6 +46,7 @@ void App::BuildFirstScene() {
   scene.CreateObject("Menus");
   scene.CreateObject("Panels");
   scene.CreateObject("RoutinesSingleton").AddComponent<RoutinesSingleton>();
+  scene.CreateObject("EscapeAndroid").AddComponent<EscapeAndroid>();
 
   std::vector<HalvethSingleton*> listSO;
   for (const auto& manager : managers_) listSO.push_back(manager.get());

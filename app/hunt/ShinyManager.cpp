@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "hunt/IntegerText.h"
+#include "persistence/DataManager.h"
 
 namespace glint {
 
@@ -31,8 +32,39 @@ std::optional<int> ParseTypedCounter(std::string_view valueText) {
 ShinyManager::ShinyManager(GameCatalog catalog) : catalog_(std::move(catalog)) {}
 
 void ShinyManager::OnBegin() {
+  DataManager* data = DataManager::Instance();
+  persistence_.push_back(data->onLoadUserData.Subscribe([this] { LoadData(); }));
+  persistence_.push_back(data->onSaveUserData.Subscribe([this] { SaveData(); }));
   // The record read at boot overwrites these defaults.
   ResetData();
+}
+
+void ShinyManager::LoadData() {
+  DataManager::LoadUserData<UserData>([this](const UserData& record) {
+    gameSelected_ = record.gameSelected;
+    modeSelected_ = record.modeSelected;
+    _shinyCharm = record.shinyCharm;
+    _chain = record.chain;
+    inView1_ = record.view1;
+    showPercentage_ = record.percent;
+    // The games may have changed since the save: a selection that names none of them would
+    // leave the hunt screen without a method.
+    if (mode() != nullptr || GetGames().empty()) return;
+    engine::LogWarning("La selección guardada (juego " + std::to_string(record.gameSelected) +
+                       ", modo " + std::to_string(record.modeSelected) +
+                       ") ya no existe; se usa el primer juego y su primer modo");
+    gameSelected_ = GetGames().front()->gameID;
+    modeSelected_ = 0;
+  });
+}
+
+void ShinyManager::SaveData() {
+  DataManager::SaveUserData(UserData{.gameSelected = gameSelected_,
+                                     .modeSelected = modeSelected_,
+                                     .shinyCharm = _shinyCharm,
+                                     .chain = _chain,
+                                     .view1 = inView1_,
+                                     .percent = showPercentage_});
 }
 
 void ShinyManager::ResetData() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Record.h"
 #include "frame/SingletonAsset.h"
 #include "hunt/Game.h"
 #include "hunt/GameCatalog.h"
@@ -16,9 +18,32 @@ namespace glint {
 // through an operation that clamps the value and announces it.
 class ShinyManager : public SingletonAsset<ShinyManager> {
  public:
+  // The persisted hunt state; PP is not kept.
+  struct UserData {
+    static constexpr std::string_view key = "ShinyManager+UserData";
+    int gameSelected = 0;
+    int modeSelected = 0;
+    bool shinyCharm = false;
+    int chain = 0;
+    bool view1 = true;
+    bool percent = false;
+
+    static constexpr auto Fields() {
+      return std::tuple{engine::Field("gameSelected", &UserData::gameSelected),
+                        engine::Field("modeSelected", &UserData::modeSelected),
+                        engine::Field("shinyCharm", &UserData::shinyCharm),
+                        engine::Field("chain", &UserData::chain),
+                        engine::Field("view1", &UserData::view1),
+                        engine::Field("percent", &UserData::percent)};
+    }
+  };
+
   explicit ShinyManager(GameCatalog catalog);
 
   void OnBegin() override;
+  // Persistence handlers: loading writes the fields directly, without events or clamping.
+  void LoadData();
+  void SaveData();
   // Back to the defaults, without events.
   void ResetData();
 
@@ -90,6 +115,7 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   int _pp = 0;
   bool inView1_ = true;
   bool showPercentage_ = false;
+  engine::Subscriptions persistence_;
 };
 
 }  // namespace glint

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glint {
+
+// A hunt duration as hours, minutes and seconds of two digits each, led by the whole days and
+// a full stop from one day on: "00:00:59", "1.00:00:00".
+std::string DurationText(long long seconds);
+
+// The name typed for a chain without the characters a chain name never keeps: the double
+// quote, the apostrophe, the full stop and the underscore.
+std::string FilterChainName(std::string_view typed);
+
+// Now, as the device's culture writes a short date, a space and a short time.
+std::string SaveDateText();
+
+}  // namespace glint

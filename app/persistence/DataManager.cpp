@@ -1,0 +1,103 @@
+#include "persistence/DataManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ratio>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+
+namespace glint {
+
+namespace {
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+// 1970-01-01 00:00:00 counted from 0001-01-01 00:00:00, in ticks.
+constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+
+engine::Preferences& Store() { return engine::Engine::Current().platform().preferences(); }
+}  // namespace
+
+void DataManager::OnCreate() {
+  canSave = false;
+  hasServerPriority = true;
+  userDatasLoaded.clear();
+  userDatasToSave.clear();
+}
+
+void DataManager::OnPause(bool pauseStatus) {
+  if (pauseStatus) SaveAllUserData();
+}
+
+void DataManager::OnQuit() { SaveAllUserData(); }
+
+DataManager* DataManager::Require() {
+  DataManager* data = Instance();
+  if (data == nullptr) engine::LogError("Error: no hay DataManager cargado");
+  return data;
+}
+
+void DataManager::CollectForCloud(std::string_view key, const std::string& text) {
+  DataManager* data = Require();
+  if (data == nullptr) return;
+  auto& saved = data->userDatasToSave;
+  const auto found = std::find_if(saved.begin(), saved.end(),
+                                  [key](const auto& entry) { return entry.first == key; });
+  if (found != saved.end())
+    found->second = text;
+  else
+    saved.emplace_back(key, text);
+}
+
+void DataManager::WritePrefsText(std::string_view key, const std::string& text) {
+  engine::LogInfo("Guardado " + std::string(key));
+  Store().SetString(key, text);
+}
+
+std::optional<std::string> DataManager::StoredText(std::string_view key) {
+  engine::Preferences& store = Store();
+  if (!store.HasKey(key)) return std::nullopt;
+  std::optional<std::string> text = store.GetString(key);
+  if (!text) LogUnreadable(key, "local", "the stored value is not a text");
+  return text;
+}
+
+void DataManager::LogUnreadable(std::string_view key, std::string_view copy,
+                                const std::string& error) {
+  engine::LogError("Error: el registro " + std::string(key) + " de la copia " + std::string(copy) +
+                   " no se puede leer (" + error + "); se usa uno nuevo");
+}
+
+std::int64_t DataManager::UtcTicksNow() {
+  const auto sinceEpoch = engine::Engine::Current().platform().UtcNow().time_since_epoch();
+  return kUnixEpochTicks + std::chrono::duration_cast<Ticks>(sinceEpoch).count();
+}
+
+void DataManager::SaveAllUserData() {
+  DataManager* data = Require();
+  if (data == nullptr || !data->canSave) return;
+  if (!data->onSaveUserData.HasSubscribers()) return;
+  data->userDatasToSave.clear();
+  {
+    engine::PreferencesTransaction transaction(Store());
+    data->onSaveUserData();
+    SavePrefsData(UserData{.ticks = UtcTicksNow()});
+  }
+  // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.
+}
+
+engine::Routine DataManager::LoadAllUserData() {
+  // FIXME: a signed-in device fetches the cloud copy and loads the newer one; until the backend
+  // sign-in exists no device is signed in, so every start loads the local copy.
+  LoadLocalUserData();
+  co_return;
+}
+
+void DataManager::LoadLocalUserData() {
+  DataManager* data = Require();
+  if (data == nullptr || !data->onLoadUserData.HasSubscribers()) return;
+  data->hasServerPriority = false;
+  data->onLoadUserData();
+}
+
+}  // namespace glint

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/Record.h"
+#include "engine/Routine.h"
+#include "frame/SingletonAsset.h"
+#include "persistence/OnAction.h"
+#include "persistence/UserDataRecord.h"
+
+namespace glint {
+
+// The one persistence mechanism: every manager with state registers a save and a load handler
+// here, and the handlers pass their records through the operations below. Records live in the
+// device's preferences store as JSON under their keys.
+class DataManager : public SingletonAsset<DataManager> {
+ public:
+  // The time of the last local save.
+  struct UserData {
+    static constexpr std::string_view key = "DataManager+UserData";
+    // UTC, in 100-nanosecond ticks since 0001-01-01 00:00:00.
+    std::int64_t ticks = 0;
+
+    static constexpr auto Fields() { return std::tuple{engine::Field("ticks", &UserData::ticks)}; }
+  };
+
+  void OnCreate() override;
+  void OnPause(bool pauseStatus) override;
+  void OnQuit() override;
+
+  // Called by save handlers: collects the record for the cloud copy and writes it locally.
+  template <UserDataRecord T>
+  static void SaveUserData(const T& record);
+  // Writes the record to the preferences store under its key.
+  template <UserDataRecord T>
+  static void SavePrefsData(const T& record);
+  // Called by load handlers: hands the callback the record from the copy chosen at start-up,
+  // before returning.
+  template <UserDataRecord T>
+  static void LoadUserData(const std::function<void(const T&)>& callback);
+  // The locally stored record, or a fresh one when the store has none (or an unreadable one).
+  template <UserDataRecord T>
+  static T LoadPrefsData();
+
+  // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
+  // leaves the whole previous save or the whole new one. Refused until canSave.
+  static void SaveAllUserData();
+  void saveAllUserData() { SaveAllUserData(); }
+  // Runs every load handler; ends when they all have run.
+  static engine::Routine LoadAllUserData();
+
+  // The current UTC time in the timestamp record's ticks.
+  static std::int64_t UtcTicksNow();
+
+  OnAction onSaveUserData;
+  OnAction onLoadUserData;
+  // Records are loaded from the cloud copy (true) or the local one (false).
+  bool hasServerPriority = true;
+  // The fetched cloud copy, by record key, while the load handlers run.
+  std::map<std::string, std::string, std::less<>> userDatasLoaded;
+  // The records of the current save, by key, in the order they were saved.
+  std::vector<std::pair<std::string, std::string>> userDatasToSave;
+  // Saving is allowed; the boot sets it once every record has been loaded.
+  bool canSave = false;
+
+ private:
+  // The live app's store; logs and returns null when the app has none.
+  static DataManager* Require();
+  static void CollectForCloud(std::string_view key, const std::string& text);
+  static void WritePrefsText(std::string_view key, const std::string& text);
+  // The stored text under the key, when there is one.
+  static std::optional<std::string> StoredText(std::string_view key);
+  static void LogUnreadable(std::string_view key, std::string_view copy, const std::string& error);
+  static void LoadLocalUserData();
+
+  template <UserDataRecord T>
+  static T ReadOrFresh(std::optional<std::string> text, std::string_view copy);
+};
+
+template <UserDataRecord T>
+void DataManager::SaveUserData(const T& record) {
+  std::string text = engine::RecordToText(record);
+  CollectForCloud(T::key, text);
+  WritePrefsText(T::key, text);
+}
+
+template <UserDataRecord T>
+void DataManager::SavePrefsData(const T& record) {
+  WritePrefsText(T::key, engine::RecordToText(record));
+}
+
+template <UserDataRecord T>
+T DataManager::ReadOrFresh(std::optional<std::string> text, std::string_view copy) {
+  if (!text) return T{};
+  std::string error;
+  std::optional<T> record = engine::RecordFromText<T>(*text, error);
+  if (record) return std::move(*record);
+  LogUnreadable(T::key, copy, error);
+  return T{};
+}
+
+template <UserDataRecord T>
+T DataManager::LoadPrefsData() {
+  return ReadOrFresh<T>(StoredText(T::key), "local");
+}
+
+template <UserDataRecord T>
+void DataManager::LoadUserData(const std::function<void(const T&)>& callback) {
+  DataManager* data = Require();
+  if (data == nullptr) return;
+  if (!data->hasServerPriority) {
+    callback(LoadPrefsData<T>());
+    return;
+  }
+  // The cloud copy alone decides: a key it lacks gives a fresh record, whatever is stored here.
+  std::optional<std::string> cloudText;
+  if (auto found = data->userDatasLoaded.find(T::key); found != data->userDatasLoaded.end())
+    cloudText = found->second;
+  callback(ReadOrFresh<T>(std::move(cloudText), "cloud"));
+}
+
+}  // namespace glint
