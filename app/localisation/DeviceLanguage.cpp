@@ -54,19 +54,16 @@ constexpr std::array<std::string_view, 43> kNames{
 static_assert(kNames.size() == static_cast<std::size_t>(DeviceLanguage::Unknown) + 1);
 }  // namespace
 
-std::string_view DeviceLanguageName(DeviceLanguage language) {
-  return kNames[static_cast<std::size_t>(language)];
+std::string DeviceLanguageName(DeviceLanguage language) {
+  const int number = static_cast<int>(language);
+  if (number < 0 || number >= static_cast<int>(kNames.size())) return std::to_string(number);
+  return std::string(kNames[static_cast<std::size_t>(number)]);
 }
 
 std::optional<DeviceLanguage> ParseDeviceLanguage(std::string_view name) {
   for (std::size_t i = 0; i < kNames.size(); ++i)
     if (kNames[i] == name) return static_cast<DeviceLanguage>(i);
   return std::nullopt;
-}
-
-std::optional<DeviceLanguage> DeviceLanguageFromNumber(int number) {
-  if (number < 0 || number >= static_cast<int>(kNames.size())) return std::nullopt;
-  return static_cast<DeviceLanguage>(number);
 }
 
 }  // namespace glint

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace glint {
@@ -53,11 +54,10 @@ enum class DeviceLanguage {
   Unknown = 42,
 };
 
-// The member's name, such as "Spanish".
-std::string_view DeviceLanguageName(DeviceLanguage language);
+// The member's name, such as "Spanish"; a stored number outside the enumeration is written as
+// the number itself, so it names no table.
+std::string DeviceLanguageName(DeviceLanguage language);
 // The member with exactly this name (case-sensitive), or none.
 std::optional<DeviceLanguage> ParseDeviceLanguage(std::string_view name);
-// The member with this number, or none when the number is outside the enumeration.
-std::optional<DeviceLanguage> DeviceLanguageFromNumber(int number);
 
 }  // namespace glint

@@ -24,13 +24,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// A stored number outside the enumeration names no table, so it takes the path of a language
-// without one.
-DeviceLanguage StoredLanguage(int number) {
-  if (std::optional<DeviceLanguage> language = DeviceLanguageFromNumber(number)) return *language;
-  engine::LogError("Error: Número de idioma guardado no válido (" + std::to_string(number) + ")");
-  return DeviceLanguage::Unknown;
-}
 }  // namespace
 
 LanguageManager::LanguageManager(LanguageFiles files)
@@ -62,13 +55,13 @@ void LanguageManager::ChangeLanguage(DeviceLanguage language) {
   if (language == DeviceLanguage::ChineseSimplified ||
       language == DeviceLanguage::ChineseTraditional)
     language = DeviceLanguage::Chinese;
-  const std::string_view name = DeviceLanguageName(language);
+  const std::string name = DeviceLanguageName(language);
   const auto file =
       std::find_if(languagesXML.begin(), languagesXML.end(),
                    [&](const LanguageFile& candidate) { return candidate.name == name; });
   std::optional<Language> table;
   if (file == languagesXML.end())
-    engine::LogError("No existe el fichero para el lenguaje: " + std::string(name));
+    engine::LogError("No existe el fichero para el lenguaje: " + name);
   else
     table = LoadTable(*file);
   if (!table) {
@@ -92,7 +85,7 @@ std::vector<std::string> LanguageManager::GetLanguages() const {
 
 void LanguageManager::ApplyUserData(const std::optional<UserData>& record) {
   if (!record) return;
-  engine::LogInfo(std::string(DeviceLanguageName(record->language)) + " " +
+  engine::LogInfo(DeviceLanguageName(record->language) + " " +
                   (record->languageDetected ? "True" : "False"));
   languageDetected = record->languageDetected;
   ChangeLanguage(languageDetected ? record->language : DeviceLanguageOfPlatform());
@@ -108,7 +101,7 @@ std::optional<LanguageManager::UserData> LanguageManager::BuildUserData() const 
 void LanguageManager::ResetData() {
   languageDetected = false;
   const std::optional<int> stored = Preferences().GetInt(kSelectedLanguageKey);
-  ChangeLanguage(stored ? StoredLanguage(*stored) : DeviceLanguageOfPlatform());
+  ChangeLanguage(stored ? static_cast<DeviceLanguage>(*stored) : DeviceLanguageOfPlatform());
 }
 
 void LanguageManager::SetSelectedLanguage(DeviceLanguage language) {

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "frame/FrameState.h"
+#include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
 #include "frame/SingletonAsset.h"
 #include "headless/HeadlessPlatform.h"
@@ -149,6 +150,9 @@ TEST_F(ManagerTest, LoginErrorFiresReconnectWhenAnErrorStood) {
 }
 
 TEST_F(ManagerTest, BootEndsWithTheMenuStepAfterTheLastProgressAndAPause) {
+  engine_.scene().RegisterTemplate("MainMenu", [](engine::GameObject&) {});
+  glint::ResourceManager screens(glint::ScreenCatalog{.menuTemplates = {{true, "MainMenu"}}});
+  engine_.assets().Add(screens);
   Boot({});
   std::vector<std::string> log;
   auto token = engine_.log().onMessage.Subscribe(
@@ -160,8 +164,10 @@ TEST_F(ManagerTest, BootEndsWithTheMenuStepAfterTheLastProgressAndAPause) {
   EXPECT_EQ(glint::Manager::loadValue(), 1.0f);
   for (int frame = 2; frame < 19; ++frame) engine_.RunFrame();
   EXPECT_THAT(log, IsEmpty());
+  EXPECT_EQ(screens.GetCurrentMenu(), "");
   engine_.RunFrame();
   EXPECT_THAT(log, ElementsAre("Terminamos carga"));
+  EXPECT_EQ(screens.GetCurrentMenu(), "MainMenu");
 }
 
 TEST(RoutinesSingletonTest, ASecondHostRemovesItselfAndRoutinesRunOnTheFirst) {
