@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "persistence/DataManager.h"
 
 namespace glint {
 
@@ -33,6 +34,13 @@ void LanguageManager::OnCreate() { ResetData(); }
 
 void LanguageManager::OnBegin() {
   if (!defaultXML) engine::LogError("Falta decir que idioma es el predeterminado.");
+  DataManager* data = DataManager::Instance();
+  if (data == nullptr) {
+    engine::LogError("Error: LanguageManager no puede guardar el idioma sin DataManager");
+    return;
+  }
+  persistence_.push_back(data->onLoadUserData.Subscribe([this] { LoadData(); }));
+  persistence_.push_back(data->onSaveUserData.Subscribe([this] { SaveData(); }));
 }
 
 std::string LanguageManager::GetText(std::string_view id, LanguageType type) {
@@ -83,19 +91,22 @@ std::vector<std::string> LanguageManager::GetLanguages() const {
   return names;
 }
 
-void LanguageManager::ApplyUserData(const std::optional<UserData>& record) {
-  if (!record) return;
-  engine::LogInfo(DeviceLanguageName(record->language) + " " +
-                  (record->languageDetected ? "True" : "False"));
-  languageDetected = record->languageDetected;
-  ChangeLanguage(languageDetected ? record->language : DeviceLanguageOfPlatform());
+void LanguageManager::LoadData() {
+  DataManager::LoadUserData<UserData>([this](const UserData& record) { ApplyRecord(record); });
+}
+
+void LanguageManager::ApplyRecord(const UserData& record) {
+  engine::LogInfo(DeviceLanguageName(record.language) + " " +
+                  (record.languageDetected ? "True" : "False"));
+  languageDetected = record.languageDetected;
+  ChangeLanguage(languageDetected ? record.language : DeviceLanguageOfPlatform());
   isLoaded = true;
   languageDetected = true;
 }
 
-std::optional<LanguageManager::UserData> LanguageManager::BuildUserData() const {
-  if (!isLoaded) return std::nullopt;
-  return UserData{_selectedLanguage, languageDetected};
+void LanguageManager::SaveData() {
+  if (!isLoaded) return;
+  DataManager::SaveUserData(UserData{_selectedLanguage, languageDetected});
 }
 
 void LanguageManager::ResetData() {

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Record.h"
 #include "frame/SingletonAsset.h"
 #include "localisation/DeviceLanguage.h"
 #include "localisation/Language.h"
@@ -22,8 +24,15 @@ class LanguageManager : public SingletonAsset<LanguageManager> {
 
   // The persisted record.
   struct UserData {
+    static constexpr std::string_view key = "LanguageManager+UserData";
     DeviceLanguage language = DeviceLanguage::English;
+    // The language has been settled once; from then on it wins over the device's.
     bool languageDetected = false;
+
+    static constexpr auto Fields() {
+      return std::tuple{engine::Field("language", &UserData::language),
+                        engine::Field("languageDetected", &UserData::languageDetected)};
+    }
   };
 
   explicit LanguageManager(LanguageFiles files);
@@ -43,16 +52,17 @@ class LanguageManager : public SingletonAsset<LanguageManager> {
   // The names of every shipped table, sorted.
   std::vector<std::string> GetLanguages() const;
 
-  // Applies a persisted record; none leaves the manager not loaded, so nothing is saved.
-  void ApplyUserData(const std::optional<UserData>& record);
-  // The record to save; none while no record was applied in this run.
-  std::optional<UserData> BuildUserData() const;
+  // The load and save handlers of the user-data store. Nothing is saved before a record was
+  // applied in this run.
+  void LoadData();
+  void SaveData();
   void ResetData();
 
   // Raised on every selection of a language, also of the one already selected.
   engine::Event<> onLanguageChanged;
 
  private:
+  void ApplyRecord(const UserData& record);
   void SetSelectedLanguage(DeviceLanguage language);
   DeviceLanguage DeviceLanguageOfPlatform() const;
   std::optional<Language> LoadTable(const LanguageFile& file) const;
@@ -62,6 +72,7 @@ class LanguageManager : public SingletonAsset<LanguageManager> {
   std::vector<LanguageFile> languagesXML;
   DeviceLanguage _selectedLanguage = DeviceLanguage::English;
   bool languageDetected = false;
+  engine::Subscriptions persistence_;
 };
 
 }  // namespace glint

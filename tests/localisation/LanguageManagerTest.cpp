@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "LocalisationFixture.h"
+#include "persistence/DataManager.h"
 
 namespace {
 
@@ -184,41 +186,80 @@ TEST_F(LanguageManagerTest, OnlyFilesNamedAfterALanguageAreOffered) {
   EXPECT_THAT(log_.back(), HasSubstr("error Error: No se puede leer la carpeta de idiomas"));
 }
 
-// The persisted record: none, a fresh one on the first run, a settled one from another run.
-TEST_F(LanguageManagerTest, TheRecordDecidesBetweenTheDeviceAndTheUsersChoice) {
-  struct Case {
-    const char* what;
-    std::optional<LanguageManager::UserData> record;
-    DeviceLanguage applied;
-    const char* logLine;
-  };
-  for (const Case& c : {
-           Case{"no record", std::nullopt, DeviceLanguage::Spanish, nullptr},
-           Case{"first run", LanguageManager::UserData{}, DeviceLanguage::Spanish,
-                "info English False"},
-           Case{"settled", LanguageManager::UserData{DeviceLanguage::French, true},
-                DeviceLanguage::French, "info French True"},
-           Case{"settled on a variant",
-                LanguageManager::UserData{DeviceLanguage::ChineseTraditional, true},
-                DeviceLanguage::Chinese, "info ChineseTraditional True"},
-       }) {
-    platform_.preferences().DeleteKey(kKey);
-    log_.clear();
-    LanguageManager& manager = Created("Spanish");
-    EXPECT_FALSE(manager.BuildUserData().has_value()) << c.what;
+// The persisted record, as the user-data store hands it over and writes it back.
+struct RecordCase {
+  const char* what;
+  std::optional<std::string> stored;
+  DeviceLanguage applied;
+  const char* logLine;
+  const char* saved;
+};
 
-    manager.ApplyUserData(c.record);
-    EXPECT_EQ(manager.selectedLanguage(), c.applied) << c.what;
-    if (c.logLine != nullptr) {
-      EXPECT_THAT(log_, Contains(c.logLine)) << c.what;
-    }
-    const std::optional<LanguageManager::UserData> saved = manager.BuildUserData();
-    EXPECT_EQ(saved.has_value(), c.record.has_value()) << c.what;
-    if (saved) {
-      EXPECT_EQ(saved->language, c.applied) << c.what;
-      EXPECT_TRUE(saved->languageDetected) << c.what;
-    }
+std::ostream& operator<<(std::ostream& out, const RecordCase& c) { return out << c.what; }
+
+class LanguageRecordTest : public LanguageManagerTest,
+                           public ::testing::WithParamInterface<RecordCase> {
+ protected:
+  LanguageRecordTest() { engine_.assets().Add(data_); }
+  void LoadStoredRecords() {
+    data_.hasServerPriority = false;
+    data_.onLoadUserData();
   }
+  std::optional<std::string> SaveAndReadRecord() {
+    data_.canSave = true;
+    glint::DataManager::SaveAllUserData();
+    return platform_.preferences().GetString(LanguageManager::UserData::key);
+  }
+
+  glint::DataManager data_;
+};
+
+TEST_P(LanguageRecordTest, DecidesBetweenTheDeviceAndTheUsersChoice) {
+  const RecordCase& c = GetParam();
+  if (c.stored) platform_.preferences().SetString(LanguageManager::UserData::key, *c.stored);
+  LanguageManager& manager = Created("Spanish");
+  manager.OnBegin();
+
+  LoadStoredRecords();
+  EXPECT_EQ(manager.selectedLanguage(), c.applied);
+  EXPECT_THAT(log_, Contains(c.logLine));
+  EXPECT_EQ(SaveAndReadRecord(), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LanguageRecordTest,
+    ::testing::Values(
+        RecordCase{"first run", std::nullopt, DeviceLanguage::Spanish, "info English False",
+                   R"({"language":34,"languageDetected":true})"},
+        RecordCase{"settled", R"({"language":14,"languageDetected":true})", DeviceLanguage::French,
+                   "info French True", R"({"language":14,"languageDetected":true})"},
+        RecordCase{"not yet settled", R"({"language":14,"languageDetected":false})",
+                   DeviceLanguage::Spanish, "info French False",
+                   R"({"language":34,"languageDetected":true})"},
+        RecordCase{"settled on a variant", R"({"language":41,"languageDetected":true})",
+                   DeviceLanguage::Chinese, "info ChineseTraditional True",
+                   R"({"language":6,"languageDetected":true})"},
+        RecordCase{"outside the enumeration", R"({"language":99,"languageDetected":true})",
+                   DeviceLanguage::English, "error No existe el fichero para el lenguaje: 99",
+                   R"({"language":10,"languageDetected":true})"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::erase(name, ' ');
+      return name;
+    });
+
+TEST_F(LanguageRecordTest, NothingIsSavedBeforeARecordWasApplied) {
+  LanguageManager& manager = Created("Spanish");
+  manager.OnBegin();
+  EXPECT_EQ(SaveAndReadRecord(), std::nullopt);
+  EXPECT_TRUE(Logged("info", "Guardado DataManager+UserData"));
+}
+
+TEST_F(LanguageManagerTest, WithoutAUserDataStoreBeginSaysSoAndCarriesOn) {
+  LanguageManager& manager = Created("Spanish");
+  manager.OnBegin();
+  EXPECT_TRUE(Logged("error", "Error: LanguageManager no puede guardar el idioma sin DataManager"));
+  EXPECT_EQ(Hello(), "Hola");
 }
 
 }  // namespace
