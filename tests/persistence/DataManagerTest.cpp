@@ -1,0 +1,199 @@
+#include "persistence/DataManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppSession.h"
+#include "RecordingPreferences.h"
+#include "engine/Engine.h"
+#include "headless/HeadlessPlatform.h"
+#include "hunt/ShinyManager.h"
+#include "timer/TimeManager.h"
+
+namespace {
+
+using glint::DataManager;
+using glint::test::AppSession;
+using glint::test::RecordingPreferences;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Optional;
+
+constexpr const char* kHuntKey = "ShinyManager+UserData";
+constexpr const char* kTimerKey = "TimeManager+UserData";
+constexpr const char* kChainsKey = "ChainManager+UserData";
+constexpr const char* kStampKey = "DataManager+UserData";
+// The headless wall clock, 2026-01-01 12:00:00 UTC, in ticks since 0001-01-01.
+constexpr std::int64_t kStartTicks = 639'028'656'000'000'000;
+
+bool IsOwnKey(std::string_view key) {
+  return key == kHuntKey || key == kTimerKey || key == kChainsKey || key == kStampKey;
+}
+
+// The transactions and the writes of this subsystem's records, in order; other modules keep
+// keys of their own in the same store.
+std::vector<std::string> OwnEntries(const std::vector<std::string>& journal) {
+  std::vector<std::string> own;
+  for (const std::string& entry : journal)
+    if (entry == "begin" || entry == "commit" ||
+        (entry.starts_with("set ") && IsOwnKey(std::string_view(entry).substr(4))))
+      own.push_back(entry);
+  return own;
+}
+
+// The log lines that name one of this subsystem's records.
+std::vector<std::string> RecordLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> own;
+  for (const std::string& line : lines)
+    for (const char* key : {kHuntKey, kTimerKey, kChainsKey, kStampKey})
+      if (line.find(key) != std::string::npos) own.push_back(line);
+  return own;
+}
+
+class DataManagerTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<RecordingPreferences> store_ = std::make_shared<RecordingPreferences>();
+  AppSession session_{store_};
+};
+
+TEST_F(DataManagerTest, APauseSavesEveryRecordAndThenTheTimestampInOneTransaction) {
+  session_.Boot();
+  store_->journal.clear();
+  session_.platform().AdvanceWallClock(std::chrono::microseconds(1'234'567));
+  session_.platform().QueueNotice(engine::AppNotice::Pause);
+  session_.app().RunFrame();
+
+  const std::vector<std::string>& journal = store_->journal;
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "begin");
+  EXPECT_EQ(journal.back(), "commit");
+  EXPECT_THAT(
+      OwnEntries(journal),
+      ElementsAre("begin", std::string("set ") + kHuntKey, std::string("set ") + kTimerKey,
+                  std::string("set ") + kChainsKey, std::string("set ") + kStampKey, "commit"));
+  EXPECT_EQ(journal[journal.size() - 2], std::string("set ") + kStampKey);
+  EXPECT_THAT(RecordLines(session_.Lines(engine::LogLevel::Info)),
+              ElementsAre("Guardado ShinyManager+UserData", "Guardado TimeManager+UserData",
+                          "Guardado ChainManager+UserData", "Guardado DataManager+UserData"));
+  EXPECT_THAT(store_->GetString(kStampKey),
+              Optional("{\"ticks\":" + std::to_string(kStartTicks + 12'345'670) + "}"));
+  EXPECT_THAT(store_->GetString(kTimerKey), Optional(std::string(R"({"t":0})")));
+  EXPECT_THAT(store_->GetString(kChainsKey),
+              Optional(std::string(R"({"chains":[],"numChains":0})")));
+  EXPECT_THAT(store_->GetString(kHuntKey),
+              Optional(std::string(R"({"gameSelected":0,"modeSelected":0,"shinyCharm":false,)"
+                                   R"("chain":0,"view1":true,"percent":false})")));
+}
+
+TEST_F(DataManagerTest, TheCollectedRecordsAreTheModulesOwnWithoutTheTimestamp) {
+  session_.Boot();
+  session_.Quit();
+  std::vector<std::string> keys;
+  for (const auto& [key, text] : DataManager::Instance()->userDatasToSave) {
+    if (IsOwnKey(key)) keys.push_back(key);
+    EXPECT_EQ(text, store_->GetString(key).value_or("")) << key;
+  }
+  EXPECT_THAT(keys, ElementsAre(kHuntKey, kTimerKey, kChainsKey));
+}
+
+TEST_F(DataManagerTest, APauseBeforeTheLoadHasFinishedAndEveryResumeWriteNothing) {
+  // The first frame goes to the background before the boot routine has run at all.
+  session_.platform().QueueNotice(engine::AppNotice::Pause);
+  session_.app().RunFrame();
+  session_.platform().QueueNotice(engine::AppNotice::Resume);
+  session_.Boot();
+  EXPECT_THAT(OwnEntries(store_->journal), IsEmpty());
+
+  session_.platform().QueueNotice(engine::AppNotice::Pause);
+  session_.app().RunFrame();
+  store_->journal.clear();
+  session_.platform().QueueNotice(engine::AppNotice::Resume);
+  session_.app().RunFrames(5);
+  EXPECT_THAT(OwnEntries(store_->journal), IsEmpty());
+}
+
+TEST_F(DataManagerTest, QuitSaves) {
+  session_.Boot();
+  session_.Quit();
+  EXPECT_THAT(OwnEntries(store_->journal), Contains(std::string("set ") + kStampKey));
+}
+
+TEST_F(DataManagerTest, ARecordLoadsFromTheCopyChosenAtStartUp) {
+  store_->SetString(kTimerKey, R"({"t":5})");
+  session_.Boot();
+  DataManager& data = *DataManager::Instance();
+  EXPECT_FALSE(data.hasServerPriority) << "a device that is not signed in loads its local copy";
+
+  struct Case {
+    bool serverPriority;
+    const char* cloudText;
+    int expected;
+  };
+  for (const Case& c :
+       {Case{false, R"({"t":9})", 5}, Case{true, R"({"t":9})", 9}, Case{true, nullptr, 0}}) {
+    data.hasServerPriority = c.serverPriority;
+    data.userDatasLoaded.clear();
+    if (c.cloudText != nullptr) data.userDatasLoaded.emplace(kTimerKey, c.cloudText);
+    int loaded = -1;
+    DataManager::LoadUserData<glint::TimeManager::UserData>(
+        [&](const glint::TimeManager::UserData& record) { loaded = record.t; });
+    EXPECT_EQ(loaded, c.expected) << "priority " << c.serverPriority << ", cloud "
+                                  << (c.cloudText ? c.cloudText : "none");
+  }
+}
+
+TEST_F(DataManagerTest, AnUnreadableRecordIsLoggedAndLoadedFreshWhileTheOthersLoad) {
+  struct Case {
+    const char* what;
+    void (*store)(engine::Preferences& prefs);
+    const char* reason;
+  };
+  for (const Case& c : {
+           Case{"not JSON", [](engine::Preferences& p) { p.SetString(kHuntKey, "{\"chain\":"); },
+                "not valid JSON"},
+           Case{"not an object", [](engine::Preferences& p) { p.SetString(kHuntKey, "[40]"); },
+                "not a JSON object"},
+           Case{"a member of the wrong kind",
+                [](engine::Preferences& p) {
+                  p.SetString(kHuntKey, R"({"gameSelected":1,"chain":"40"})");
+                },
+                "member \"chain\": not a 32-bit integer"},
+           Case{"not a text", [](engine::Preferences& p) { p.SetInt(kHuntKey, 40); },
+                "the stored value is not a text"},
+       }) {
+    auto store = std::make_shared<engine::MemoryPreferences>();
+    c.store(*store);
+    store->SetString(kTimerKey, R"({"t":7})");
+    AppSession session(store);
+    session.Boot();
+    const glint::ShinyManager& hunt = *glint::ShinyManager::Instance();
+    EXPECT_EQ(hunt.gameSelected(), 0) << c.what;
+    EXPECT_EQ(hunt.chain(), 0) << c.what;
+    EXPECT_EQ(glint::TimeManager::Instance()->timePassed(), 7) << c.what;
+    EXPECT_THAT(RecordLines(session.Lines(engine::LogLevel::Error)),
+                ElementsAre(AllOf(HasSubstr(kHuntKey), HasSubstr(c.reason))))
+        << c.what;
+    EXPECT_THAT(session.Lines(engine::LogLevel::Info), Contains("Terminamos carga")) << c.what;
+  }
+}
+
+TEST(DataManagerAloneTest, WithoutSaveHandlersNotEvenTheTimestampIsWritten) {
+  auto store = std::make_shared<RecordingPreferences>();
+  headless::HeadlessPlatform platform(store);
+  engine::Engine engine(platform);
+  DataManager data;
+  engine.assets().Add(data);
+  data.canSave = true;
+  DataManager::SaveAllUserData();
+  EXPECT_THAT(store->journal, IsEmpty());
+}
+
+}  // namespace

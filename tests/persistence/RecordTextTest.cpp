@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "chains/ChainManager.h"
+#include "engine/Record.h"
+#include "hunt/ShinyManager.h"
+#include "persistence/DataManager.h"
+#include "timer/TimeManager.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+using Hunt = glint::ShinyManager::UserData;
+using Timer = glint::TimeManager::UserData;
+using Chains = glint::ChainManager::UserData;
+using Stamp = glint::DataManager::UserData;
+
+TEST(RecordTextTest, EveryRecordIsWrittenInDeclarationOrderWithoutWhitespace) {
+  Chains chains{.chains = {{.n = "Night run",
+                            .ch = 512,
+                            .g = 3,
+                            .m = 1,
+                            .d = "3/14/26 9:05\u202FAM",
+                            .t = "01:02:05"}},
+                .numChains = 4};
+  EXPECT_EQ(engine::RecordToText(Hunt{.gameSelected = 2,
+                                      .modeSelected = 1,
+                                      .shinyCharm = true,
+                                      .chain = 40,
+                                      .view1 = false,
+                                      .percent = true}),
+            R"({"gameSelected":2,"modeSelected":1,"shinyCharm":true,"chain":40,"view1":false,)"
+            R"("percent":true})");
+  EXPECT_EQ(engine::RecordToText(Hunt{}),
+            R"({"gameSelected":0,"modeSelected":0,"shinyCharm":false,"chain":0,"view1":true,)"
+            R"("percent":false})");
+  EXPECT_EQ(engine::RecordToText(Timer{.t = 125}), R"({"t":125})");
+  EXPECT_EQ(engine::RecordToText(chains),
+            "{\"chains\":[{\"n\":\"Night run\",\"ch\":512,\"g\":3,\"m\":1,"
+            "\"d\":\"3/14/26 9:05\u202FAM\",\"t\":\"01:02:05\"}],\"numChains\":4}");
+  EXPECT_EQ(engine::RecordToText(Chains{}), R"({"chains":[],"numChains":0})");
+  EXPECT_EQ(engine::RecordToText(Stamp{.ticks = 639028656000000000}),
+            R"({"ticks":639028656000000000})");
+}
+
+TEST(RecordTextTest, ANameWithQuotesBackslashesControlsAndNonAsciiTextSurvivesTheRoundTrip) {
+  const std::string name = "Say \"hi\" \\ o'k_1.\n\t\x01\x1f\x7f \u00f1and\u00fa \u8272 \U0001F31F";
+  const Chains record{.chains = {{.n = name, .ch = 1, .g = 0, .m = 0, .d = "", .t = "00:00:01"}},
+                      .numChains = 1};
+  const std::string text = engine::RecordToText(record);
+  EXPECT_EQ(text,
+            "{\"chains\":[{\"n\":\"Say \\\"hi\\\" \\\\ o'k_1.\\n\\t\\u0001\\u001f\x7f "
+            "\u00f1and\u00fa \u8272 \U0001F31F\",\"ch\":1,\"g\":0,\"m\":0,\"d\":\"\","
+            "\"t\":\"00:00:01\"}],\"numChains\":1}");
+  std::string error;
+  const std::optional<Chains> read = engine::RecordFromText<Chains>(text, error);
+  ASSERT_TRUE(read.has_value()) << error;
+  ASSERT_EQ(read->chains.size(), 1u);
+  EXPECT_EQ(read->chains[0].n, name);
+}
+
+TEST(RecordTextTest, BytesThatAreNotUtf8AreReplacedRatherThanFailingTheSave) {
+  const Chains record{.chains = {{.n = "bad \xff byte"}}, .numChains = 1};
+  EXPECT_THAT(engine::RecordToText(record), HasSubstr("\"n\":\"bad \xEF\xBF\xBD byte\""));
+}
+
+TEST(RecordTextTest, MissingMembersKeepFreshValuesAndUnknownOnesAreIgnored) {
+  std::string error;
+  const std::optional<Hunt> hunt = engine::RecordFromText<Hunt>(
+      R"({"chain":7,"colour":"red","nested":{"a":[1,2]},"gameSelected":3})", error);
+  ASSERT_TRUE(hunt.has_value()) << error;
+  EXPECT_EQ(hunt->gameSelected, 3);
+  EXPECT_EQ(hunt->modeSelected, 0);
+  EXPECT_EQ(hunt->chain, 7);
+  EXPECT_FALSE(hunt->shinyCharm);
+  EXPECT_TRUE(hunt->view1);
+  EXPECT_FALSE(hunt->percent);
+
+  const std::optional<Chains> chains =
+      engine::RecordFromText<Chains>(R"({"numChains":9,"chains":[{"n":"old","ch":5}]})", error);
+  ASSERT_TRUE(chains.has_value()) << error;
+  EXPECT_EQ(chains->numChains, 9);
+  ASSERT_EQ(chains->chains.size(), 1u);
+  EXPECT_EQ(chains->chains[0].n, "old");
+  EXPECT_EQ(chains->chains[0].ch, 5);
+  EXPECT_EQ(chains->chains[0].d, "");
+  EXPECT_EQ(chains->chains[0].t, "");
+}
+
+TEST(RecordTextTest, StoredIntegersReadBackAtTheEdgesOfTheirRange) {
+  std::string error;
+  const std::optional<Stamp> stamp =
+      engine::RecordFromText<Stamp>(R"({"ticks":9223372036854775807})", error);
+  ASSERT_TRUE(stamp.has_value()) << error;
+  EXPECT_EQ(stamp->ticks, INT64_MAX);
+  const std::optional<Hunt> hunt =
+      engine::RecordFromText<Hunt>(R"({"chain":-2147483648,"gameSelected":2147483647})", error);
+  ASSERT_TRUE(hunt.has_value()) << error;
+  EXPECT_EQ(hunt->chain, INT32_MIN);
+  EXPECT_EQ(hunt->gameSelected, INT32_MAX);
+}
+
+TEST(RecordTextTest, TextThatIsNotValidForItsRecordIsRefusedWithTheReason) {
+  struct Case {
+    const char* text;
+    const char* reason;
+  };
+  for (const Case& c : {
+           Case{"", "not valid JSON"},
+           Case{"{\"chain\":3", "not valid JSON"},
+           Case{"[1,2]", "not a JSON object"},
+           Case{"\"text\"", "not a JSON object"},
+           Case{R"({"chain":"12"})", "member \"chain\": not a 32-bit integer"},
+           Case{R"({"chain":2147483648})", "member \"chain\": not a 32-bit integer"},
+           Case{R"({"chain":1.5})", "member \"chain\": not a 32-bit integer"},
+           Case{R"({"shinyCharm":1})", "member \"shinyCharm\": not a boolean"},
+           Case{R"({"view1":null})", "member \"view1\": not a boolean"},
+       }) {
+    std::string error;
+    EXPECT_FALSE(engine::RecordFromText<Hunt>(c.text, error).has_value()) << c.text;
+    EXPECT_EQ(error, c.reason) << c.text;
+  }
+  for (const Case& c : {
+           Case{R"({"chains":{"n":"x"}})", "member \"chains\": not a list"},
+           Case{R"({"chains":[{"n":"x"},3]})", "member \"chains\": element 1: not a JSON object"},
+           Case{R"({"chains":[{"n":7}]})",
+                "member \"chains\": element 0: member \"n\": not a text"},
+       }) {
+    std::string error;
+    EXPECT_FALSE(engine::RecordFromText<Chains>(c.text, error).has_value()) << c.text;
+    EXPECT_EQ(error, c.reason) << c.text;
+  }
+}
+
+}  // namespace

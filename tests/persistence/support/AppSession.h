@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App.h"
+#include "engine/Event.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferences.h"
+#include "headless/HeadlessPlatform.h"
+
+namespace glint::test {
+
+// One run of the whole app on the headless platform, over a store that outlives it, so the
+// next session starts on what this one wrote. Every log line is kept.
+class AppSession {
+ public:
+  explicit AppSession(
+      std::shared_ptr<engine::Preferences> store = std::make_shared<engine::MemoryPreferences>());
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
+  ~AppSession();
+
+  headless::HeadlessPlatform& platform() { return platform_; }
+  App& app() { return *app_; }
+  engine::Preferences& store() { return *store_; }
+
+  // Runs frames until boot has opened the start menu.
+  void Boot();
+  // Goes to the background for the wall-clock time given and comes back.
+  void Pause(std::chrono::microseconds duration);
+  void Quit();
+
+  // Log lines of one level, in order.
+  std::vector<std::string> Lines(engine::LogLevel level) const;
+
+ private:
+  struct Line {
+    engine::LogLevel level;
+    std::string text;
+  };
+
+  std::shared_ptr<engine::Preferences> store_;
+  headless::HeadlessPlatform platform_;
+  std::unique_ptr<App> app_;
+  std::vector<Line> log_;
+  engine::Subscription logSubscription_;
+};
+
+}  // namespace glint::test
