@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "frame/Manager.h"
 #include "frame/ResourceManager.h"
+#include "persistence/DataManager.h"
 
 // The boot routine and its last step; the steps that sign in and load data join as those
 // subsystems arrive.
@@ -9,11 +10,24 @@ namespace glint {
 
 namespace {
 constexpr float kPauseBeforeMenu = 0.6f;
+constexpr float kLoadStep = 0.2f;
+
+void AdvanceLoadValue() { Manager::SetLoadValue(Manager::loadValue() + kLoadStep); }
 }  // namespace
 
 engine::Routine Manager::LoadManagersInOrder() {
   SetLoadValue(0.0f);
+  // FIXME: the privacy consent, the sign-in, the legacy migration and the title data are not
+  // built yet; each of them runs before the progress step that follows it.
+  AdvanceLoadValue();
+  AdvanceLoadValue();
+  AdvanceLoadValue();
+  DataManager* data = DataManager::Instance();
+  if (data != nullptr) co_await DataManager::LoadAllUserData();
+  AdvanceLoadValue();
   SetLoadValue(1.0f);
+  // Only now: a save before every record was applied would overwrite them with defaults.
+  if (data != nullptr) data->canSave = true;
   co_await engine::WaitSeconds(kPauseBeforeMenu);
   LoadMenu();
 }
