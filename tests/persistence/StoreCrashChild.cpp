@@ -1,0 +1,54 @@
+// Saves the whole app's records in a loop until it is killed, so a test can cut a save at any
+// moment. Each save is numbered by the chain count n, and every record of it says n:
+// the hunt's counter is CountFor(n), the last chain is named "run n" with that count, and the
+// timestamp is the start instant plus n seconds. Writes "saved" once the first save is in.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "App.h"
+#include "StoreCrashSave.h"
+#include "chains/ChainManager.h"
+#include "engine/Engine.h"
+#include "engine/MemoryPreferences.h"
+#include "headless/HeadlessPlatform.h"
+#include "hunt/ShinyManager.h"
+#include "persistence/DataManager.h"
+#include "sqlite/PreferencesStore.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: store_crash_child DATA_FOLDER\n");
+    return 2;
+  }
+  std::shared_ptr<engine::Preferences> store = sqlite::OpenPreferencesStore(argv[1]);
+  if (dynamic_cast<engine::MemoryPreferences*>(store.get()) != nullptr) return 3;
+  headless::HeadlessPlatform platform(store);
+  glint::App app(platform);
+  // Thousands of "Guardado" lines are of no use to the test.
+  engine::Subscription quiet =
+      app.engine().log().onMessage.Subscribe([](engine::LogLevel, const std::string&) {});
+  app.RunFor(1.0);
+
+  glint::ShinyManager& hunt = *glint::ShinyManager::Instance();
+  glint::ChainManager& chains = *glint::ChainManager::Instance();
+  bool announced = false;
+  while (true) {
+    const int n = chains.numChainsTotal() + 1;
+    hunt.ChangeChainValue(std::to_string(glint::test::CountFor(n)));
+    chains.SetChainName(glint::test::ChainNameFor(n));
+    chains.SaveChain();
+    // The list stays short enough for many saves a second, long enough to span pages.
+    while (chains.GetChains().size() > glint::test::kKeptChains)
+      chains.RemoveChain(chains.GetChains().front().get());
+    hunt.ChangeChainValue(std::to_string(glint::test::CountFor(n)));
+    platform.SetUtcNow(glint::test::SaveInstantFor(n));
+    glint::DataManager::SaveAllUserData();
+    if (!announced) {
+      std::puts("saved");
+      std::fflush(stdout);
+      announced = true;
+    }
+  }
+}
