@@ -8,6 +8,7 @@
 #include "frame/ResourceManager.h"
 #include "hunt/ShinyManager.h"
 #include "persistence/DataManager.h"
+#include "persistence/legacy/LegacyMigration.h"
 #include "timer/TimeManager.h"
 
 namespace glint {
@@ -93,12 +94,16 @@ void ChainManager::SaveData() {
 }
 
 void ChainManager::LoadData() {
-  DataManager::LoadUserData<UserData>([this](const UserData& record) {
+  const auto apply = [this](const UserData& record) {
     numChainsTotal_ = record.numChains;
     for (const UserData::ChainData& stored : record.chains)
       chains.push_back(
           std::make_unique<Chain>(stored.n, stored.ch, stored.g, stored.m, stored.d, stored.t));
-  });
+  };
+  // A legacy save file read at this start-up takes the place of the stored record.
+  if (const GameData_1_3* migrated = DataManager::ObsoleteRecord())
+    return apply(MigratedChains(*migrated, *ShinyManager::Instance()));
+  DataManager::LoadUserData<UserData>(apply);
 }
 
 void ChainManager::ResetData() {

@@ -17,17 +17,21 @@ void AdvanceLoadValue() { Manager::SetLoadValue(Manager::loadValue() + kLoadStep
 
 engine::Routine Manager::LoadManagersInOrder() {
   SetLoadValue(0.0f);
-  // FIXME: the privacy consent, the sign-in, the legacy migration and the title data are not
-  // built yet; each of them runs before the progress step that follows it.
-  AdvanceLoadValue();
+  // FIXME: the privacy consent, the sign-in and the title data are not built yet; each of them
+  // runs before the progress step that follows it.
   AdvanceLoadValue();
   AdvanceLoadValue();
   DataManager* data = DataManager::Instance();
+  if (data != nullptr) data->LoadObsolete();
+  AdvanceLoadValue();
   if (data != nullptr) co_await DataManager::LoadAllUserData();
   AdvanceLoadValue();
   SetLoadValue(1.0f);
   // Only now: a save before every record was applied would overwrite them with defaults.
-  if (data != nullptr) data->canSave = true;
+  if (data != nullptr) {
+    data->canSave = true;
+    data->CompleteObsoleteLoad();
+  }
   co_await engine::WaitSeconds(kPauseBeforeMenu);
   LoadMenu();
 }

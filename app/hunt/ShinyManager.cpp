@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "hunt/IntegerText.h"
 #include "persistence/DataManager.h"
+#include "persistence/legacy/LegacyMigration.h"
 
 namespace glint {
 
@@ -40,7 +41,7 @@ void ShinyManager::OnBegin() {
 }
 
 void ShinyManager::LoadData() {
-  DataManager::LoadUserData<UserData>([this](const UserData& record) {
+  const auto apply = [this](const UserData& record) {
     gameSelected_ = record.gameSelected;
     modeSelected_ = record.modeSelected;
     _shinyCharm = record.shinyCharm;
@@ -55,7 +56,11 @@ void ShinyManager::LoadData() {
                        ") ya no existe; se usa el primer juego y su primer modo");
     gameSelected_ = GetGames().front()->gameID;
     modeSelected_ = 0;
-  });
+  };
+  // A legacy save file read at this start-up takes the place of the stored record.
+  if (const GameData_1_3* migrated = DataManager::ObsoleteRecord())
+    return apply(MigratedHunt(*migrated));
+  DataManager::LoadUserData<UserData>(apply);
 }
 
 void ShinyManager::SaveData() {

@@ -15,6 +15,8 @@
 #include "frame/SingletonAsset.h"
 #include "persistence/OnAction.h"
 #include "persistence/UserDataRecord.h"
+#include "persistence/legacy/GameData_1_3.h"
+#include "persistence/legacy/LegacySaveFile.h"
 
 namespace glint {
 
@@ -60,6 +62,16 @@ class DataManager : public SingletonAsset<DataManager> {
   // The current UTC time in the timestamp record's ticks.
   static std::int64_t UtcTicksNow();
 
+  // Reads a save file of the earlier versions, when there is one, into gameData for the load
+  // handlers; the file stays until CompleteObsoleteLoad.
+  void LoadObsolete();
+  // Once saving is allowed: writes the migrated state with a full save and only then deletes
+  // the file, so a crash at any moment leaves the file or the saved records.
+  void CompleteObsoleteLoad();
+  // The record that the load handlers take instead of their stored ones at this start-up, or
+  // null when no legacy file was read.
+  static const GameData_1_3* ObsoleteRecord();
+
   OnAction onSaveUserData;
   OnAction onLoadUserData;
   // Records are loaded from the cloud copy (true) or the local one (false).
@@ -70,6 +82,11 @@ class DataManager : public SingletonAsset<DataManager> {
   std::vector<std::pair<std::string, std::string>> userDatasToSave;
   // Saving is allowed; the boot sets it once every record has been loaded.
   bool canSave = false;
+  // The legacy save file: format 1.3 under fileName, the first format under fileV1.
+  std::string fileName = "GameInfo";
+  std::string fileV1 = "GameInfo";
+  std::optional<GameData_1_3> gameData;
+  bool isObsoleteLoad = false;
 
  private:
   // The live app's store; logs and returns null when the app has none.
@@ -80,9 +97,14 @@ class DataManager : public SingletonAsset<DataManager> {
   static std::optional<std::string> StoredText(std::string_view key);
   static void LogUnreadable(std::string_view key, std::string_view copy, const std::string& error);
   static void LoadLocalUserData();
+  // Every record of the last save reads back from the store as it was written.
+  bool LastSaveIsStored() const;
 
   template <UserDataRecord T>
   static T ReadOrFresh(std::optional<std::string> text, std::string_view copy);
+
+  // The legacy file read at this start-up, deleted once its state is saved.
+  std::optional<LegacySaveFile> obsoleteFile_;
 };
 
 template <UserDataRecord T>
