@@ -1,0 +1,63 @@
+#include "hunt/GameModeUI.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/ResourceManager.h"
+#include "hunt/Mode.h"
+#include "hunt/ShinyManager.h"
+
+namespace glint {
+
+void GameModeUI::Awake() {
+  if (instance_ != nullptr) {
+    scene().Destroy(gameObject());
+    return;
+  }
+  instance_ = this;
+}
+
+void GameModeUI::Start() {
+  // A duplicate header is on its way out and stays silent.
+  if (instance_ != this) return;
+  ShinyManager* hunt = ShinyManager::Instance();
+  if (hunt == nullptr) {
+    engine::LogError("The hunt screen's header has no hunt state to show");
+    return;
+  }
+  subscriptions_.push_back(
+      hunt->onGameChanged.Subscribe([this](const Game* game) { UpdateGameUI(game); }));
+  subscriptions_.push_back(
+      hunt->onModeChanged.Subscribe([this](const Mode* mode) { UpdateModeUI(mode); }));
+  UpdateGameUI(hunt->game());
+  UpdateModeUI(hunt->mode());
+}
+
+void GameModeUI::OnDestroy() {
+  subscriptions_.clear();
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void GameModeUI::UpdateGameUI(const Game* game) {
+  if (game == nullptr || fields_.gameImage == nullptr) return;
+  fields_.gameImage->SetSprite(game->sprite);
+  fields_.gameImage->SetNativeSize();
+}
+
+void GameModeUI::UpdateModeUI(const Mode* mode) {
+  if (fields_.mode != nullptr) fields_.mode->SetText(mode != nullptr ? mode->name() : "");
+}
+
+void GameModeUI::OpenCloseOptions() {
+  ResourceManager* screens = ResourceManager::Instance();
+  if (screens == nullptr) {
+    engine::LogError("The options can't open without the screens manager");
+    return;
+  }
+  if (screens->GetCurrentPanel().empty())
+    screens->LoadPanel("OptionsPanel");
+  else
+    screens->CloseCurrentPanel();
+}
+
+}  // namespace glint

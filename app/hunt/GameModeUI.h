@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace glint {
+
+class Mode;
+struct Game;
+
+// The hunt screen's header: the selected game's picture and method name, and the options
+// button. One live instance at a time.
+class GameModeUI : public engine::Component {
+ public:
+  struct Fields {
+    engine::ui::Image* gameImage = nullptr;
+    // The method's name.
+    engine::ui::Text* mode = nullptr;
+    // Placed by the template; no code drives it.
+    engine::ui::Image* shinyCharm = nullptr;
+  };
+
+  explicit GameModeUI(Fields fields) : fields_(fields) {}
+
+  // The live header, or null.
+  static GameModeUI* Instance() { return instance_; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void UpdateGameUI(const Game* game);
+  void UpdateModeUI(const Mode* mode);
+  // Opens the options panel when no panel is open, otherwise closes the current one.
+  void OpenCloseOptions();
+
+ private:
+  static inline GameModeUI* instance_ = nullptr;
+
+  Fields fields_;
+  engine::Subscriptions subscriptions_;
+};
+
+}  // namespace glint

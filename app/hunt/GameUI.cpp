@@ -1,0 +1,105 @@
+#include "hunt/GameUI.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "hunt/Mode.h"
+#include "hunt/OddsText.h"
+#include "hunt/ShinyManager.h"
+
+namespace glint {
+
+namespace {
+
+constexpr engine::ui::Color kCharmOn{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::ui::Color kCharmOff{1.0f, 1.0f, 1.0f, 0.6f};
+
+void ShowHint(engine::ui::Text* label, bool shown, const std::string& text) {
+  if (label == nullptr) return;
+  label->gameObject().SetActive(shown);
+  if (shown) label->SetText(text);
+}
+
+}  // namespace
+
+void GameUI::Start() {
+  ShinyManager* hunt = ShinyManager::Instance();
+  if (hunt == nullptr) {
+    engine::LogError("The hunt screen has no hunt state to show");
+    return;
+  }
+  subscriptions_.push_back(
+      hunt->onChainChanged.Subscribe([this](int chain) { UpdateChainUI(chain); }));
+  subscriptions_.push_back(hunt->onPPChanged.Subscribe([this](int pp) { UpdatePPUI(pp); }));
+  subscriptions_.push_back(
+      hunt->onModeChanged.Subscribe([this](const Mode* mode) { UpdateModeUI(mode); }));
+  subscriptions_.push_back(
+      hunt->onGameChanged.Subscribe([this](const Game* game) { UpdateGameUI(game); }));
+  subscriptions_.push_back(
+      hunt->onShinyCharmChanged.Subscribe([this](bool active) { UpdateShinyCharm(active); }));
+  subscriptions_.push_back(
+      hunt->onProbabilityChanged.Subscribe([this](int chain) { UpdateProbabilityUI(chain); }));
+  UpdateGameUI(hunt->game());
+  UpdateModeUI(hunt->mode());
+  UpdateShinyCharm(hunt->shinyCharm());
+  UpdateUI();
+}
+
+void GameUI::OnDestroy() { subscriptions_.clear(); }
+
+void GameUI::UpdateGameUI(const Game* game) {
+  if (game == nullptr || fields_.gameImage == nullptr) return;
+  fields_.gameImage->SetSprite(game->sprite);
+  fields_.gameImage->SetNativeSize();
+}
+
+void GameUI::UpdateModeUI(const Mode* mode) {
+  mode_ = mode;
+  if (fields_.modeText != nullptr) fields_.modeText->SetText(mode != nullptr ? mode->name() : "");
+  if (ShinyManager* hunt = ShinyManager::Instance()) UpdateChainUI(hunt->chain());
+}
+
+void GameUI::UpdateShinyCharm(bool active) {
+  if (fields_.shinyImage != nullptr) fields_.shinyImage->SetColor(active ? kCharmOn : kCharmOff);
+}
+
+void GameUI::UpdateUI() {
+  ShinyManager* hunt = ShinyManager::Instance();
+  if (hunt == nullptr) return;
+  UpdateChainUI(hunt->chain());
+  UpdatePPUI(hunt->pp());
+}
+
+void GameUI::UpdatePPUI(int pp) {
+  if (fields_.pp != nullptr) fields_.pp->SetText(std::to_string(pp));
+}
+
+void GameUI::UpdateChainUI(int chain) {
+  const std::string count = std::to_string(chain);
+  if (fields_.chain1 != nullptr) fields_.chain1->SetText(count);
+  if (fields_.chain2 != nullptr) fields_.chain2->SetText(count);
+  UpdateProbabilityUI(chain);
+  const bool showsHA = mode_ != nullptr && mode_->modifiesHA();
+  const std::string ha = showsHA ? std::to_string(mode_->HA(chain)) + "% HA" : "";
+  ShowHint(fields_.ha1, showsHA, ha);
+  ShowHint(fields_.ha2, showsHA, ha);
+  const bool showsIVs = mode_ != nullptr && mode_->modifiesIVs();
+  const std::string ivs = showsIVs ? std::to_string(mode_->IVs(chain)) + " IVs" : "";
+  ShowHint(fields_.iv1, showsIVs, ivs);
+  ShowHint(fields_.iv2, showsIVs, ivs);
+}
+
+void GameUI::UpdateProbabilityUI(int chain) {
+  ShinyManager* hunt = ShinyManager::Instance();
+  std::string text = "-";
+  if (mode_ != nullptr && hunt != nullptr)
+    text = OddsText(*mode_, hunt->shinyCharm(), chain, hunt->showPercentage(),
+                    engine::Engine::Current().platform().device().culture.decimalSeparator);
+  if (fields_.prob1 != nullptr) fields_.prob1->SetText(text);
+  if (fields_.prob2 != nullptr) fields_.prob2->SetText(text);
+}
+
+}  // namespace glint

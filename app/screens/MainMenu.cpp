@@ -1,0 +1,220 @@
+#include "screens/MainMenu.h"
+
+#include "chains/ChainManager.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/UiObject.h"
+#include "frame/ResourceManager.h"
+#include "hunt/ChangeView.h"
+#include "hunt/GameModeUI.h"
+#include "hunt/GameUI.h"
+#include "hunt/ShinyManager.h"
+#include "screens/Calls.h"
+#include "screens/ScreenParts.h"
+#include "screens/Theme.h"
+
+// The hunt screen: a header with the game and method, the counter in one of two layouts, the
+// odds, the PP counter, and the way to the saved chains and to the end of the hunt.
+namespace glint {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Layout;
+
+constexpr float kHeaderHeight = 168.0f;
+constexpr float kFooterHeight = 112.0f;
+constexpr float kOddsTop = 460.0f;
+constexpr float kHintsTop = 626.0f;
+
+// A button with a centred caption looked up in the language tables.
+engine::ui::Button& AddTextButton(GameObject& parent, std::string name, const Layout& layout,
+                                  engine::ui::Color color, const std::string& textId,
+                                  const engine::ui::TextStyle& style,
+                                  std::function<void()> onClick) {
+  auto& button = parts::AddButton(parent, std::move(name), layout, color, std::move(onClick));
+  parts::AddLocalisedLabel(button.gameObject(), "Text", Layout::Fill(12), textId, style);
+  return button;
+}
+
+// A button with a symbol for a caption, the same in every language.
+engine::ui::Button& AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
+                                    engine::ui::Color color, const std::string& symbol,
+                                    const engine::ui::TextStyle& style,
+                                    std::function<void()> onClick) {
+  auto& button = parts::AddButton(parent, std::move(name), layout, color, std::move(onClick));
+  parts::AddLabel(button.gameObject(), "Text", Layout::Fill(), symbol, style);
+  return button;
+}
+
+engine::ui::Text& AddHint(GameObject& parent, std::string name, float x) {
+  auto& hint = parts::AddLabel(parent, std::move(name), Layout::Box(x, kHintsTop, 320, 56), "",
+                               theme::Body(28));
+  auto& pill = hint.gameObject().AddComponent<engine::ui::Image>("", theme::kSurfaceRaised);
+  pill.SetCornerRadius(28);
+  pill.SetRaycastTarget(engine::ui::RaycastTarget::No);
+  return hint;
+}
+
+// The odds row of one layout: the button that switches the odds view, with the odds on it.
+engine::ui::Text& AddOdds(GameObject& layout, std::string name) {
+  auto& button =
+      parts::AddButton(layout, "ChangeProbabilityView", Layout::Box(32, kOddsTop, 520, 150),
+                       theme::kSurface, Call(&ShinyManager::ChangeProbabilityView));
+  engine::ui::TextStyle caption = theme::Caption();
+  caption.horizontal = engine::ui::HorizontalAlign::Left;
+  parts::AddLocalisedLabel(button.gameObject(), "Caption", Layout::Box(24, 14, 200, 36), "Odds",
+                           caption);
+  engine::ui::TextStyle odds = theme::Headline(60);
+  odds.wrap = engine::ui::TextWrap::SingleLine;
+  return parts::AddLabel(layout, std::move(name), Layout::Box(56, kOddsTop + 50, 472, 88), "-",
+                         odds);
+}
+
+void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase) {
+  AddSymbolButton(layout, "DecreaseChain", decrease, theme::kSurfaceRaised, "\u2212",
+                  theme::Headline(80), Call(&ShinyManager::DecreaseChain));
+  AddSymbolButton(layout, "IncreaseChain", increase, theme::kAccent, "+", theme::OnAccent(96),
+                  Call(&ShinyManager::IncreaseChain));
+}
+
+engine::ui::Group& AddLayout(GameObject& gameUI, std::string name) {
+  return engine::ui::AddUiObject(gameUI, std::move(name), Layout::Fill())
+      .AddComponent<engine::ui::Group>();
+}
+
+// Layout 1: the counter large and centred, the buttons under it.
+engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields) {
+  auto& group = AddLayout(gameUI, "cgView1");
+  GameObject& layout = group.gameObject();
+  parts::AddLocalisedLabel(layout, "Caption", Layout::TopBand(12, 44, 200), "Encounters",
+                           theme::Caption(28));
+  fields.chain1 =
+      &parts::AddNumberField(layout, "chain1", Layout::TopBand(60, 210, 48), theme::Counter(180),
+                             CallWithText(&ShinyManager::ChangeChainValue));
+  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150));
+  fields.prob1 = &AddOdds(layout, "prob1");
+  fields.iv1 = &AddHint(layout, "iv1", 32);
+  fields.ha1 = &AddHint(layout, "ha1", 368);
+  return group;
+}
+
+// Layout 2: the counter in a card on the left, the buttons in a column on the right, for
+// counting with one thumb.
+engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields) {
+  auto& group = AddLayout(gameUI, "cgView2");
+  GameObject& layout = group.gameObject();
+  parts::AddCard(layout, "CounterCard", Layout::Box(32, 60, 400, 380), theme::kSurface);
+  fields.gameImage = &parts::AddPicture(layout, "gameImage", Layout::At({0, 0}, 104, 132, 96, 96));
+  engine::ui::TextStyle caption = theme::Caption(28);
+  caption.horizontal = engine::ui::HorizontalAlign::Left;
+  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(168, 108, 248, 48), "Encounters",
+                           caption);
+  fields.chain2 =
+      &parts::AddNumberField(layout, "chain2", Layout::Box(48, 196, 368, 224), theme::Counter(150),
+                             CallWithText(&ShinyManager::ChangeChainValue));
+  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250));
+  fields.prob2 = &AddOdds(layout, "prob2");
+  fields.iv2 = &AddHint(layout, "iv2", 32);
+  fields.ha2 = &AddHint(layout, "ha2", 368);
+  return group;
+}
+
+// Shared by both layouts: the method's name on the odds row, the charm switch, the PP card.
+void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields) {
+  engine::ui::TextStyle method = theme::Caption();
+  method.horizontal = engine::ui::HorizontalAlign::Right;
+  method.wrap = engine::ui::TextWrap::SingleLine;
+  fields.modeText =
+      &parts::AddLabel(gameUI, "modeText", Layout::Box(240, kOddsTop + 14, 288, 36), "", method);
+
+  parts::AddButton(gameUI, "ChangeShinyCharmValue", Layout::Box(568, kOddsTop, 120, 150),
+                   theme::kSurface, Call(&ShinyManager::ChangeShinyCharmValue));
+  fields.shinyImage = &parts::AddPicture(gameUI, "shinyImage",
+                                         Layout::At({0, 0}, 628, kOddsTop + 75, 88, 88), "charm");
+
+  auto& card = parts::AddCard(gameUI, "PPCard", Layout::BottomBand(16, 120, 32), theme::kSurface);
+  GameObject& row = card.gameObject();
+  engine::ui::TextStyle label = theme::Title(32);
+  parts::AddLabel(row, "Caption", Layout::Box(16, 20, 88, 80), "PP", label);
+  AddSymbolButton(row, "DecreasePP", Layout::Box(112, 18, 88, 84), theme::kSurfaceRaised, "\u2212",
+                  theme::Headline(56), Call(&ShinyManager::DecreasePP));
+  fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(208, 18, 160, 84), theme::Headline(56),
+                                     CallWithText(&ShinyManager::ChangePPValue));
+  AddSymbolButton(row, "IncreasePP", Layout::Box(376, 18, 88, 84), theme::kSurfaceRaised, "+",
+                  theme::Headline(56), Call(&ShinyManager::IncreasePP));
+  AddTextButton(row, "ResetPP", Layout::Box(480, 18, 160, 84), theme::kSurfaceRaised, "Reset PP",
+                theme::Title(30), Call(&ShinyManager::ResetPP));
+}
+
+void BuildTimer(GameObject& gameUI) {
+  auto& timer = engine::ui::AddUiObject(gameUI, "TimerUI", Layout::Box(560, 8, 128, 44));
+  engine::ui::TextStyle seconds = theme::Title(30);
+  seconds.color = theme::kAccent;
+  seconds.horizontal = engine::ui::HorizontalAlign::Right;
+  parts::AddLabel(timer, "timer", Layout::Fill(), "", seconds);
+  // FIXME: attach TimerUI with this label once the hunt timer's display exists.
+}
+
+void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& view2) {
+  auto& header = engine::ui::AddUiObject(root, "GameModeUI", Layout::TopBand(0, kHeaderHeight));
+  GameModeUI::Fields fields;
+  parts::AddButton(header, "ChangeNextGame", Layout::Box(32, 32, 120, 120), theme::kSurface,
+                   Call(&ShinyManager::ChangeNextGame));
+  fields.gameImage = &parts::AddPicture(header, "gameImage", Layout::At({0, 0}, 92, 92, 96, 96));
+  auto& method = parts::AddButton(header, "ChangeNextMode", Layout::Box(168, 32, 296, 120),
+                                  theme::kSurface, Call(&ShinyManager::ChangeNextMode));
+  engine::ui::TextStyle caption = theme::Caption();
+  caption.horizontal = engine::ui::HorizontalAlign::Left;
+  parts::AddLocalisedLabel(method.gameObject(), "Caption", Layout::Box(24, 14, 248, 34), "Method",
+                           caption);
+  engine::ui::TextStyle name = theme::Title(38);
+  name.horizontal = engine::ui::HorizontalAlign::Left;
+  name.wrap = engine::ui::TextWrap::SingleLine;
+  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(192, 78, 256, 60), "", name);
+
+  auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(480, 32, 104, 120));
+  parts::AddButton(switcher, "ChangeViewUI", Layout::Fill(), theme::kSurface, [&switcher] {
+    // The button is part of the switch, so the switch is there whenever it is tapped.
+    switcher.GetComponent<ChangeView>()->ChangeViewUI();
+  });
+  auto& viewImage = parts::AddPicture(switcher, "viewImage", Layout::Centered(0, 0, 64, 64));
+  switcher.AddComponent<ChangeView>(
+      ChangeView::Fields{&viewImage, "view1", "view2", &view1, &view2});
+
+  AddSymbolButton(header, "OpenCloseOptions", Layout::Box(600, 32, 88, 120), theme::kSurface,
+                  "\u2699", theme::Headline(56), [] {
+                    if (GameModeUI* header = GameModeUI::Instance()) header->OpenCloseOptions();
+                  });
+  header.AddComponent<GameModeUI>(fields);
+}
+
+void BuildFooter(GameObject& root) {
+  auto& footer = engine::ui::AddUiObject(root, "Footer", Layout::BottomBand(32, kFooterHeight, 32));
+  AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
+                theme::kSurfaceRaised, "Saved Chains", theme::Title(32), [] {
+                  if (ResourceManager* screens = ResourceManager::Instance())
+                    screens->LoadMenu("ChainMenu");
+                });
+  AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}}, theme::kAccent,
+                "End Hunt", theme::OnAccent(32), Call(&ChainManager::EndChain));
+}
+
+}  // namespace
+
+void BuildMainMenu(GameObject& root) {
+  root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
+  root.AddComponent<engine::ui::Image>("", theme::kBackground);
+
+  auto& body = engine::ui::AddUiObject(
+      root, "GameUI", Layout{{0, 0}, {1, 1}, {0, kHeaderHeight}, {0, -(kFooterHeight + 64)}});
+  GameUI::Fields fields;
+  auto& view1 = BuildLayout1(body, fields);
+  auto& view2 = BuildLayout2(body, fields);
+  BuildSharedRows(body, fields);
+  BuildTimer(body);
+  body.AddComponent<GameUI>(fields);
+  BuildHeader(root, view1, view2);
+  BuildFooter(root);
+}
+
+}  // namespace glint

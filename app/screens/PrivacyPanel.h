@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace glint {
+
+// The template of the panel "PrivacyPanel", shown by the boot until the user accepts the
+// privacy policy: read the policy, or accept it.
+void BuildPrivacyPanel(engine::GameObject& root);
+
+}  // namespace glint

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace glint {
+
+// The template of the panel "RatePanel", offered after every third saved chain: rate the app
+// in the store now, or later.
+void BuildRatePanel(engine::GameObject& root);
+
+}  // namespace glint

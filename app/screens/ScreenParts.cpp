@@ -1,0 +1,73 @@
+#include "screens/ScreenParts.h"
+
+#include "engine/ui/UiObject.h"
+#include "localisation/UpdateTextLanguage.h"
+#include "screens/Bindings.h"
+#include "screens/Theme.h"
+
+namespace glint::parts {
+
+namespace {
+
+Bindings& BindingsOf(engine::GameObject& object) {
+  if (auto* bindings = object.GetComponent<Bindings>()) return *bindings;
+  return object.AddComponent<Bindings>();
+}
+
+}  // namespace
+
+engine::ui::Image& AddCard(engine::GameObject& parent, std::string name,
+                           const engine::ui::Layout& layout, engine::ui::Color color) {
+  auto& object = engine::ui::AddUiObject(parent, std::move(name), layout);
+  auto& image = object.AddComponent<engine::ui::Image>("", color);
+  image.SetCornerRadius(theme::kCardRadius);
+  return image;
+}
+
+engine::ui::Text& AddLabel(engine::GameObject& parent, std::string name,
+                           const engine::ui::Layout& layout, std::string text,
+                           const engine::ui::TextStyle& style) {
+  auto& object = engine::ui::AddUiObject(parent, std::move(name), layout);
+  return object.AddComponent<engine::ui::Text>(std::move(text), style);
+}
+
+engine::ui::Text& AddLocalisedLabel(engine::GameObject& parent, std::string name,
+                                    const engine::ui::Layout& layout, const std::string& textId,
+                                    const engine::ui::TextStyle& style) {
+  engine::ui::Text& label = AddLabel(parent, std::move(name), layout, "", style);
+  label.gameObject().AddComponent<UpdateTextLanguage>(textId);
+  return label;
+}
+
+engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
+                              const engine::ui::Layout& layout, engine::ui::Color color,
+                              std::function<void()> onClick) {
+  auto& object = engine::ui::AddUiObject(parent, std::move(name), layout);
+  object.AddComponent<engine::ui::Image>("", color).SetCornerRadius(theme::kButtonRadius);
+  auto& button = object.AddComponent<engine::ui::Button>();
+  BindingsOf(object).Keep(button.onClick.Subscribe(std::move(onClick)));
+  return button;
+}
+
+engine::ui::InputField& AddNumberField(engine::GameObject& parent, std::string name,
+                                       const engine::ui::Layout& layout,
+                                       const engine::ui::TextStyle& style,
+                                       std::function<void(const std::string&)> onEndEdit) {
+  auto& object = engine::ui::AddUiObject(parent, std::move(name), layout);
+  object.AddComponent<engine::ui::Text>("", style);
+  auto& field =
+      object.AddComponent<engine::ui::InputField>(engine::ui::ContentType::IntegerNumber, 6);
+  BindingsOf(object).Keep(field.onEndEdit.Subscribe(std::move(onEndEdit)));
+  return field;
+}
+
+engine::ui::Image& AddPicture(engine::GameObject& parent, std::string name,
+                              const engine::ui::Layout& layout, std::string sprite) {
+  auto& object = engine::ui::AddUiObject(parent, std::move(name), layout);
+  auto& image = object.AddComponent<engine::ui::Image>(std::move(sprite));
+  image.SetRaycastTarget(engine::ui::RaycastTarget::No);
+  image.SetScale(engine::ui::ImageScale::PreserveAspect);
+  return image;
+}
+
+}  // namespace glint::parts

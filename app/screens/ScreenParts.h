@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextStyle.h"
+
+// The building blocks the screen templates share, so each template reads as its layout.
+namespace glint::parts {
+
+// A rounded card of a surface colour.
+engine::ui::Image& AddCard(engine::GameObject& parent, std::string name,
+                           const engine::ui::Layout& layout, engine::ui::Color color);
+
+// A label whose text comes from the language tables under `textId` and follows every change
+// of language.
+engine::ui::Text& AddLocalisedLabel(engine::GameObject& parent, std::string name,
+                                    const engine::ui::Layout& layout, const std::string& textId,
+                                    const engine::ui::TextStyle& style);
+
+engine::ui::Text& AddLabel(engine::GameObject& parent, std::string name,
+                           const engine::ui::Layout& layout, std::string text,
+                           const engine::ui::TextStyle& style);
+
+// A button named after the operation it calls, with a caption child "Text"; the click
+// handler lives as long as the button.
+engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
+                              const engine::ui::Layout& layout, engine::ui::Color color,
+                              std::function<void()> onClick);
+
+// A number field showing its text in `style`; a confirmed edit goes to `onEndEdit`.
+engine::ui::InputField& AddNumberField(engine::GameObject& parent, std::string name,
+                                       const engine::ui::Layout& layout,
+                                       const engine::ui::TextStyle& style,
+                                       std::function<void(const std::string&)> onEndEdit);
+
+// A picture that lets touches through to the control under it.
+engine::ui::Image& AddPicture(engine::GameObject& parent, std::string name,
+                              const engine::ui::Layout& layout, std::string sprite = {});
+
+}  // namespace glint::parts

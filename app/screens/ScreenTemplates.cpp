@@ -1,0 +1,18 @@
+#include "screens/ScreenTemplates.h"
+
+#include "engine/Engine.h"
+#include "screens/ExitPanel.h"
+#include "screens/LoadingMenu.h"
+#include "screens/MainMenu.h"
+
+namespace glint {
+
+void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path& contentDir) {
+  engine.ui().sprites().AddFolder(contentDir / "pictures");
+  engine::Scene& scene = engine.scene();
+  scene.RegisterTemplate("LoadingMenu", BuildLoadingMenu);
+  scene.RegisterTemplate("MainMenu", BuildMainMenu);
+  scene.RegisterTemplate("ExitPanel", BuildExitPanel);
+}
+
+}  // namespace glint
