@@ -1,0 +1,58 @@
+#include "timer/TimerUI.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "hunt/ShinyManager.h"
+
+namespace glint {
+
+namespace {
+constexpr float kStep = 1.0f;
+// From this many seconds on the display is blank.
+constexpr int kShownSeconds = 60;
+}  // namespace
+
+void TimerUI::OnEnable() {
+  ShinyManager& hunt = *ShinyManager::Instance();
+  subscriptions_.push_back(
+      hunt.onChainChanged.Subscribe([this](int chain) { ChainUpdateUI(chain); }));
+  subscriptions_.push_back(hunt.onResetDone.Subscribe([this](int chain) { EndTimer(chain); }));
+}
+
+void TimerUI::Start() { Blank(); }
+
+void TimerUI::OnDisable() {
+  subscriptions_.clear();
+  EndTimer();
+}
+
+void TimerUI::ChainUpdateUI(int /*chain*/) {
+  EndTimer();
+  co_timer = StartRoutine(Timer());
+}
+
+void TimerUI::EndTimer(int /*chain*/) {
+  if (co_timer) StopRoutine(co_timer);
+  co_timer = {};
+  Blank();
+}
+
+engine::Routine TimerUI::Timer() {
+  time_ = 0;
+  Show();
+  while (true) {
+    co_await engine::WaitSeconds(kStep);
+    ++time_;
+    if (time_ >= kShownSeconds) break;
+    Show();
+  }
+  Blank();
+  co_timer = {};
+}
+
+void TimerUI::Show() { timer->SetText(std::to_string(time_)); }
+
+void TimerUI::Blank() { timer->SetText(""); }
+
+}  // namespace glint
