@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "chains/ChainManager.h"
+#include "diagnostics/DebugOverlay.h"
 #include "frame/EscapeAndroid.h"
 #include "frame/Manager.h"
 #include "frame/ResourceManager.h"
@@ -21,6 +22,7 @@ constexpr const char* kStartMenu = "MainMenu";
 
 App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   engine_.assets().Add(frameState_);
+  engine_.assets().Add(mobileDebugState_);
   AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
   AddManager<TimeManager>();
   AddManager<ChainManager>();
@@ -47,6 +49,8 @@ void App::BuildFirstScene() {
   scene.CreateObject("Panels");
   scene.CreateObject("RoutinesSingleton").AddComponent<RoutinesSingleton>();
   scene.CreateObject("EscapeAndroid").AddComponent<EscapeAndroid>();
+  // Before the managers are created, so the console holds their first lines too.
+  BuildDebugOverlay(scene);
 
   std::vector<HalvethSingleton*> listSO;
   for (const auto& manager : managers_) listSO.push_back(manager.get());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
 #include "frame/FrameState.h"
 #include "frame/HalvethSingleton.h"
@@ -38,6 +39,7 @@ class App {
 
   // Declared before the engine: the scene's teardown still reaches the managers.
   FrameState frameState_;
+  MobileDebugState mobileDebugState_;
   std::vector<std::unique_ptr<HalvethSingleton>> managers_;
   engine::Engine engine_;
 };
