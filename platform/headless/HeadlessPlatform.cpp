@@ -27,6 +27,7 @@ engine::FrameInput HeadlessPlatform::BeginFrame() {
   }
   input.deltaSeconds = inBackground_ ? 0.0 : frameDelta_;
   keyboard_.BeginFrame();
+  audio_.Advance(input.deltaSeconds);
   return input;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Platform.h"
+#include "headless/RecordingAudio.h"
 #include "headless/ScriptedKeyboard.h"
 
 namespace headless {
@@ -27,6 +28,7 @@ class HeadlessPlatform : public engine::Platform {
   std::chrono::system_clock::time_point UtcNow() const override { return utcNow_; }
   engine::LocalTime LocalNow() const override;
   engine::Keyboard& keyboard() override { return keyboard_; }
+  engine::AudioOutput& audio() override { return audio_; }
   void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
   void OpenUrl(std::string_view address) override;
@@ -48,6 +50,7 @@ class HeadlessPlatform : public engine::Platform {
   // The pinned time zone of the local clock; UTC unless set.
   void SetUtcOffset(std::chrono::minutes offset) { utcOffset_ = offset; }
   ScriptedKeyboard& scriptedKeyboard() { return keyboard_; }
+  RecordingAudio& recordingAudio() { return audio_; }
   engine::DeviceFacts& deviceFacts() { return device_; }
 
   // What the app asked of the platform.
@@ -67,6 +70,7 @@ class HeadlessPlatform : public engine::Platform {
   std::chrono::system_clock::time_point utcNow_;
   std::chrono::minutes utcOffset_{0};
   ScriptedKeyboard keyboard_{onEffect};
+  RecordingAudio audio_{onEffect};
   std::vector<engine::AppNotice> notices_;
   // Input queued for the next frame.
   engine::FrameInput pending_;

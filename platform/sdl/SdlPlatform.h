@@ -9,6 +9,7 @@
 #include <string>
 
 #include "sdl/FontSet.h"
+#include "sdl/SdlAudio.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlKeyboard.h"
 #include "sdl/SdlRenderer.h"
@@ -31,6 +32,7 @@ class SdlPlatform : public WindowPlatform {
   const engine::DeviceFacts& device() const override { return options_.device; }
   std::chrono::system_clock::time_point UtcNow() const override;
   engine::Keyboard& keyboard() override { return keyboard_; }
+  engine::AudioOutput& audio() override { return audio_; }
   void SetKeepAwake(bool keepAwake) override;
   void SetTargetFrameRate(int framesPerSecond) override;
   void OpenUrl(std::string_view address) override;
@@ -63,6 +65,7 @@ class SdlPlatform : public WindowPlatform {
   std::unique_ptr<SdlRenderer> drawer_;
   SdlInput input_;
   SdlKeyboard keyboard_;
+  SdlAudio audio_;
   engine::FrameInput scripted_;
   std::chrono::system_clock::duration clockOffset_{};
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
