@@ -59,9 +59,6 @@ class DataManager : public SingletonAsset<DataManager> {
   // Runs every load handler; ends when they all have run.
   static engine::Routine LoadAllUserData();
 
-  // The current UTC time in the timestamp record's ticks.
-  static std::int64_t UtcTicksNow();
-
   // Reads a save file of the earlier versions, when there is one, into gameData for the load
   // handlers; the file stays until CompleteObsoleteLoad.
   void LoadObsolete();
@@ -91,6 +88,8 @@ class DataManager : public SingletonAsset<DataManager> {
  private:
   // The live app's store; logs and returns null when the app has none.
   static DataManager* Require();
+  // The current UTC time in the timestamp record's ticks.
+  static std::int64_t UtcTicksNow();
   static void CollectForCloud(std::string_view key, const std::string& text);
   static void WritePrefsText(std::string_view key, const std::string& text);
   // The stored text under the key, when there is one.
