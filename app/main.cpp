@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
   sdl::WindowOptions window;
+  window.width = options->windowWidth;
+  window.height = options->windowHeight;
   window.fontList = std::filesystem::path(GLINT_CONTENT_DIR) / "fonts.txt";
   window.preferences = glint::OpenPreferences(dataFolder);
   window.device = glint::BuildDeviceFacts(*options, dataFolder, sdl::PreferredCulture());

@@ -24,7 +24,7 @@ std::optional<StartClock> ParseStartClock(const std::string& text) {
 const char* LaunchUsage() {
   return "usage: glint [--headless] [--data-dir DIR] [--script FILE] [--device-language NAME]\n"
          "             [--device-id ID] [--now YYYY-MM-DDTHH:MM:SS] [--log]\n"
-         "             [--backend embedded|offline|URL]\n";
+         "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments,
@@ -55,6 +55,14 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       options.deviceId = value;
     } else if (option == "--backend") {
       options.backend = value;
+    } else if (option == "--window") {
+      char tail = 0;
+      if (std::sscanf(value.c_str(), "%dx%d%c", &options.windowWidth, &options.windowHeight,
+                      &tail) != 2 ||
+          options.windowWidth < 100 || options.windowHeight < 100) {
+        error = "--window takes WIDTHxHEIGHT in pixels, not " + value;
+        return std::nullopt;
+      }
     } else if (option == "--now") {
       options.now = ParseStartClock(value);
       if (!options.now) {

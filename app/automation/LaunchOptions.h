@@ -28,6 +28,9 @@ struct LaunchOptions {
   std::optional<StartClock> now;
   bool log = false;
   std::string backend = "embedded";
+  // The window's size in pixels; a phone's portrait shape unless given.
+  int windowWidth = 540;
+  int windowHeight = 960;
 };
 
 // Reads the arguments after the program name. Empty, with the reason in `error`, when an

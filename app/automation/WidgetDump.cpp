@@ -67,12 +67,19 @@ std::optional<std::string> OwnText(const engine::GameObject& object) {
   return std::nullopt;
 }
 
+// Keeps one widget on one line.
+std::string OneLine(std::string text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+    text.replace(at, 1, "\\n");
+  return text;
+}
+
 void Dump(const engine::GameObject& object, std::vector<std::string>& lines) {
   if (!object.activeSelf()) return;
   std::string details;
   if (const auto kind = DescribeKind(object, details))
-    lines.push_back(object.Path() + " | " + *kind + " | " + OwnText(object).value_or("") + " | " +
-                    details);
+    lines.push_back(object.Path() + " | " + *kind + " | " + OneLine(OwnText(object).value_or("")) +
+                    " | " + details);
   for (const auto& child : object.children()) Dump(*child, lines);
 }
 

@@ -25,11 +25,11 @@ void BuildRatePanel(engine::GameObject& root) {
                                  theme::kSurfaceRaised, Call(&ResourceManager::CloseCurrentPanel));
   parts::AddLocalisedLabel(later.gameObject(), "Text", Layout::Fill(12), "Later", theme::Title());
   // The store page opens over the app; the prompt has done its job either way.
-  auto& rate = parts::AddButton(body, "RateApp", Layout::Box(320, 288, 264, 112), theme::kAccent,
-                                [] {
-                                  Call(&ServerManager::RateApp)();
-                                  Call(&ResourceManager::CloseCurrentPanel)();
-                                });
+  auto& rate =
+      parts::AddButton(body, "RateApp", Layout::Box(320, 288, 264, 112), theme::kAccent, [] {
+        Call (&ServerManager::RateApp)();
+        Call (&ResourceManager::CloseCurrentPanel)();
+      });
   parts::AddLocalisedLabel(rate.gameObject(), "Text", Layout::Fill(12), "Rate Now",
                            theme::OnAccent());
 }

@@ -1,6 +1,7 @@
 #include "screens/ScreenParts.h"
 
 #include "engine/ui/UiObject.h"
+#include "localisation/LanguageManager.h"
 #include "localisation/UpdateTextLanguage.h"
 #include "screens/Bindings.h"
 #include "screens/Theme.h"
@@ -8,6 +9,14 @@
 namespace glint::parts {
 
 namespace {
+
+// The text of the selected language, so the label is right from its very first frame; the
+// localised text component keeps it right after that.
+std::string LookUp(const std::string& textId) {
+  LanguageManager* languages = LanguageManager::Instance();
+  return languages != nullptr ? languages->GetText(textId, LanguageManager::LanguageType::UI)
+                              : std::string();
+}
 
 Bindings& BindingsOf(engine::GameObject& object) {
   if (auto* bindings = object.GetComponent<Bindings>()) return *bindings;
@@ -34,7 +43,7 @@ engine::ui::Text& AddLabel(engine::GameObject& parent, std::string name,
 engine::ui::Text& AddLocalisedLabel(engine::GameObject& parent, std::string name,
                                     const engine::ui::Layout& layout, const std::string& textId,
                                     const engine::ui::TextStyle& style) {
-  engine::ui::Text& label = AddLabel(parent, std::move(name), layout, "", style);
+  engine::ui::Text& label = AddLabel(parent, std::move(name), layout, LookUp(textId), style);
   label.gameObject().AddComponent<UpdateTextLanguage>(textId);
   return label;
 }

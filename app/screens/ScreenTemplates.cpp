@@ -4,6 +4,9 @@
 #include "screens/ExitPanel.h"
 #include "screens/LoadingMenu.h"
 #include "screens/MainMenu.h"
+#include "screens/OptionsPanel.h"
+#include "screens/PrivacyPanel.h"
+#include "screens/RatePanel.h"
 
 namespace glint {
 
@@ -13,6 +16,9 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate("LoadingMenu", BuildLoadingMenu);
   scene.RegisterTemplate("MainMenu", BuildMainMenu);
   scene.RegisterTemplate("ExitPanel", BuildExitPanel);
+  scene.RegisterTemplate("OptionsPanel", BuildOptionsPanel);
+  scene.RegisterTemplate("PrivacyPanel", BuildPrivacyPanel);
+  scene.RegisterTemplate("RatePanel", BuildRatePanel);
 }
 
 }  // namespace glint

@@ -1,0 +1,169 @@
+#include "screens/OptionsPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "backend/ServerManager.h"
+#include "engine/ui/UiObject.h"
+#include "frame/ResourceManager.h"
+#include "hunt/ShinyManager.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/OptionsManager.h"
+#include "localisation/OptionsPanelUI.h"
+#include "screens/Calls.h"
+#include "screens/ScreenParts.h"
+#include "screens/Theme.h"
+
+namespace glint {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Layout;
+
+constexpr float kCardWidth = 656.0f;
+constexpr float kInset = 40.0f;
+constexpr float kInnerWidth = kCardWidth - 2 * kInset;
+constexpr float kRowButtonWidth = 184.0f;
+constexpr float kButtonHeight = 88.0f;
+
+// A control of this panel that calls an operation of its OptionsPanelUI, found when used.
+std::function<void()> OnPanel(GameObject& root, void (OptionsPanelUI::*operation)()) {
+  return [&root, operation] {
+    if (OptionsPanelUI* panel = root.GetComponent<OptionsPanelUI>()) (panel->*operation)();
+  };
+}
+
+engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
+  style.horizontal = engine::ui::HorizontalAlign::Left;
+  return style;
+}
+
+engine::ui::Button& AddTextButton(GameObject& parent, std::string name, const Layout& layout,
+                                  engine::ui::Color color, const std::string& textId,
+                                  const engine::ui::TextStyle& style,
+                                  std::function<void()> onClick) {
+  auto& button = parts::AddButton(parent, std::move(name), layout, color, std::move(onClick));
+  parts::AddLocalisedLabel(button.gameObject(), "Text", Layout::Fill(12), textId, style);
+  return button;
+}
+
+// The flags offered are the shipped tables, in the order the language manager lists them.
+std::vector<OptionsPanelUI::FlagInfo> ShippedFlags() {
+  std::vector<OptionsPanelUI::FlagInfo> flags;
+  const LanguageManager* languages = LanguageManager::Instance();
+  if (languages == nullptr) return flags;
+  for (const std::string& name : languages->GetLanguages())
+    if (const std::optional<DeviceLanguage> language = ParseDeviceLanguage(name))
+      flags.push_back({"flag_" + name, *language});
+  return flags;
+}
+
+// A button whose caption is a symbol, shown as it is in every language.
+void AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
+                     const std::string& symbol, std::function<void()> onClick) {
+  auto& button =
+      parts::AddButton(parent, std::move(name), layout, theme::kSurfaceRaised, std::move(onClick));
+  parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), symbol, theme::Title(40));
+}
+
+void BuildLanguageRow(GameObject& root, GameObject& body, OptionsPanelUI::Fields& fields) {
+  parts::AddLocalisedLabel(body, "LanguageCaption", Layout::Box(kInset, 124, kInnerWidth, 36),
+                           "Language", LeftAligned(theme::Caption(26)));
+  AddSymbolButton(body, "PreviousLanguage", Layout::Box(kInset, 168, 112, 128), "\u25C0",
+                  OnPanel(root, &OptionsPanelUI::PreviousLanguage));
+  auto& plate =
+      parts::AddCard(body, "Flag", Layout::Box(168, 168, 320, 128), theme::kSurfaceRaised);
+  fields.flagImage =
+      &parts::AddPicture(plate.gameObject(), "flagImage", Layout::At({0.5f, 0.0f}, 0, 48, 96, 64));
+  parts::AddLocalisedLabel(plate.gameObject(), "LanguageName", Layout::Box(12, 84, 296, 36),
+                           "Language Name", theme::Body(28));
+  AddSymbolButton(body, "NextLanguage", Layout::Box(504, 168, 112, 128), "\u25B6",
+                  OnPanel(root, &OptionsPanelUI::NextLanguage));
+}
+
+// A label on the left and a button on the right that shows the state it switches.
+engine::ui::Text& AddSwitchRow(GameObject& body, const std::string& name, float top,
+                               const std::string& textId, std::function<void()> onClick) {
+  parts::AddLocalisedLabel(body, name + "Caption",
+                           Layout::Box(kInset, top, kInnerWidth - kRowButtonWidth - 16, 96), textId,
+                           LeftAligned(theme::Body()));
+  auto& button = parts::AddButton(
+      body, name,
+      Layout::Box(kCardWidth - kInset - kRowButtonWidth, top + 4, kRowButtonWidth, kButtonHeight),
+      theme::kSurfaceRaised, std::move(onClick));
+  engine::ui::TextStyle state = theme::Title(30);
+  state.color = theme::kAccent;
+  return parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), "", state);
+}
+
+// One button per account of the maker, side by side; each opens the account's page.
+void BuildFollowRow(GameObject& body) {
+  parts::AddLocalisedLabel(body, "FollowCaption", Layout::Box(kInset, 664, kInnerWidth, 36),
+                           "Follow Us", LeftAligned(theme::Caption(26)));
+  ServerManager* server = ServerManager::Instance();
+  if (server == nullptr || server->socialMedias().empty()) return;
+  const std::vector<SocialMedia>& accounts = server->socialMedias();
+  const float gap = theme::kGap;
+  const float width = (kInnerWidth - gap * static_cast<float>(accounts.size() - 1)) /
+                      static_cast<float>(accounts.size());
+  for (std::size_t index = 0; index < accounts.size(); ++index) {
+    const SocialMedia& account = accounts[index];
+    const float left = kInset + static_cast<float>(index) * (width + gap);
+    auto& slot =
+        engine::ui::AddUiObject(body, account.title, Layout::Box(left, 708, width, kButtonHeight));
+    auto& button = parts::AddButton(slot, "OpenURL", Layout::Fill(), theme::kSurfaceRaised,
+                                    [url = account.url] {
+                                      if (OptionsManager* options = OptionsManager::Instance())
+                                        options->OpenURL(url);
+                                    });
+    parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), account.title, theme::Title(28));
+  }
+}
+
+void BuildSupport(GameObject& body, OptionsPanelUI::Fields& fields) {
+  parts::AddLocalisedLabel(body, "SupportCaption", Layout::Box(kInset, 932, kInnerWidth, 64),
+                           "Support ID", theme::Caption());
+  engine::ui::TextStyle id = theme::Body(26);
+  id.wrap = engine::ui::TextWrap::SingleLine;
+  fields.supportIDText =
+      &parts::AddLabel(body, "supportIDText", Layout::Box(kInset, 996, kInnerWidth, 40), "", id);
+}
+
+}  // namespace
+
+void BuildOptionsPanel(GameObject& root) {
+  root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
+  root.AddComponent<engine::ui::Image>("", theme::kVeil);
+  auto& card =
+      parts::AddCard(root, "Card", Layout::Centered(0, 0, kCardWidth, 1168), theme::kSurface);
+  GameObject& body = card.gameObject();
+  parts::AddLocalisedLabel(body, "Title", Layout::TopBand(36, 64, kInset), "Options",
+                           theme::Headline(48));
+
+  OptionsPanelUI::Fields fields;
+  fields.flags = ShippedFlags();
+  BuildLanguageRow(root, body, fields);
+  fields.fxText = &AddSwitchRow(body, "ChangeFX", 320, "Sound Effects",
+                                OnPanel(root, &OptionsPanelUI::ChangeFX));
+  fields.probabilityText = &AddSwitchRow(body, "ChangeProbabilityView", 432, "Odds View",
+                                         Call(&ShinyManager::ChangeProbabilityView));
+  AddTextButton(body, "Tutorial", Layout::Box(kInset, 552, kInnerWidth, kButtonHeight),
+                theme::kSurfaceRaised, "Tutorial", theme::Title(30),
+                OnPanel(root, &OptionsPanelUI::Tutorial));
+  BuildFollowRow(body);
+  const float half = (kInnerWidth - theme::kGap) / 2;
+  AddTextButton(body, "RateApp", Layout::Box(kInset, 820, half, kButtonHeight),
+                theme::kSurfaceRaised, "Rate App", theme::Title(28), Call(&ServerManager::RateApp));
+  AddTextButton(body, "ShowPrivacyPolicy",
+                Layout::Box(kInset + half + theme::kGap, 820, half, kButtonHeight),
+                theme::kSurfaceRaised, "Privacy Policy", theme::Title(28),
+                Call(&ServerManager::ShowPrivacyPolicy));
+  BuildSupport(body, fields);
+  AddTextButton(body, "CloseCurrentPanel", Layout::Box(kInset, 1056, kInnerWidth, kButtonHeight),
+                theme::kAccent, "Close", theme::OnAccent(32),
+                Call(&ResourceManager::CloseCurrentPanel));
+  root.AddComponent<OptionsPanelUI>(std::move(fields));
+}
+
+}  // namespace glint

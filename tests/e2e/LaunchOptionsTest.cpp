@@ -1,0 +1,61 @@
+#include "automation/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include "automation/WidgetDump.h"
+
+namespace {
+
+using glint::ParseLaunchOptions;
+
+TEST(LaunchOptionsTest, ReadsEveryOption) {
+  std::string error;
+  const auto options = ParseLaunchOptions(
+      {"--headless", "--data-dir", "/tmp/d", "--script", "s.glint", "--device-language", "Spanish",
+       "--device-id", "abc", "--now", "2026-03-01T10:20:30", "--log", "--backend", "offline",
+       "--window", "1080x1920"},
+      error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_TRUE(options->headless);
+  EXPECT_EQ(options->dataDir, "/tmp/d");
+  EXPECT_EQ(options->script, "s.glint");
+  EXPECT_EQ(options->deviceLanguage, "Spanish");
+  EXPECT_EQ(options->deviceId, "abc");
+  ASSERT_TRUE(options->now.has_value());
+  EXPECT_EQ(options->now->minute, 20);
+  EXPECT_EQ(options->now->second, 30);
+  EXPECT_TRUE(options->log);
+  EXPECT_EQ(options->backend, "offline");
+  EXPECT_EQ(options->windowWidth, 1080);
+  EXPECT_EQ(options->windowHeight, 1920);
+}
+
+TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--script"},
+      {"--frobnicate", "1"},
+      {"stray"},
+      {"--now", "2026-03-01 10:20:30"},
+      {"--now", "2026-13-01T10:20:30"},
+      {"--now", "2026-03-01T10:20:30Z"},
+      {"--window", "wide"},
+      {"--window", "10x10"},
+  };
+  for (const auto& arguments : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseLaunchOptions(arguments, error).has_value()) << arguments.front();
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(LaunchOptionsTest, DumpNumbersKeepAtMostThreeDecimals) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {{1.0f, "1"}, {0.6f, "0.6"},   {1.0f / 3.0f, "0.333"},
+               {0.0f, "0"}, {-0.0001f, "0"}, {0.0705882f, "0.071"}};
+  for (const auto& testCase : cases)
+    EXPECT_EQ(glint::FormatDetailNumber(testCase.value), testCase.text);
+}
+
+}  // namespace
