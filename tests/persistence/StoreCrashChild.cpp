@@ -8,6 +8,7 @@
 #include <string>
 
 #include "App.h"
+#include "ConsentedDevice.h"
 #include "StoreCrashSave.h"
 #include "chains/ChainManager.h"
 #include "engine/Engine.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   }
   std::shared_ptr<engine::Preferences> store = sqlite::OpenPreferencesStore(argv[1]);
   if (dynamic_cast<engine::MemoryPreferences*>(store.get()) != nullptr) return 3;
+  glint::test::AcceptPrivacyTerms(*store);
   headless::HeadlessPlatform platform(store);
   glint::App app(platform);
   // Thousands of "Guardado" lines are of no use to the test.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,6 +29,8 @@ namespace {
 using glint::test::RawDatabase;
 
 constexpr int kKills = 50;
+// A child that has not saved by then is stuck.
+constexpr int kAnnouncementTimeoutMilliseconds = 10'000;
 constexpr int kLongestDelayMicroseconds = 30'000;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kFirstSaveTicks = 639'028'656'000'000'000;
@@ -57,11 +60,14 @@ class Child {
     close(output_);
   }
 
-  // Waits for the child's announcement; false if it ended without one.
+  // Waits for the child's announcement; false if it ended or hung without one.
   bool WaitForFirstSave() {
     std::string line;
     char c = 0;
-    while (line != "saved\n" && read(output_, &c, 1) == 1) line += c;
+    pollfd ready{.fd = output_, .events = POLLIN, .revents = 0};
+    while (line != "saved\n" && poll(&ready, 1, kAnnouncementTimeoutMilliseconds) == 1 &&
+           read(output_, &c, 1) == 1)
+      line += c;
     return line == "saved\n";
   }
 

@@ -1,14 +1,22 @@
 #include "AppSession.h"
 
+#include "ConsentedDevice.h"
+
 namespace glint::test {
 
 namespace {
 // Boot ends 0.6 s after its first frame; a little more covers the last frame.
 constexpr double kBootSeconds = 0.7;
+std::shared_ptr<engine::Preferences> AcceptedTerms(std::shared_ptr<engine::Preferences> store) {
+  AcceptPrivacyTerms(*store);
+  return store;
+}
 }  // namespace
 
 AppSession::AppSession(std::shared_ptr<engine::Preferences> store)
-    : store_(store), platform_(std::move(store)), app_(std::make_unique<App>(platform_)) {
+    : store_(AcceptedTerms(std::move(store))),
+      platform_(store_),
+      app_(std::make_unique<App>(platform_)) {
   logSubscription_ = app_->engine().log().onMessage.Subscribe(
       [this](engine::LogLevel level, const std::string& text) {
         log_.push_back({level, text});

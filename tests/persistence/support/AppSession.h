@@ -14,7 +14,8 @@
 namespace glint::test {
 
 // One run of the whole app on the headless platform, over a store that outlives it, so the
-// next session starts on what this one wrote. Every log line is kept.
+// next session starts on what this one wrote. The device has accepted the privacy terms, so
+// boot runs through. Every log line is kept.
 class AppSession {
  public:
   explicit AppSession(
