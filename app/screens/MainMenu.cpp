@@ -11,6 +11,7 @@
 #include "screens/Calls.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
+#include "timer/TimerUI.h"
 
 // The hunt screen: a header with the game and method, the counter in one of two layouts, the
 // odds, the PP counter, and the way to the saved chains and to the end of the hunt.
@@ -151,8 +152,7 @@ void BuildTimer(GameObject& gameUI) {
   engine::ui::TextStyle seconds = theme::Title(30);
   seconds.color = theme::kAccent;
   seconds.horizontal = engine::ui::HorizontalAlign::Right;
-  parts::AddLabel(timer, "timer", Layout::Fill(), "", seconds);
-  // FIXME: attach TimerUI with this label once the hunt timer's display exists.
+  timer.AddComponent<TimerUI>(parts::AddLabel(timer, "timer", Layout::Fill(), "", seconds));
 }
 
 void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& view2) {

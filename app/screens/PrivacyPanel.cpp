@@ -14,18 +14,18 @@ void BuildPrivacyPanel(engine::GameObject& root) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   // The veil takes every touch: nothing goes on until the user has chosen.
   root.AddComponent<engine::ui::Image>("", theme::kVeil);
-  auto& card = parts::AddCard(root, "Card", Layout::Centered(0, 0, 624, 700), theme::kSurface);
+  auto& card = parts::AddCard(root, "Card", Layout::Centered(0, 0, 624, 628), theme::kSurface);
   engine::GameObject& body = card.gameObject();
   parts::AddLocalisedLabel(body, "Title", Layout::TopBand(40, 72, 40), "Privacy Title",
                            theme::Headline(48));
-  parts::AddLocalisedLabel(body, "Message", Layout::TopBand(136, 384, 40), "Privacy Text",
+  parts::AddLocalisedLabel(body, "Message", Layout::TopBand(128, 320, 40), "Privacy Text",
                            theme::Body());
 
-  auto& read = parts::AddButton(body, "ShowPrivacyPolicy", Layout::Box(40, 548, 264, 112),
+  auto& read = parts::AddButton(body, "ShowPrivacyPolicy", Layout::Box(40, 476, 264, 112),
                                 theme::kSurfaceRaised, Call(&ServerManager::ShowPrivacyPolicy));
   parts::AddLocalisedLabel(read.gameObject(), "Text", Layout::Fill(12), "Read Policy",
                            theme::Title());
-  auto& accept = parts::AddButton(body, "AcceptPrivacyPolicy", Layout::Box(320, 548, 264, 112),
+  auto& accept = parts::AddButton(body, "AcceptPrivacyPolicy", Layout::Box(320, 476, 264, 112),
                                   theme::kAccent, Call(&ServerManager::AcceptPrivacyPolicy));
   parts::AddLocalisedLabel(accept.gameObject(), "Text", Layout::Fill(12), "Accept",
                            theme::OnAccent());
