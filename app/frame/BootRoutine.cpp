@@ -1,3 +1,4 @@
+#include "backend/PrivacyGate.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/Manager.h"
@@ -17,8 +18,9 @@ void AdvanceLoadValue() { Manager::SetLoadValue(Manager::loadValue() + kLoadStep
 
 engine::Routine Manager::LoadManagersInOrder() {
   SetLoadValue(0.0f);
-  // FIXME: the privacy consent, the sign-in and the title data are not built yet; each of them
-  // runs before the progress step that follows it.
+  co_await WaitForPrivacyConsent();
+  // FIXME: the sign-in and the title data are not built yet; each of them runs before the
+  // progress step that follows it.
   AdvanceLoadValue();
   AdvanceLoadValue();
   DataManager* data = DataManager::Instance();

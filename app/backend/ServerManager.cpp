@@ -1,0 +1,122 @@
+#include "backend/ServerManager.h"
+
+#include "backend/HalvethServer.h"
+#include "backend/PercentEncode.h"
+#include "chains/ChainManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "frame/ResourceManager.h"
+#include "persistence/DataManager.h"
+
+namespace glint {
+
+namespace {
+// 1 once the privacy policy was accepted on this device; never copied to the backend.
+constexpr const char* kPrivacyAcceptedKey = "DA98U3289FJA0AEDF";
+constexpr const char* kRatePanel = "RatePanel";
+constexpr const char* kStorePageAddress = "market://details?id=";
+// The rating panel is offered at every this many saved chains.
+constexpr int kChainsPerRatePrompt = 3;
+
+engine::Platform& Platform() { return engine::Engine::Current().platform(); }
+}  // namespace
+
+ServerManager::ServerManager(ServerSettings settings) : settings_(std::move(settings)) {}
+
+void ServerManager::OnCreate() { ResetData(); }
+
+void ServerManager::OnBegin() {
+  if (DataManager* data = DataManager::Instance()) {
+    subscriptions_.push_back(data->onSaveUserData.Subscribe([this] { SaveData(); }));
+    subscriptions_.push_back(data->onLoadUserData.Subscribe([this] { LoadData(); }));
+  } else {
+    engine::LogError("Error: ServerManager no puede guardar sus datos sin DataManager");
+  }
+  if (ChainManager* chains = ChainManager::Instance())
+    subscriptions_.push_back(
+        chains->onChainSaved.Subscribe([this](const Chain& chain) { CheckRate(chain); }));
+  else
+    engine::LogError("Error: ServerManager no puede ofrecer la valoracion sin ChainManager");
+  privacyAccepted = Platform().preferences().GetInt(kPrivacyAcceptedKey, 0);
+}
+
+void ServerManager::OnPause(bool pauseStatus) {
+  if (pauseStatus) return;
+  DataManager* data = DataManager::Instance();
+  if (data == nullptr || !data->canSave || !socialFollow) return;
+  mediaFollow = nullptr;
+  socialFollow = false;
+}
+
+void ServerManager::AcceptPrivacyPolicy() {
+  privacyAccepted = 1;
+  Platform().preferences().SetInt(kPrivacyAcceptedKey, 1);
+}
+
+void ServerManager::ShowPrivacyPolicy() { Platform().OpenUrl(settings_.privacyPolicyAddress); }
+
+void ServerManager::CheckRate(const Chain& /*chain*/) {
+  if (isRated_) return;
+  ChainManager* chains = ChainManager::Instance();
+  if (chains == nullptr || chains->numChainsTotal() % kChainsPerRatePrompt != 0) return;
+  if (ResourceManager* screens = ResourceManager::Instance())
+    screens->LoadPanel(kRatePanel);
+  else
+    engine::LogError("Error: No hay gestor de pantallas para abrir el panel (" +
+                     std::string(kRatePanel) + ")");
+}
+
+void ServerManager::RateApp() {
+  isRated_ = true;
+  Platform().OpenUrl(kStorePageAddress + settings_.storePackage);
+  onAppRated();
+}
+
+void ServerManager::NameChanged(std::string_view name) { nickName_ = name; }
+
+void ServerManager::SaveNameToServer(Callback /*resultCallback*/, Callback /*errorCallback*/) {
+  if (!HalvethServer::Login::isLogged()) return;
+  // FIXME: send nickName_ as the display name, then call resultCallback and raise
+  // onNameSaved, once the backend facade's user group exists.
+}
+
+void ServerManager::SocialFollow(SocialMedia& sm) {
+  if (sm.followed) return;
+  sm.followed = true;
+  mediaFollow = &sm;
+  socialFollow = true;
+  if (!sm.url.empty()) Platform().OpenUrl(sm.url);
+  onSocialFollow(sm.id);
+}
+
+void ServerManager::Share(std::string_view text, std::string_view tag) {
+  const std::string status = "@" + settings_.makerHandle + " " + std::string(text);
+  Platform().OpenUrl(settings_.composeAddress + PercentEncode(status));
+  onShare(std::string(tag));
+}
+
+bool ServerManager::FirstTime() {
+  const bool first = firstTime_;
+  firstTime_ = false;
+  return first;
+}
+
+void ServerManager::SaveData() {
+  DataManager::SaveUserData(UserData{.r = isRated_, .ft = firstTime_});
+}
+
+void ServerManager::LoadData() {
+  DataManager::LoadUserData<UserData>([this](const UserData& record) {
+    isRated_ = record.r;
+    firstTime_ = record.ft;
+  });
+  isLoaded = true;
+}
+
+void ServerManager::ResetData() {
+  nickName_.clear();
+  isRated_ = false;
+  firstTime_ = true;
+}
+
+}  // namespace glint

@@ -1,0 +1,103 @@
+#include "localisation/OptionsPanelUI.h"
+
+#include "backend/HalvethServer.h"
+#include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/ResourceManager.h"
+#include "hunt/ShinyManager.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/OptionsManager.h"
+
+namespace glint {
+
+namespace {
+constexpr const char* kPlayerIdLabel = "Player ID: ";
+constexpr const char* kPercentView = "%";
+constexpr const char* kOddsView = "1/N";
+constexpr const char* kFxOnId = "On";
+constexpr const char* kFxOffId = "Off";
+}  // namespace
+
+void OptionsPanelUI::Start() {
+  if (ShinyManager* hunt = ShinyManager::Instance())
+    subscriptions_.push_back(
+        hunt->onProbabilityChanged.Subscribe([this](int chain) { UpdateProbability(chain); }));
+  if (LanguageManager* languages = LanguageManager::Instance()) {
+    subscriptions_.push_back(
+        languages->onLanguageChanged.Subscribe([this] { UpdateLanguageUI(); }));
+    subscriptions_.push_back(languages->onLanguageChanged.Subscribe([this] { UpdateFXUI(); }));
+  }
+  UpdateProbability(0);
+  UpdateLanguageUI();
+  UpdateSupportText();
+  UpdateFXUI();
+}
+
+void OptionsPanelUI::OnDestroy() { subscriptions_.clear(); }
+
+void OptionsPanelUI::NextLanguage() {
+  ++currFlag;
+  if (currFlag > static_cast<int>(fields_.flags.size()) - 1) currFlag = 0;
+  SelectFlag();
+}
+
+void OptionsPanelUI::PreviousLanguage() {
+  --currFlag;
+  if (currFlag < 0) currFlag = static_cast<int>(fields_.flags.size()) - 1;
+  SelectFlag();
+}
+
+void OptionsPanelUI::SelectFlag() {
+  if (fields_.flags.empty()) {
+    engine::LogError("Error: El panel de opciones no tiene banderas");
+    return;
+  }
+  if (LanguageManager* languages = LanguageManager::Instance())
+    languages->ChangeLanguage(fields_.flags[static_cast<std::size_t>(currFlag)].language);
+}
+
+void OptionsPanelUI::Tutorial() {
+  // FIXME: ask the hunt screen to show its tutorial (GameModeUI::ShowTutorial) once the
+  // tutorial exists; until then the panel only makes way for the hunt screen.
+  if (ResourceManager* screens = ResourceManager::Instance()) screens->CloseCurrentPanel();
+}
+
+void OptionsPanelUI::ChangeFX() {
+  if (OptionsManager* options = OptionsManager::Instance()) options->ChangeFX();
+  UpdateFXUI();
+}
+
+void OptionsPanelUI::UpdateProbability(int /*chain*/) {
+  const ShinyManager* hunt = ShinyManager::Instance();
+  if (fields_.probabilityText == nullptr || hunt == nullptr) return;
+  fields_.probabilityText->SetText(hunt->showPercentage() ? kPercentView : kOddsView);
+}
+
+void OptionsPanelUI::UpdateLanguageUI() {
+  const LanguageManager* languages = LanguageManager::Instance();
+  if (languages == nullptr) return;
+  const DeviceLanguage selected = languages->selectedLanguage();
+  currFlag = static_cast<int>(fields_.flags.size());
+  for (std::size_t index = 0; index < fields_.flags.size(); ++index) {
+    if (fields_.flags[index].language != selected) continue;
+    currFlag = static_cast<int>(index);
+    if (fields_.flagImage != nullptr) fields_.flagImage->SetSprite(fields_.flags[index].sprite);
+    return;
+  }
+}
+
+void OptionsPanelUI::UpdateSupportText() {
+  if (fields_.supportIDText != nullptr)
+    fields_.supportIDText->SetText(kPlayerIdLabel + HalvethServer::Login::playerId());
+}
+
+void OptionsPanelUI::UpdateFXUI() {
+  const OptionsManager* options = OptionsManager::Instance();
+  LanguageManager* languages = LanguageManager::Instance();
+  if (fields_.fxText == nullptr || options == nullptr || languages == nullptr) return;
+  fields_.fxText->SetText(languages->GetText(options->fxValue() ? kFxOnId : kFxOffId,
+                                             LanguageManager::LanguageType::UI));
+}
+
+}  // namespace glint
