@@ -70,27 +70,31 @@ void SdlKeyboard::BeginFrame() {
 
 void SdlKeyboard::ShowBox() {
   engine::Scene& scene = engine::Engine::Current().scene();
-  engine::Scene::BuildScope build(scene);
-  box_ = &engine::ui::AddUiObject(scene.root(), kBoxName, Layout::Fill());
-  box_->AddComponent<engine::ui::Image>("", kVeil);
-  auto& panel = engine::ui::AddUiObject(*box_, "Panel", Layout::Centered(0, -160, 640, 300));
-  panel.AddComponent<engine::ui::Image>("", kPanel).SetCornerRadius(24.0f);
+  engine::ui::InputField* field = nullptr;
+  {
+    // The box wakes as a whole when it is built, so its field can then take the focus.
+    engine::Scene::BuildScope build(scene);
+    box_ = &engine::ui::AddUiObject(scene.root(), kBoxName, Layout::Fill());
+    box_->AddComponent<engine::ui::Image>("", kVeil);
+    auto& panel = engine::ui::AddUiObject(*box_, "Panel", Layout::Centered(0, -160, 640, 300));
+    panel.AddComponent<engine::ui::Image>("", kPanel).SetCornerRadius(24.0f);
 
-  auto& fieldObject = engine::ui::AddUiObject(panel, "Field", Layout::TopBand(32, 96, 32));
-  fieldObject.AddComponent<engine::ui::Image>("", kField).SetCornerRadius(16.0f);
-  engine::ui::TextStyle fieldStyle;
-  fieldStyle.fontSize = 38.0f;
-  fieldStyle.minFontSize = 22.0f;
-  fieldStyle.wrap = engine::ui::TextWrap::SingleLine;
-  fieldObject.AddComponent<engine::ui::Text>("", fieldStyle);
-  auto& field = fieldObject.AddComponent<engine::ui::InputField>();
-  field.SetText(text_);
+    auto& fieldObject = engine::ui::AddUiObject(panel, "Field", Layout::TopBand(32, 96, 32));
+    fieldObject.AddComponent<engine::ui::Image>("", kField).SetCornerRadius(16.0f);
+    engine::ui::TextStyle fieldStyle;
+    fieldStyle.fontSize = 38.0f;
+    fieldStyle.minFontSize = 22.0f;
+    fieldStyle.wrap = engine::ui::TextWrap::SingleLine;
+    fieldObject.AddComponent<engine::ui::Text>("", fieldStyle);
+    field = &fieldObject.AddComponent<engine::ui::InputField>();
+    field->SetText(text_);
 
-  auto& done = AddButton(panel, "Done", Layout::Box(336, 172, 272, 96), kAccent);
-  auto& cancel = AddButton(panel, "Cancel", Layout::Box(32, 172, 272, 96), kQuiet);
-  buttons_.push_back(done.onClick.Subscribe([this, &field] { Confirm(field.text()); }));
-  buttons_.push_back(cancel.onClick.Subscribe([this] { Cancel(); }));
-  engine::Engine::Current().ui().events().Focus(&field);
+    auto& done = AddButton(panel, "Done", Layout::Box(336, 172, 272, 96), kAccent);
+    auto& cancel = AddButton(panel, "Cancel", Layout::Box(32, 172, 272, 96), kQuiet);
+    buttons_.push_back(done.onClick.Subscribe([this, field] { Confirm(field->text()); }));
+    buttons_.push_back(cancel.onClick.Subscribe([this] { Cancel(); }));
+  }
+  engine::Engine::Current().ui().events().Focus(field);
 }
 
 void SdlKeyboard::RemoveBox() {

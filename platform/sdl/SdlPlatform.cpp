@@ -109,6 +109,8 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   if (std::find(input.notices.begin(), input.notices.end(), engine::AppNotice::Pause) !=
       input.notices.end())
     keyboard_.LoseFocus();
+  // The entry box is modal: the back key dismisses it, as it does the phone's keyboard.
+  if (input.backKey && keyboard_.Cancel()) input.backKey = false;
 
   const auto now = std::chrono::steady_clock::now();
   const double elapsed = std::chrono::duration<double>(now - lastFrame_).count();

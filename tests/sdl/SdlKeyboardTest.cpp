@@ -1,0 +1,81 @@
+#include "sdl/SdlKeyboard.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "headless/HeadlessPlatform.h"
+
+namespace {
+
+using engine::KeyboardStatus;
+
+class SdlKeyboardTest : public ::testing::Test {
+ protected:
+  // One frame as the window runs it: the keyboard's answer lands first.
+  void Frame() {
+    keyboard_.BeginFrame();
+    engine_.RunFrame();
+  }
+
+  void Tap(const char* path) {
+    engine::GameObject* control = engine_.scene().Find(path);
+    ASSERT_NE(control, nullptr) << path;
+    const auto centre = engine::ui::RectTransform::RectOf(*control).center();
+    platform_.QueuePointer(engine::PointerEvent::Kind::Down, centre);
+    platform_.QueuePointer(engine::PointerEvent::Kind::Up, centre);
+    Frame();
+  }
+
+  engine::ui::InputField* Field() {
+    engine::GameObject* field = engine_.scene().Find("Keyboard/Panel/Field");
+    return field != nullptr ? field->GetComponent<engine::ui::InputField>() : nullptr;
+  }
+
+  headless::HeadlessPlatform platform_;
+  engine::Engine engine_{platform_};
+  sdl::SdlKeyboard keyboard_;
+};
+
+TEST_F(SdlKeyboardTest, DoneConfirmsTheTypedTextInTheNextFrame) {
+  keyboard_.Open("Hunt");
+  Frame();
+  ASSERT_NE(Field(), nullptr);
+  EXPECT_EQ(Field()->text(), "Hunt");
+  EXPECT_TRUE(Field()->isFocused());
+  EXPECT_TRUE(platform_.textInputActive());
+  platform_.QueueTyping(" 2");
+  Frame();
+  Tap("Keyboard/Panel/Done");
+  EXPECT_EQ(keyboard_.status(), KeyboardStatus::Visible) << "the answer lands a frame later";
+  Frame();
+  EXPECT_EQ(keyboard_.status(), KeyboardStatus::Done);
+  EXPECT_EQ(keyboard_.text(), "Hunt 2");
+  EXPECT_TRUE(keyboard_.isActive()) << "finished keyboards stay active for one frame";
+  EXPECT_EQ(engine_.scene().Find("Keyboard"), nullptr);
+  Frame();
+  EXPECT_FALSE(keyboard_.isActive());
+}
+
+TEST_F(SdlKeyboardTest, CancelKeepsTheTextItOpenedWith) {
+  keyboard_.Open("Hunt");
+  Frame();
+  platform_.QueueTyping("ing");
+  Frame();
+  Tap("Keyboard/Panel/Cancel");
+  Frame();
+  EXPECT_EQ(keyboard_.status(), KeyboardStatus::Canceled);
+  EXPECT_EQ(keyboard_.text(), "Hunt");
+}
+
+TEST_F(SdlKeyboardTest, AnswersOnlyWhileOpenForTyping) {
+  EXPECT_FALSE(keyboard_.Confirm("x"));
+  keyboard_.Open("");
+  keyboard_.LoseFocus();
+  EXPECT_FALSE(keyboard_.Cancel()) << "one answer per opening";
+  Frame();
+  EXPECT_EQ(keyboard_.status(), KeyboardStatus::LostFocus);
+}
+
+}  // namespace
