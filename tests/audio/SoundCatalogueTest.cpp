@@ -1,0 +1,129 @@
+#include "audio/SoundCatalogue.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "App.h"
+#include "audio/AudioManager.h"
+#include "content/ContentError.h"
+#include "engine/Engine.h"
+#include "headless/HeadlessPlatform.h"
+#include "headless/RecordingAudio.h"
+
+namespace {
+
+using glint::Sound;
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const std::filesystem::path kShipped =
+    std::filesystem::path(GLINT_CONTENT_DIR) / "sounds" / "catalogue.json";
+
+class SoundCatalogueTest : public ::testing::Test {
+ protected:
+  SoundCatalogueTest() { std::filesystem::create_directories(folder_); }
+  ~SoundCatalogueTest() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path Write(const std::string& text) {
+    const std::filesystem::path file = folder_ / "catalogue.json";
+    std::ofstream(file) << text;
+    return file;
+  }
+
+  headless::HeadlessPlatform platform_;
+  engine::Engine engine_{platform_};
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("glint-catalogue-" + std::to_string(::getpid()));
+};
+
+TEST_F(SoundCatalogueTest, TheShippedCatalogueHasItsSoundsGroupsAndClips) {
+  const glint::SoundCatalogue catalogue =
+      glint::SoundCatalogue::Load(kShipped, platform_.recordingAudio());
+  std::vector<std::string> names;
+  for (const Sound& sound : catalogue.sounds) {
+    names.push_back(sound.clipName);
+    ASSERT_FALSE(sound.clips.empty()) << sound.clipName;
+    for (const auto& clip : sound.clips) {
+      ASSERT_NE(clip, nullptr) << sound.clipName;
+      EXPECT_GT(clip->length(), 0.02f) << clip->name();
+      EXPECT_LT(clip->length(), 10.0f) << clip->name();
+    }
+    EXPECT_NE(catalogue.mixer.FindGroup(std::string(glint::SoundGroupName(sound.group))), nullptr);
+    EXPECT_EQ(sound.loop, sound.clipName == "Music") << sound.clipName;
+  }
+  EXPECT_THAT(names, ElementsAre("Tap", "Charm", "Save", "Music"));
+  EXPECT_TRUE(catalogue.mixer.GetFloat("Music").has_value());
+  EXPECT_TRUE(catalogue.mixer.GetFloat("Effects").has_value());
+}
+
+TEST_F(SoundCatalogueTest, AClipThatCannotBeLoadedIsLoggedAndLeftMissing) {
+  std::vector<std::string> log;
+  auto lines = engine_.log().onMessage.Subscribe(
+      [&](engine::LogLevel, const std::string& text) { log.push_back(text); });
+  const glint::SoundCatalogue catalogue = glint::SoundCatalogue::Load(
+      Write(R"({"mixer": [], "sounds": [{"clipName": "Gone", "clips": ["gone.ogg"]}]})"),
+      platform_.recordingAudio());
+  ASSERT_EQ(catalogue.sounds.size(), 1u);
+  EXPECT_THAT(catalogue.sounds[0].clips, ElementsAre(nullptr));
+  EXPECT_EQ(catalogue.sounds[0].group, Sound::SoundGroup::Others);
+  EXPECT_THAT(log, Contains("The sound \"Gone\" lacks its clip gone.ogg"));
+}
+
+struct MalformedCase {
+  const char* text;
+  const char* problem;
+};
+
+class MalformedCatalogueTest : public SoundCatalogueTest,
+                               public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedCatalogueTest, IsAContentErrorNamingThePlace) {
+  try {
+    glint::SoundCatalogue::Load(Write(GetParam().text), platform_.recordingAudio());
+    FAIL() << "loaded";
+  } catch (const glint::ContentError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(GetParam().problem));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedCatalogueTest,
+    ::testing::Values(
+        MalformedCase{R"([])", "the top level must be an object"},
+        MalformedCase{R"({"sounds": []})", "\"mixer\" is missing"},
+        MalformedCase{R"({"mixer": [{"parameter": "Music"}], "sounds": []})",
+                      "mixer[0]: \"group\" is missing"},
+        MalformedCase{R"({"mixer": [], "sounds": [{"clips": []}]})",
+                      "sounds[0]: \"clipName\" is missing"},
+        MalformedCase{R"({"mixer": [], "sounds": [{"clipName": "A", "group": "Voices",
+                          "clips": []}]})",
+                      "unknown group \"Voices\""},
+        MalformedCase{R"({"mixer": [], "sounds": [{"clipName": "A", "clips": "a.ogg"}]})",
+                      "sounds[0] (\"A\"): \"clips\" must be an array of file names"},
+        MalformedCase{
+            R"({"mixer": [], "sounds": [{"clipName": "A", "clips": [], "gain": "loud"}]})",
+            "\"gain\" must be a number"}));
+
+// The whole app on the headless platform: its audio manager reads the shipped catalogue, and a
+// play comes out as the platform's "sound" line.
+TEST(AppAudioTest, TheAppPlaysItsShippedSoundsOnThePlatform) {
+  headless::HeadlessPlatform platform;
+  std::vector<std::string> effects;
+  auto lines =
+      platform.onEffect.Subscribe([&](const std::string& line) { effects.push_back(line); });
+  glint::App app(platform);
+  app.RunFrame();
+  glint::AudioManager::Instance()->Play("Tap");
+  glint::AudioManager::Instance()->Play("Save");
+  EXPECT_THAT(effects, Contains(AnyOf("sound tap_a", "sound tap_b")));
+  EXPECT_THAT(effects, Contains("sound save"));
+}
+
+}  // namespace
