@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/ServerManager.h"
 #include "engine/Engine.h"
 #include "frame/FrameState.h"
 #include "frame/ResourceManager.h"
@@ -153,6 +154,10 @@ TEST_F(ManagerTest, BootEndsWithTheMenuStepAfterTheLastProgressAndAPause) {
   engine_.scene().RegisterTemplate("MainMenu", [](engine::GameObject&) {});
   glint::ResourceManager screens(glint::ScreenCatalog{.menuTemplates = {{true, "MainMenu"}}});
   engine_.assets().Add(screens);
+  // A device that accepted the privacy terms before, so boot does not wait for consent.
+  glint::ServerManager server{glint::ServerSettings{}};
+  engine_.assets().Add(server);
+  server.AcceptPrivacyPolicy();
   Boot({});
   std::vector<std::string> log;
   auto token = engine_.log().onMessage.Subscribe(
