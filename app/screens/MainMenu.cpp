@@ -3,6 +3,7 @@
 #include "chains/ChainManager.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiObject.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/ResourceManager.h"
 #include "hunt/ChangeView.h"
 #include "hunt/GameModeUI.h"
@@ -26,6 +27,16 @@ constexpr float kHeaderHeight = 168.0f;
 constexpr float kFooterHeight = 112.0f;
 constexpr float kOddsTop = 460.0f;
 constexpr float kHintsTop = 626.0f;
+
+// The same band within the screen's 720-pixel column, which stays centred on a wider window.
+Layout InColumn(Layout band) {
+  const float width = engine::ui::kReferenceSize.x;
+  band.offsetMin.x += width * band.anchorMin.x - width / 2.0f;
+  band.offsetMax.x += width * band.anchorMax.x - width / 2.0f;
+  band.anchorMin.x = 0.5f;
+  band.anchorMax.x = 0.5f;
+  return band;
+}
 
 // A button with a centred caption looked up in the language tables.
 engine::ui::Button& AddTextButton(GameObject& parent, std::string name, const Layout& layout,
@@ -136,14 +147,14 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields) {
   auto& card = parts::AddCard(gameUI, "PPCard", Layout::BottomBand(16, 120, 32), theme::kSurface);
   GameObject& row = card.gameObject();
   engine::ui::TextStyle label = theme::Title(32);
-  parts::AddLabel(row, "Caption", Layout::Box(16, 20, 88, 80), "PP", label);
-  AddSymbolButton(row, "DecreasePP", Layout::Box(112, 18, 88, 84), theme::kSurfaceRaised, "\u2212",
+  parts::AddLabel(row, "Caption", Layout::Box(12, 20, 76, 80), "PP", label);
+  AddSymbolButton(row, "DecreasePP", Layout::Box(92, 18, 88, 84), theme::kSurfaceRaised, "\u2212",
                   theme::Headline(56), Call(&ShinyManager::DecreasePP));
-  fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(208, 18, 160, 84), theme::Headline(56),
+  fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(184, 18, 124, 84), theme::Headline(56),
                                      CallWithText(&ShinyManager::ChangePPValue));
-  AddSymbolButton(row, "IncreasePP", Layout::Box(376, 18, 88, 84), theme::kSurfaceRaised, "+",
+  AddSymbolButton(row, "IncreasePP", Layout::Box(312, 18, 88, 84), theme::kSurfaceRaised, "+",
                   theme::Headline(56), Call(&ShinyManager::IncreasePP));
-  AddTextButton(row, "ResetPP", Layout::Box(480, 18, 160, 84), theme::kSurfaceRaised, "Reset PP",
+  AddTextButton(row, "ResetPP", Layout::Box(416, 18, 224, 84), theme::kSurfaceRaised, "Reset PP",
                 theme::Title(30), Call(&ShinyManager::ResetPP));
 }
 
@@ -156,7 +167,8 @@ void BuildTimer(GameObject& gameUI) {
 }
 
 void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& view2) {
-  auto& header = engine::ui::AddUiObject(root, "GameModeUI", Layout::TopBand(0, kHeaderHeight));
+  auto& header =
+      engine::ui::AddUiObject(root, "GameModeUI", InColumn(Layout::TopBand(0, kHeaderHeight)));
   GameModeUI::Fields fields;
   parts::AddButton(header, "ChangeNextGame", Layout::Box(32, 32, 120, 120), theme::kSurface,
                    Call(&ShinyManager::ChangeNextGame));
@@ -189,7 +201,8 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
 }
 
 void BuildFooter(GameObject& root) {
-  auto& footer = engine::ui::AddUiObject(root, "Footer", Layout::BottomBand(32, kFooterHeight, 32));
+  auto& footer = engine::ui::AddUiObject(
+      root, "Footer", InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
   AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
                 theme::kSurfaceRaised, "Saved Chains", theme::Title(32), [] {
                   if (ResourceManager* screens = ResourceManager::Instance())
@@ -205,8 +218,9 @@ void BuildMainMenu(GameObject& root) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   root.AddComponent<engine::ui::Image>("", theme::kBackground);
 
-  auto& body = engine::ui::AddUiObject(
-      root, "GameUI", Layout{{0, 0}, {1, 1}, {0, kHeaderHeight}, {0, -(kFooterHeight + 64)}});
+  const Layout middle{
+      {0, 0}, {1, 1}, {0, kHeaderHeight}, {0, -(kFooterHeight + 2 * theme::kMargin)}};
+  auto& body = engine::ui::AddUiObject(root, "GameUI", InColumn(middle));
   GameUI::Fields fields;
   auto& view1 = BuildLayout1(body, fields);
   auto& view2 = BuildLayout2(body, fields);

@@ -21,6 +21,8 @@ class ScreenApp : public ::testing::Test {
   void SetUp() override { Start(); }
 
   void Start(const std::string& language = "English") {
+    // The privacy terms are accepted, so boot runs through to the hunt screen.
+    platform_.preferences().SetInt("DA98U3289FJA0AEDF", 1);
     platform_.deviceFacts().culture = engine::Culture::ForLanguage(language);
     app_ = std::make_unique<glint::App>(platform_);
     app_->RunFor(1.0);
