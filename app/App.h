@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "backend/ServerSettings.h"
 #include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
 #include "frame/FrameState.h"
@@ -14,6 +15,7 @@ namespace glint {
 struct AppOptions {
   // Authored data: games and methods, language tables, pictures, sounds.
   std::filesystem::path contentDir = GLINT_CONTENT_DIR;
+  ServerSettings server;
 };
 
 // The composition root: one object of every manager class, the engine and the first scene.

@@ -1,5 +1,7 @@
 #include "backend/PrivacyGate.h"
 
+#include <string>
+
 #include "backend/ServerManager.h"
 #include "engine/Log.h"
 #include "frame/ResourceManager.h"
@@ -11,15 +13,17 @@ constexpr const char* kPrivacyPanel = "PrivacyPanel";
 }  // namespace
 
 engine::Routine WaitForPrivacyConsent() {
+  // An app without the server manager keeps no consent to ask for.
   ServerManager* server = ServerManager::Instance();
+  if (server == nullptr || server->PrivacyAccepted()) co_return;
   ResourceManager* screens = ResourceManager::Instance();
-  if (server == nullptr || screens == nullptr) {
-    engine::LogError(
-        "Error: No se puede pedir el consentimiento de privacidad sin ServerManager "
-        "y ResourceManager");
+  if (screens == nullptr) {
+    // Boot still waits: nothing goes on without consent.
+    engine::LogError("Error: No hay gestor de pantallas para abrir el panel (" +
+                     std::string(kPrivacyPanel) + ")");
+    co_await engine::WaitUntil([server] { return server->PrivacyAccepted(); });
     co_return;
   }
-  if (server->PrivacyAccepted()) co_return;
   while (!server->PrivacyAccepted()) {
     // The back key closes whatever panel is current; boot cannot go on without consent, so
     // the panel comes back rather than leaving the user on a loading screen for ever.

@@ -21,7 +21,8 @@ constexpr int kChainsPerRatePrompt = 3;
 engine::Platform& Platform() { return engine::Engine::Current().platform(); }
 }  // namespace
 
-ServerManager::ServerManager(ServerSettings settings) : settings_(std::move(settings)) {}
+ServerManager::ServerManager(ServerSettings settings, std::vector<SocialMedia> medias)
+    : settings_(std::move(settings)), medias(std::move(medias)) {}
 
 void ServerManager::OnCreate() { ResetData(); }
 

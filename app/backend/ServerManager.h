@@ -36,7 +36,7 @@ class ServerManager : public SingletonAsset<ServerManager> {
 
   using Callback = std::function<void()>;
 
-  explicit ServerManager(ServerSettings settings);
+  explicit ServerManager(ServerSettings settings, std::vector<SocialMedia> medias = {});
 
   void OnCreate() override;
   void OnBegin() override;
@@ -63,7 +63,7 @@ class ServerManager : public SingletonAsset<ServerManager> {
 
   // Opens the account's page the first time in this run; later calls do nothing.
   void SocialFollow(SocialMedia& sm);
-  std::vector<SocialMedia>& socialMedias() { return settings_.medias; }
+  std::vector<SocialMedia>& socialMedias() { return medias; }
 
   // Opens the social network's compose page with the maker's mention and the text.
   void Share(std::string_view text, std::string_view tag);
@@ -83,8 +83,9 @@ class ServerManager : public SingletonAsset<ServerManager> {
   engine::Event<const std::string&> onShare;
 
  private:
-  // Its accounts are the `medias` offered for following.
   ServerSettings settings_;
+  // The accounts offered for following.
+  std::vector<SocialMedia> medias;
   std::string nickName_;
   bool isRated_ = false;
   bool firstTime_ = true;

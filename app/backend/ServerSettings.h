@@ -1,28 +1,20 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <vector>
-
-#include "backend/SocialMedia.h"
 
 namespace glint {
 
-// What the server manager needs to know of the outside world: where the app's store page,
-// the privacy policy and the social network live, and the maker's accounts there.
+// Where the server manager finds the outside world: the app's store page, the privacy policy
+// and the social network. The defaults are neutral placeholders for a build of our own.
 struct ServerSettings {
   // The app's package identifier in the store.
-  std::string storePackage;
-  std::string privacyPolicyAddress;
+  std::string storePackage = "app.example.glint";
+  std::string privacyPolicyAddress = "https://privacy.example/glint";
   // The social network's status-compose address up to its status value; the percent-encoded
   // status text is appended to it.
-  std::string composeAddress;
+  std::string composeAddress = "https://social.example/compose?status=";
   // The maker's handle on the social network, without the mention sign.
-  std::string makerHandle;
-  std::vector<SocialMedia> medias;
-
-  // Reads the authored settings file; throws ContentError when it is missing or malformed.
-  static ServerSettings Load(const std::filesystem::path& file);
+  std::string makerHandle = "glint_hunts";
 };
 
 }  // namespace glint

@@ -1,4 +1,4 @@
-#include "backend/ServerSettings.h"
+#include "backend/SocialMediaFile.h"
 
 #include <cstdint>
 #include <limits>
@@ -8,31 +8,27 @@
 
 #include "content/ContentError.h"
 #include "content/JsonFile.h"
+#include "engine/Log.h"
 
 namespace glint {
 
 namespace {
 using nlohmann::json;
 
-// Reads one settings file; every problem becomes a ContentError naming the file and the place.
-class SettingsFileReader {
+// Reads one accounts file; every problem becomes a ContentError naming the file and the place.
+class SocialMediaReader {
  public:
-  explicit SettingsFileReader(std::filesystem::path file) : file_(std::move(file)) {}
+  explicit SocialMediaReader(std::filesystem::path file) : file_(std::move(file)) {}
 
-  ServerSettings Read() const {
+  std::vector<SocialMedia> Read() const {
     const json root = ReadJsonFile(file_);
     if (!root.is_object()) Fail("the top level must be an object");
-    ServerSettings settings{
-        .storePackage = Text(root, "storePackage", "the file"),
-        .privacyPolicyAddress = Text(root, "privacyPolicyAddress", "the file"),
-        .composeAddress = Text(root, "composeAddress", "the file"),
-        .makerHandle = Text(root, "makerHandle", "the file"),
-    };
     const json& list = Member(root, "socialMedias", "the file");
     if (!list.is_array()) Fail("\"socialMedias\" must be an array");
+    std::vector<SocialMedia> medias;
     for (std::size_t index = 0; index < list.size(); ++index)
-      settings.medias.push_back(ReadMedia(list[index], index));
-    return settings;
+      medias.push_back(ReadMedia(list[index], "socialMedias[" + std::to_string(index) + "]"));
+    return medias;
   }
 
  private:
@@ -59,8 +55,7 @@ class SettingsFileReader {
     return value.get<int>();
   }
 
-  SocialMedia ReadMedia(const json& entry, std::size_t index) const {
-    const std::string where = "socialMedias[" + std::to_string(index) + "]";
+  SocialMedia ReadMedia(const json& entry, const std::string& where) const {
     if (!entry.is_object()) Fail(where + " must be an object");
     const json& reward = Member(entry, "reward", where);
     if (!reward.is_number()) Fail(where + ": \"reward\" must be a number");
@@ -81,8 +76,14 @@ class SettingsFileReader {
 
 }  // namespace
 
-ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
-  return SettingsFileReader(file).Read();
+std::vector<SocialMedia> LoadSocialMedias(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    engine::LogError("Error: No se encuentra el fichero de redes sociales (" + file.string() +
+                     "); no se ofrece ninguna cuenta");
+    return {};
+  }
+  return SocialMediaReader(file).Read();
 }
 
 }  // namespace glint

@@ -1,0 +1,162 @@
+#include "localisation/OptionsPanelUI.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AppSession.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/ResourceManager.h"
+#include "hunt/ShinyManager.h"
+#include "localisation/LanguageManager.h"
+
+namespace {
+
+using glint::DeviceLanguage;
+using glint::OptionsPanelUI;
+using glint::test::AppSession;
+using ::testing::ElementsAreArray;
+
+glint::LanguageManager& Languages() { return *glint::LanguageManager::Instance(); }
+std::string Selected() { return glint::DeviceLanguageName(Languages().selectedLanguage()); }
+
+// The booted app with the options panel open over the hunt screen.
+class OptionsPanelTest : public ::testing::Test {
+ protected:
+  OptionsPanelTest() {
+    session_.Boot();
+    glint::ResourceManager::Instance()->LoadPanel("OptionsPanel");
+    session_.app().RunFrames(1);
+  }
+
+  engine::GameObject& Control(std::string_view path) {
+    engine::GameObject* panel = session_.app().engine().scene().Find("Panels/OptionsPanel/Card");
+    engine::GameObject* control = panel != nullptr ? panel->FindChild(path) : nullptr;
+    EXPECT_NE(control, nullptr) << path;
+    return control != nullptr ? *control : session_.app().engine().scene().root();
+  }
+
+  std::string TextOf(std::string_view path) {
+    const auto* text = Control(path).GetComponent<engine::ui::Text>();
+    return text != nullptr ? text->shownText() : "<no label>";
+  }
+
+  std::string FlagShown() {
+    return Control("Flag/flagImage").GetComponent<engine::ui::Image>()->sprite();
+  }
+
+  void Tap(std::string_view path) {
+    const engine::ui::Vec2 centre = engine::ui::RectTransform::RectOf(Control(path)).center();
+    session_.platform().QueuePointer(engine::PointerEvent::Kind::Down, centre);
+    session_.platform().QueuePointer(engine::PointerEvent::Kind::Up, centre);
+    session_.app().RunFrames(1);
+  }
+
+  AppSession session_;
+};
+
+TEST_F(OptionsPanelTest, TheArrowsStepThroughTheShippedLanguagesAndWrapAround) {
+  const std::vector<std::string> shipped = Languages().GetLanguages();
+  ASSERT_EQ(Selected(), shipped.front());
+  std::vector<std::string> forwards;
+  for (std::size_t step = 0; step < shipped.size(); ++step) {
+    Tap("NextLanguage");
+    forwards.push_back(Selected());
+    EXPECT_EQ(FlagShown(), "flag_" + Selected());
+  }
+  std::vector<std::string> expected(shipped.begin() + 1, shipped.end());
+  expected.push_back(shipped.front());
+  EXPECT_THAT(forwards, ElementsAreArray(expected));
+
+  Tap("PreviousLanguage");
+  EXPECT_EQ(Selected(), shipped.back());
+  EXPECT_EQ(TextOf("Flag/LanguageName"), "Español");
+  Tap("NextLanguage");
+  EXPECT_EQ(TextOf("Flag/LanguageName"), "English");
+}
+
+TEST_F(OptionsPanelTest, TheOddsViewFollowsTheHuntStateWhileOpen) {
+  EXPECT_EQ(TextOf("ChangeProbabilityView/Text"), "1/N");
+  Tap("ChangeProbabilityView");
+  EXPECT_TRUE(glint::ShinyManager::Instance()->showPercentage());
+  EXPECT_EQ(TextOf("ChangeProbabilityView/Text"), "%");
+  glint::ShinyManager::Instance()->ChangeProbabilityView();
+  EXPECT_EQ(TextOf("ChangeProbabilityView/Text"), "1/N");
+}
+
+TEST_F(OptionsPanelTest, TheEffectsSwitchShowsItsStateInTheCurrentLanguage) {
+  EXPECT_EQ(TextOf("ChangeFX/Text"), "On");
+  Tap("ChangeFX");
+  EXPECT_EQ(TextOf("ChangeFX/Text"), "Off");
+  Languages().ChangeLanguage(DeviceLanguage::German);
+  EXPECT_EQ(TextOf("ChangeFX/Text"), "Aus");
+  Tap("ChangeFX");
+  EXPECT_EQ(TextOf("ChangeFX/Text"), "An");
+}
+
+TEST_F(OptionsPanelTest, TheSupportLineShowsTheLabelAloneWhileSignedOut) {
+  EXPECT_EQ(TextOf("supportIDText"), "Player ID: ");
+}
+
+TEST_F(OptionsPanelTest, TheFollowButtonsOpenTheMakersAccounts) {
+  Tap("Videos/OpenURL");
+  EXPECT_EQ(session_.platform().openedUrls().back(), "https://videos.example/glint_hunts");
+}
+
+TEST_F(OptionsPanelTest, TheTutorialMakesWayForTheHuntScreen) {
+  Tap("Tutorial");
+  EXPECT_EQ(glint::ResourceManager::Instance()->GetCurrentPanel(), "");
+}
+
+// A panel configured with fewer flags than there are tables, so the selected language can
+// lack one.
+class FewFlagsTest : public ::testing::Test {
+ protected:
+  OptionsPanelUI& Open() {
+    session_.Boot();
+    engine::GameObject& object = session_.app().engine().scene().CreateObject("FewFlags");
+    image_ = &object.AddComponent<engine::ui::Image>("none shown yet");
+    OptionsPanelUI::Fields fields{.flags = {{"en", DeviceLanguage::English},
+                                            {"fr", DeviceLanguage::French},
+                                            {"de", DeviceLanguage::German}},
+                                  .flagImage = image_};
+    auto& panel = object.AddComponent<OptionsPanelUI>(std::move(fields));
+    session_.app().RunFrames(1);
+    return panel;
+  }
+
+  AppSession session_;
+  engine::ui::Image* image_ = nullptr;
+};
+
+TEST_F(FewFlagsTest, TheArrowsWrapAtBothEnds) {
+  OptionsPanelUI& panel = Open();
+  Languages().ChangeLanguage(DeviceLanguage::German);
+  panel.NextLanguage();
+  EXPECT_EQ(Languages().selectedLanguage(), DeviceLanguage::English);
+  EXPECT_EQ(image_->sprite(), "en");
+  panel.PreviousLanguage();
+  EXPECT_EQ(Languages().selectedLanguage(), DeviceLanguage::German);
+  EXPECT_EQ(image_->sprite(), "de");
+}
+
+TEST_F(FewFlagsTest, ALanguageWithoutAFlagKeepsThePictureAndStepsToEitherEnd) {
+  OptionsPanelUI& panel = Open();
+  for (const auto& [step, expected] :
+       {std::pair{&OptionsPanelUI::NextLanguage, DeviceLanguage::English},
+        std::pair{&OptionsPanelUI::PreviousLanguage, DeviceLanguage::German}}) {
+    const std::string before = image_->sprite();
+    Languages().ChangeLanguage(DeviceLanguage::Spanish);
+    ASSERT_EQ(Languages().selectedLanguage(), DeviceLanguage::Spanish);
+    EXPECT_EQ(image_->sprite(), before);
+    (panel.*step)();
+    EXPECT_EQ(Languages().selectedLanguage(), expected);
+  }
+}
+
+}  // namespace
