@@ -7,8 +7,6 @@ namespace engine {
 void Input::BeginFrame(const FrameInput& input) {
   backKeyDown_ = input.backKey;
   debugKeyDown_ = input.debugKey;
-  typedText_ = input.typedText;
-  pointerEvents_ = input.pointer;
 }
 
 }  // namespace engine

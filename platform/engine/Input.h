@@ -1,10 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/InputEvents.h"
-
 namespace engine {
 
 struct FrameInput;
@@ -19,15 +14,10 @@ class Input {
   void ConsumeBackKey() { backKeyDown_ = false; }
   // The developer's key for the on-screen debug log went down in this frame.
   bool debugKeyDown() const { return debugKeyDown_; }
-  // Text typed in this frame.
-  const std::string& typedText() const { return typedText_; }
-  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
  private:
   bool backKeyDown_ = false;
   bool debugKeyDown_ = false;
-  std::string typedText_;
-  std::vector<PointerEvent> pointerEvents_;
 };
 
 }  // namespace engine
