@@ -2,6 +2,7 @@
 
 #include "chains/ChainManager.h"
 #include "diagnostics/DebugOverlay.h"
+#include "diagnostics/MobileDebug.h"
 #include "frame/EscapeAndroid.h"
 #include "frame/Manager.h"
 #include "frame/ResourceManager.h"
@@ -11,6 +12,8 @@
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
 #include "persistence/DataManager.h"
+#include "screens/DebugKeyToggle.h"
+#include "screens/ScreenTemplates.h"
 #include "timer/TimeManager.h"
 
 namespace glint {
@@ -29,6 +32,7 @@ App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   AddManager<DataManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
   AddManager<ResourceManager>(ScreenCatalog::Authored());
+  RegisterScreenTemplates(engine_, options.contentDir);
   BuildFirstScene();
 }
 
@@ -50,7 +54,7 @@ void App::BuildFirstScene() {
   scene.CreateObject("RoutinesSingleton").AddComponent<RoutinesSingleton>();
   scene.CreateObject("EscapeAndroid").AddComponent<EscapeAndroid>();
   // Before the managers are created, so the console holds their first lines too.
-  BuildDebugOverlay(scene);
+  BuildDebugOverlay(scene).gameObject().AddComponent<DebugKeyToggle>();
 
   std::vector<HalvethSingleton*> listSO;
   for (const auto& manager : managers_) listSO.push_back(manager.get());

@@ -30,6 +30,10 @@ struct FrameInput {
   std::vector<EditKey> editKeys;
   // The canvas the screens are laid out on: 720x1280, widened or heightened to the window.
   ui::Vec2 canvasSize{720.0f, 1280.0f};
+  // The window must be drawn again (it was resized or uncovered).
+  bool redraw = false;
+  // The developer's key that shows or hides the on-screen debug log went down.
+  bool debugKey = false;
 };
 
 // Facts about the device the app runs on.
