@@ -21,6 +21,10 @@ class LegacyFolder {
   LegacySaveFile Put(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
   // Copies the named file of tests/data/legacy in as the named save file.
   LegacySaveFile PutFixture(const std::string& name, const std::string& fixture) const;
+  // The bytes of the named save file, empty when there is none.
+  std::vector<std::uint8_t> Bytes(const std::string& name) const;
+  // The names of everything in the data folder and its "SaveData" folder, sorted.
+  std::vector<std::string> Entries() const;
 
  private:
   ScratchFolder folder_;
