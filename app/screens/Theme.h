@@ -21,8 +21,6 @@ inline constexpr float kMargin = 32.0f;
 inline constexpr float kGap = 16.0f;
 inline constexpr float kCardRadius = 28.0f;
 inline constexpr float kButtonRadius = 24.0f;
-// No touch target is smaller than this.
-inline constexpr float kMinTarget = 88.0f;
 
 // Text roles, from the counter's digits down to captions.
 engine::ui::TextStyle Counter(float size);
