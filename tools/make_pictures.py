@@ -220,8 +220,8 @@ def main():
     view_picture("view1", [(0.12, 0.14, 0.88, 0.52), (0.12, 0.62, 0.38, 0.86),
                            (0.46, 0.62, 0.88, 0.86)])
     # The second layout: the counter in a card, the buttons in a column beside it.
-    view_picture("view2", [(0.12, 0.14, 0.52, 0.86), (0.60, 0.14, 0.88, 0.62),
-                           (0.60, 0.70, 0.88, 0.86)])
+    view_picture("view2", [(0.12, 0.14, 0.52, 0.86), (0.60, 0.14, 0.88, 0.54),
+                           (0.60, 0.62, 0.88, 0.86)])
 
 
 if __name__ == "__main__":
