@@ -26,8 +26,9 @@ void RequireClass(const nrbf::Object& object, std::string_view className) {
 std::optional<std::vector<ChainData>> ReadChains(const MemberReader& members) {
   const nrbf::Array* array = members.Array("chains");
   if (array == nullptr) return std::nullopt;
+  // Not reserved from the array's length: a few bytes of null runs can claim millions of
+  // elements.
   std::vector<ChainData> chains;
-  chains.reserve(array->size());
   for (std::size_t index = 0; index < array->size(); ++index) {
     const nrbf::Value& element = array->elements()[index];
     if (element.IsNull()) continue;
