@@ -152,11 +152,13 @@ void BuildOptionsPanel(GameObject& root) {
                 theme::kSurfaceRaised, "Tutorial", theme::Title(30),
                 OnPanel(root, &OptionsPanelUI::Tutorial));
   BuildFollowRow(body);
-  const float half = (kInnerWidth - theme::kGap) / 2;
-  AddTextButton(body, "RateApp", Layout::Box(kInset, 820, half, kButtonHeight),
+  // The policy's name is a single long word in some languages, so its button gets more room.
+  const float rateWidth = 232.0f;
+  const float policyWidth = kInnerWidth - theme::kGap - rateWidth;
+  AddTextButton(body, "RateApp", Layout::Box(kInset, 820, rateWidth, kButtonHeight),
                 theme::kSurfaceRaised, "Rate App", theme::Title(28), Call(&ServerManager::RateApp));
   AddTextButton(body, "ShowPrivacyPolicy",
-                Layout::Box(kInset + half + theme::kGap, 820, half, kButtonHeight),
+                Layout::Box(kInset + rateWidth + theme::kGap, 820, policyWidth, kButtonHeight),
                 theme::kSurfaceRaised, "Privacy Policy", theme::Title(28),
                 Call(&ServerManager::ShowPrivacyPolicy));
   BuildSupport(body, fields);
