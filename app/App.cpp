@@ -1,8 +1,12 @@
 #include "App.h"
 
+#include "audio/AudioManager.h"
+#include "backend/ServerManager.h"
+#include "backend/SocialMediaFile.h"
 #include "chains/ChainManager.h"
 #include "diagnostics/DebugOverlay.h"
 #include "diagnostics/MobileDebug.h"
+#include "engine/AudioListener.h"
 #include "frame/EscapeAndroid.h"
 #include "frame/Manager.h"
 #include "frame/ResourceManager.h"
@@ -11,6 +15,7 @@
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
+#include "localisation/OptionsManager.h"
 #include "persistence/DataManager.h"
 #include "screens/DebugKeyToggle.h"
 #include "screens/ScreenTemplates.h"
@@ -31,7 +36,14 @@ App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   AddManager<ChainManager>();
   AddManager<DataManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
+  AddManager<OptionsManager>();
   AddManager<ResourceManager>(ScreenCatalog::Authored());
+  AddManager<ServerManager>(options.server, LoadSocialMedias(options.contentDir / "social.json"));
+  AddManager<AudioManager>(
+      SoundCatalogue::Load(options.contentDir / "sounds" / "catalogue.json", platform.audio()), [] {
+        const OptionsManager* options = OptionsManager::Instance();
+        return options == nullptr || options->fxValue();
+      });
   RegisterScreenTemplates(engine_, options.contentDir);
   BuildFirstScene();
 }
@@ -53,6 +65,7 @@ void App::BuildFirstScene() {
   scene.CreateObject("Panels");
   scene.CreateObject("RoutinesSingleton").AddComponent<RoutinesSingleton>();
   scene.CreateObject("EscapeAndroid").AddComponent<EscapeAndroid>();
+  scene.CreateObject("Main Camera").AddComponent<engine::AudioListener>();
   // Before the managers are created, so the console holds their first lines too.
   BuildDebugOverlay(scene).gameObject().AddComponent<DebugKeyToggle>();
 

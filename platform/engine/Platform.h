@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AudioOutput.h"
 #include "engine/Culture.h"
 #include "engine/InputEvents.h"
+#include "engine/Keyboard.h"
+#include "engine/LocalTime.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Rect.h"
 
@@ -58,6 +61,10 @@ class Platform {
   virtual const DeviceFacts& device() const = 0;
   // Wall-clock time, independent of app time.
   virtual std::chrono::system_clock::time_point UtcNow() const = 0;
+  // Wall-clock time as the device shows it, in its time zone.
+  virtual LocalTime LocalNow() const { return SystemLocalTime(UtcNow()); }
+  virtual Keyboard& keyboard() = 0;
+  virtual AudioOutput& audio() = 0;
 
   virtual void SetKeepAwake(bool keepAwake) = 0;
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
