@@ -120,6 +120,12 @@ class CatalogueReader {
 
 SoundCatalogue SoundCatalogue::Load(const std::filesystem::path& file,
                                     engine::AudioOutput& output) {
+  // Sound is an extra: without its catalogue the app still runs, silent.
+  if (!std::filesystem::exists(file)) {
+    engine::LogError("The sound catalogue " + file.string() +
+                     " is missing; the app runs without sounds");
+    return {};
+  }
   return CatalogueReader(file, output).Read();
 }
 

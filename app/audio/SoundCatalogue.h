@@ -15,8 +15,8 @@ struct SoundCatalogue {
   std::vector<Sound> sounds;
 
   // Reads the catalogue file and loads its clips, which lie beside it, through the output.
-  // Throws ContentError when the file is malformed; a clip file that can't be loaded is logged
-  // and left missing, as a sound without that clip.
+  // Throws ContentError when the file is malformed; a missing file, or a clip file that can't
+  // be loaded, is logged and left out.
   static SoundCatalogue Load(const std::filesystem::path& file, engine::AudioOutput& output);
 };
 

@@ -76,6 +76,17 @@ TEST_F(SoundCatalogueTest, AClipThatCannotBeLoadedIsLoggedAndLeftMissing) {
   EXPECT_THAT(log, Contains("The sound \"Gone\" lacks its clip gone.ogg"));
 }
 
+TEST_F(SoundCatalogueTest, AMissingCatalogueIsLoggedAndLeavesTheAppSilent) {
+  std::vector<std::string> log;
+  auto lines = engine_.log().onMessage.Subscribe(
+      [&](engine::LogLevel, const std::string& text) { log.push_back(text); });
+  const glint::SoundCatalogue catalogue =
+      glint::SoundCatalogue::Load(folder_ / "absent.json", platform_.recordingAudio());
+  EXPECT_TRUE(catalogue.sounds.empty());
+  EXPECT_THAT(log, ElementsAre("The sound catalogue " + (folder_ / "absent.json").string() +
+                               " is missing; the app runs without sounds"));
+}
+
 struct MalformedCase {
   const char* text;
   const char* problem;

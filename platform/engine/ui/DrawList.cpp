@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
@@ -16,6 +17,8 @@ namespace {
 // How a button looks while pressed and while it can't be used.
 constexpr float kPressedShade = 0.82f;
 constexpr float kDisabledOpacity = 0.4f;
+// The tint over a field whose whole text is selected.
+constexpr Color kSelection = Color::Hex(0x3D7EFF, 0.3f);
 
 Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
 
@@ -33,6 +36,7 @@ class DrawListBuilder {
       float ownAlpha = alpha;
       if (const auto* button = object.GetComponent<Button>(); button && !button->IsInteractable())
         ownAlpha *= kDisabledOpacity;
+      if (auto shadow = ShadowCommand(object, rect, ownAlpha, clip)) commands.push_back(*shadow);
       AddImage(object, rect, ownAlpha, clip);
       AddProgressBar(object, rect, ownAlpha, clip);
       AddText(object, rect, ownAlpha, clip);
@@ -98,6 +102,8 @@ class DrawListBuilder {
     const auto* field = object.GetComponent<InputField>();
     const bool caret = field != nullptr && field->isFocused();
     if (text->text().empty() && !caret) return;
+    if (field != nullptr && field->isAllSelected())
+      commands.push_back({DrawCommand::Kind::Fill, rect, Faded(kSelection, alpha)});
     TextStyle style = text->style();
     style.color = Faded(style.color, alpha);
     commands.push_back({DrawCommand::Kind::Text,

@@ -35,7 +35,7 @@ struct DrawCommand {
 };
 
 // Everything visible in the scene, back to front: objects depth first, and on one object its
-// image, then its progress bar, then its text. Fully transparent subtrees are left out.
+// shadow, its image, then its progress bar, then its text. Fully transparent subtrees are left out.
 std::vector<DrawCommand> BuildDrawList(Scene& scene);
 
 }  // namespace engine::ui

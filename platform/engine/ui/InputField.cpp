@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,7 @@ void InputField::Awake() {
 
 void InputField::SetText(std::string text) {
   text_ = std::move(text);
+  allSelected_ = false;
   Show();
 }
 
@@ -43,20 +46,30 @@ void InputField::BeginEdit() {
 }
 
 void InputField::Type(std::string_view typed) {
+  // Typing over a selection replaces it, unless nothing typed is accepted.
+  const bool replacing = allSelected_;
+  std::string replaced = replacing ? std::exchange(text_, {}) : std::string();
   bool changed = false;
   for (char32_t codePoint : DecodeUtf8(typed)) {
     if (!Accepts(codePoint)) continue;
     AppendUtf8(text_, codePoint);
     changed = true;
   }
-  if (!changed) return;
+  if (!changed) {
+    if (replacing) text_ = std::move(replaced);
+    return;
+  }
+  allSelected_ = false;
   Show();
   onValueChanged(text_);
 }
 
 void InputField::Backspace() {
   if (text_.empty()) return;
-  RemoveLastCodePoint(text_);
+  if (std::exchange(allSelected_, false))
+    text_.clear();
+  else
+    RemoveLastCodePoint(text_);
   Show();
   onValueChanged(text_);
 }
@@ -64,6 +77,7 @@ void InputField::Backspace() {
 void InputField::EndEdit() {
   if (!focused_) return;
   focused_ = false;
+  allSelected_ = false;
   scene().MarkDirty();
   onEndEdit(text_);
 }
@@ -77,6 +91,13 @@ void InputField::CancelEdit() {
 void InputField::OnTargetDisable() {
   // A hidden field keeps what was typed, but no handler runs while its screen goes away.
   focused_ = false;
+  allSelected_ = false;
+}
+
+void InputField::SelectAll() {
+  if (text_.empty() || allSelected_) return;
+  allSelected_ = true;
+  scene().MarkDirty();
 }
 
 bool InputField::Accepts(char32_t codePoint) const {

@@ -38,11 +38,14 @@ class InputField : public PointerTarget {
   void OnPointerClick(const PointerEventData& event) override;
 
   // Editing, driven by the event system while the field has the focus.
-  void BeginEdit();
+  virtual void BeginEdit();
   void Type(std::string_view typed);
   void Backspace();
   void EndEdit();
   void CancelEdit();
+  // Selects the whole text: the next typed text or backspace replaces it. Ends with the edit.
+  void SelectAll();
+  bool isAllSelected() const { return allSelected_; }
 
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
@@ -61,6 +64,7 @@ class InputField : public PointerTarget {
   Text* textComponent_ = nullptr;
   bool interactable_ = true;
   bool focused_ = false;
+  bool allSelected_ = false;
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,31 @@
+#include "engine/ui/Shadow.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+
+namespace engine::ui {
+
+void Shadow::SetEffectDistance(Vec2 effectDistance) {
+  if (effectDistance == effectDistance_) return;
+  effectDistance_ = effectDistance;
+  scene().MarkDirty();
+}
+
+std::optional<DrawCommand> ShadowCommand(const GameObject& object, const Rect& rect, float alpha,
+                                         const std::optional<Rect>& clip) {
+  const auto* shadow = object.GetComponent<Shadow>();
+  if (shadow == nullptr || !shadow->isEnabled()) return std::nullopt;
+  const Color color = shadow->color().WithAlpha(shadow->color().a * alpha);
+  if (color.a <= 0.0f) return std::nullopt;
+  DrawCommand command;
+  command.rect = {rect.x + shadow->effectDistance().x, rect.y + shadow->effectDistance().y,
+                  rect.width, rect.height};
+  command.color = color;
+  if (const auto* image = object.GetComponent<Image>())
+    command.cornerRadius = image->cornerRadius();
+  command.clip = clip;
+  return command;
+}
+
+}  // namespace engine::ui
