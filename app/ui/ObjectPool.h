@@ -20,8 +20,6 @@ class ObjectPool {
   // Hides every copy, so all can be handed out again.
   void Reset();
 
-  const std::vector<engine::GameObject*>& objects() const { return pooledObjects; }
-
   std::string loadTemplate;
 
  private:

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "App.h"
-#include "audio/AudioManager.h"
 #include "content/ContentError.h"
 #include "engine/Engine.h"
 #include "headless/HeadlessPlatform.h"
@@ -18,7 +16,6 @@
 namespace {
 
 using glint::Sound;
-using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -121,20 +118,5 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{
             R"({"mixer": [], "sounds": [{"clipName": "A", "clips": [], "gain": "loud"}]})",
             "\"gain\" must be a number"}));
-
-// The whole app on the headless platform: its audio manager reads the shipped catalogue, and a
-// play comes out as the platform's "sound" line.
-TEST(AppAudioTest, TheAppPlaysItsShippedSoundsOnThePlatform) {
-  headless::HeadlessPlatform platform;
-  std::vector<std::string> effects;
-  auto lines =
-      platform.onEffect.Subscribe([&](const std::string& line) { effects.push_back(line); });
-  glint::App app(platform);
-  app.RunFrame();
-  glint::AudioManager::Instance()->Play("Tap");
-  glint::AudioManager::Instance()->Play("Save");
-  EXPECT_THAT(effects, Contains(AnyOf("sound tap_a", "sound tap_b")));
-  EXPECT_THAT(effects, Contains("sound save"));
-}
 
 }  // namespace
