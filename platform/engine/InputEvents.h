@@ -4,11 +4,14 @@
 
 namespace engine {
 
-// One pointer event in canvas pixels. Mouse and touch come as the same single pointer.
+// One pointer event in canvas pixels. Mouse and touch come as the same single pointer; a turn
+// of the mouse wheel comes as a scroll at the mouse's position.
 struct PointerEvent {
-  enum class Kind { Down, Move, Up };
+  enum class Kind { Down, Move, Up, Scroll };
   Kind kind = Kind::Down;
   ui::Vec2 position;
+  // Scroll: wheel notches, y positive away from the user.
+  ui::Vec2 wheel{};
 };
 
 // Editing keys delivered to the focused text field.

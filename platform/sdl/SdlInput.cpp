@@ -110,6 +110,14 @@ void SdlInput::Handle(const SDL_Event& event, engine::FrameInput& input, float p
       fingerDown_ = false;
       input.pointer.push_back({PointerEvent::Kind::Up, fingerAt(event.tfinger.x, event.tfinger.y)});
       break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input.pointer.push_back({PointerEvent::Kind::Scroll,
+                               mouseAt(event.wheel.mouseX, event.wheel.mouseY),
+                               {event.wheel.preciseX * flip, event.wheel.preciseY * flip}});
+      break;
+    }
     case SDL_KEYDOWN:
       Key(event.key, input);
       break;

@@ -7,8 +7,8 @@
 namespace sdl {
 
 // Turns SDL's events into the engine's frame input: mouse and the first finger as one pointer
-// in canvas pixels, escape and the phone's back key as the back key, typed text and editing
-// keys, and the window's and the phone's notices.
+// in canvas pixels, the mouse wheel as scrolls, escape and the phone's back key as the back key,
+// typed text and editing keys, and the window's and the phone's notices.
 class SdlInput {
  public:
   // `pixelsPerCanvasPixel` and the window's size in pixels place pointer events on the canvas.

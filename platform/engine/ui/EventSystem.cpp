@@ -38,6 +38,14 @@ PointerTarget* NearestDragTarget(GameObject* object) {
   return nullptr;
 }
 
+PointerTarget* NearestScrollTarget(GameObject* object) {
+  for (GameObject* node = object; node != nullptr; node = node->parent())
+    if (auto* target = node->GetComponent<PointerTarget>();
+        target && target->isEnabled() && target->HandlesScroll())
+      return target;
+  return nullptr;
+}
+
 // Depth first in drawing order, so the last hit is the topmost.
 void FindTopmost(GameObject& object, Vec2 point, GameObject*& topmost) {
   if (!object.activeSelf() || object.isMarkedForDestruction()) return;
@@ -73,6 +81,9 @@ void EventSystem::DispatchPointer(Scene& scene, const std::vector<PointerEvent>&
         break;
       case PointerEvent::Kind::Up:
         Release(scene, event.position);
+        break;
+      case PointerEvent::Kind::Scroll:
+        Scroll(scene, event.position, event.wheel);
         break;
     }
   }
@@ -119,6 +130,14 @@ void EventSystem::Release(Scene& scene, Vec2 point) {
     if (Raycast(scene, point) == released) released->OnPointerClick(EventAt(point));
   }
   lastPosition_ = point;
+}
+
+void EventSystem::Scroll(Scene& scene, Vec2 point, Vec2 wheel) {
+  PointerTarget* target = NearestScrollTarget(TopmostAt(scene, point));
+  if (target == nullptr) return;
+  PointerEventData event = EventAt(point);
+  event.scrollDelta = wheel;
+  target->OnScroll(event);
 }
 
 bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<EditKey>& keys,

@@ -43,6 +43,7 @@ class EventSystem {
   void Press(Scene& scene, Vec2 point);
   void Move(Vec2 point);
   void Release(Scene& scene, Vec2 point);
+  void Scroll(Scene& scene, Vec2 point, Vec2 wheel);
   PointerEventData EventAt(Vec2 point) const;
 
   Platform& platform_;

@@ -11,6 +11,8 @@ struct PointerEventData {
   Vec2 pressPosition;
   // Movement since the previous pointer event.
   Vec2 delta;
+  // A scroll's wheel notches, y positive away from the user.
+  Vec2 scrollDelta{};
 };
 
 // A widget that receives the pointer. A touch goes to the nearest target on the touched object
@@ -20,6 +22,8 @@ class PointerTarget : public Component {
   // Whether the control can be used now; an unusable control still swallows its touches.
   virtual bool IsInteractable() const;
   virtual bool HandlesDrag() const { return false; }
+  // A scroll goes to the nearest target on or above the object under the pointer that handles it.
+  virtual bool HandlesScroll() const { return false; }
 
   virtual void OnPointerDown(const PointerEventData& /*event*/) {}
   virtual void OnPointerUp(const PointerEventData& /*event*/) {}
@@ -28,6 +32,7 @@ class PointerTarget : public Component {
   virtual void OnBeginDrag(const PointerEventData& /*event*/) {}
   virtual void OnDrag(const PointerEventData& /*event*/) {}
   virtual void OnEndDrag(const PointerEventData& /*event*/) {}
+  virtual void OnScroll(const PointerEventData& /*event*/) {}
 
   // The event system forgets a hidden target, so it is never called once destroyed.
   void OnDisable() final;
