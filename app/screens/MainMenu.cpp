@@ -12,6 +12,7 @@
 #include "screens/Calls.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
+#include "screens/TutorialPages.h"
 #include "timer/TimerUI.h"
 
 // The hunt screen: a header with the game and method, the counter in one of two layouts, the
@@ -229,6 +230,7 @@ void BuildMainMenu(GameObject& root) {
   body.AddComponent<GameUI>(fields);
   BuildHeader(root, view1, view2);
   BuildFooter(root);
+  AddTutorial(root, *root.FindChild("GameModeUI"));
 }
 
 }  // namespace glint

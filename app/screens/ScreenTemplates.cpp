@@ -1,12 +1,16 @@
 #include "screens/ScreenTemplates.h"
 
 #include "engine/Engine.h"
+#include "screens/ChainMenu.h"
+#include "screens/ChainRow.h"
 #include "screens/ExitPanel.h"
 #include "screens/LoadingMenu.h"
 #include "screens/MainMenu.h"
 #include "screens/OptionsPanel.h"
 #include "screens/PrivacyPanel.h"
 #include "screens/RatePanel.h"
+#include "screens/SavePanel.h"
+#include "screens/TutorialPages.h"
 
 namespace glint {
 
@@ -19,6 +23,10 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate("OptionsPanel", BuildOptionsPanel);
   scene.RegisterTemplate("PrivacyPanel", BuildPrivacyPanel);
   scene.RegisterTemplate("RatePanel", BuildRatePanel);
+  scene.RegisterTemplate("SavePanel", BuildSavePanel);
+  scene.RegisterTemplate("ChainMenu", BuildChainMenu);
+  scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
+  RegisterTutorialPages(engine);
 }
 
 }  // namespace glint

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "headless/HeadlessPlatform.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/TutorialUI.h"
 
 // The app on the headless platform with the shipped content, booted until the hunt screen
 // shows, with helpers that read and touch the screen as a user would.
@@ -26,6 +27,9 @@ class ScreenApp : public ::testing::Test {
     platform_.deviceFacts().culture = engine::Culture::ForLanguage(language);
     app_ = std::make_unique<glint::App>(platform_);
     app_->RunFor(1.0);
+    // The first-run tutorial shows over the hunt screen; these tests are about the screen itself.
+    if (auto* header = scene().Find("Menus/MainMenu/GameModeUI"))
+      if (auto* tutorial = header->GetComponent<glint::TutorialUI>()) tutorial->EndTutorial();
   }
 
   glint::ShinyManager& hunt() { return *glint::ShinyManager::Instance(); }

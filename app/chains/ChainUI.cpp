@@ -1,0 +1,233 @@
+#include "chains/ChainUI.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "backend/ServerManager.h"
+#include "chains/Chain.h"
+#include "chains/ChainManager.h"
+#include "chains/ChainMenuUI.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationController.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hunt/Mode.h"
+#include "hunt/ShinyManager.h"
+#include "localisation/LanguageManager.h"
+#include "ui/SliderAnimation.h"
+
+namespace glint {
+
+namespace {
+
+constexpr std::string_view kShareTextId = "Twitter";
+constexpr std::string_view kShareTag = "ChainShare";
+constexpr std::string_view kNamePlaceholder = "*name*";
+constexpr std::string_view kChainPlaceholder = "*chain*";
+
+// Fills the placeholders of the language text in one pass, so a name that happens to contain
+// a placeholder is shown as typed.
+std::string FillShareText(std::string_view text, const Chain& chain) {
+  const std::string count = std::to_string(chain.chain());
+  std::string filled;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.substr(at).starts_with(kNamePlaceholder)) {
+      filled += chain.name();
+      at += kNamePlaceholder.size();
+    } else if (text.substr(at).starts_with(kChainPlaceholder)) {
+      filled += count;
+      at += kChainPlaceholder.size();
+    } else {
+      filled += text[at++];
+    }
+  }
+  return filled;
+}
+
+bool IsStored(const Chain* chain) {
+  const ChainManager* store = ChainManager::Instance();
+  if (store == nullptr) return false;
+  const ChainManager::Chains& chains = store->GetChains();
+  return std::any_of(chains.begin(), chains.end(),
+                     [chain](const std::unique_ptr<Chain>& kept) { return kept.get() == chain; });
+}
+
+// Puts the clip at one of its ends at once, as if it had played there.
+void SnapClip(engine::anim::Animation* player, const char* clip, bool atEnd) {
+  engine::anim::AnimationState* state = player != nullptr ? player->State(clip) : nullptr;
+  if (state == nullptr) return;
+  state->time = atEnd ? state->length() : 0.0f;
+  state->ApplyPose(player->gameObject());
+  state->enabled = false;
+}
+
+}  // namespace
+
+void ChainUI::Start() {
+  if (menu_ == nullptr) {
+    engine::LogError("The chain row " + gameObject().Path() + " belongs to no chain list");
+    return;
+  }
+  deleteModeChanged_ =
+      menu_->onDeleteModeChanged.Subscribe([this](bool deleteMode) { UpdateUIButton(deleteMode); });
+  UpdateUIButton(menu_->deleteMode());
+}
+
+void ChainUI::Update() {
+  if (!cardSnapPending_ || fields_.card == nullptr || !fields_.card->hasStarted()) return;
+  cardSnapPending_ = false;
+  SlideCard(menu_ != nullptr && menu_->deleteMode(), Motion::Instant);
+}
+
+void ChainUI::OnDestroy() { deleteModeChanged_.Reset(); }
+
+void ChainUI::Show(ChainMenuUI& menu, Chain& chain, bool opened) {
+  menu_ = &menu;
+  ResetRemoval();
+  SetChain(&chain);
+  SnapOpened(opened);
+  ShowButtons(menu.deleteMode());
+  SlideCard(menu.deleteMode(), Motion::Instant);
+}
+
+void ChainUI::SetChain(Chain* chain) {
+  _chain = chain;
+  UpdateUI();
+}
+
+float ChainUI::Height() const {
+  const auto* placed = gameObject().GetComponent<engine::ui::RectTransform>();
+  if (placed == nullptr) return 0.0f;
+  return placed->layout().offsetMax.y - placed->layout().offsetMin.y;
+}
+
+void ChainUI::UpdateUI() {
+  if (_chain == nullptr) return;
+  fields_.name->SetText(_chain->name());
+  fields_.chain->SetText(std::to_string(_chain->chain()));
+  fields_.date->SetText(_chain->date());
+  fields_.time->SetText(_chain->time());
+  const ShinyManager* hunt = ShinyManager::Instance();
+  // A chain kept from a game or method that is no longer offered shows neither.
+  const Game* game = hunt != nullptr ? hunt->GetGame(_chain->game()) : nullptr;
+  const Mode* mode = game != nullptr ? hunt->GetMode(game->gameID, _chain->mode()) : nullptr;
+  fields_.gameImage->gameObject().SetActive(game != nullptr);
+  if (game != nullptr) fields_.gameImage->SetSprite(game->sprite);
+  fields_.mode->SetText(mode != nullptr ? mode->name() : "");
+}
+
+void ChainUI::UpdateUIButton(bool deleteMode) {
+  ShowButtons(deleteMode);
+  SlideCard(deleteMode, Motion::Animated);
+}
+
+void ChainUI::ShowButtons(bool deleteMode) {
+  if (fields_.shareButton != nullptr) fields_.shareButton->SetActive(!deleteMode);
+  if (fields_.removeButton != nullptr) fields_.removeButton->SetActive(deleteMode);
+}
+
+void ChainUI::ChangeName() {
+  if (_chain == nullptr) return;
+  ChainManager* store = ChainManager::Instance();
+  if (store == nullptr) {
+    engine::LogError("A chain can't be renamed without the chain store");
+    return;
+  }
+  // The keyboard may answer after the list has shown another chain in this row, or after the
+  // row is gone: the new name still goes to the chain it was meant for, if that is still kept.
+  store->EditChain(
+      [self = std::weak_ptr<ChainUI*>(self_), chain = _chain](const std::string& newName) {
+        const std::shared_ptr<ChainUI*> row = self.lock();
+        if (row != nullptr && (*row)->_chain == chain) {
+          (*row)->UpdateChainName(newName);
+        } else if (IsStored(chain)) {
+          chain->ChangeName(newName);
+        } else {
+          engine::LogWarning("The chain renamed on the keyboard was removed meanwhile; the name " +
+                             newName + " is dropped");
+        }
+      },
+      _chain->name());
+}
+
+void ChainUI::UpdateChainName(const std::string& newName) {
+  if (_chain == nullptr) return;
+  _chain->ChangeName(newName);
+  fields_.name->SetText(newName);
+}
+
+void ChainUI::OpenClose() {
+  if (_chain == nullptr) return;
+  opened = !opened;
+  fields_.chainAnimator->SetBool(kInfo, opened);
+  if (menu_ != nullptr) menu_->OnRowOpened(*_chain, opened);
+}
+
+void ChainUI::DestroyChain() {
+  if (_chain == nullptr) return;
+  ChainManager* store = ChainManager::Instance();
+  if (store == nullptr) {
+    engine::LogError("A chain can't be removed without the chain store");
+    return;
+  }
+  Chain* removed = std::exchange(_chain, nullptr);
+  if (menu_ != nullptr) menu_->OnRowRemoving(*this, *removed);
+  store->RemoveChain(removed);
+  // The row folds away with its chain: nothing on it can be used any more.
+  if (auto* group = gameObject().GetComponent<engine::ui::Group>()) group->SetInteractable(false);
+  if (opened) {
+    opened = false;
+    fields_.chainAnimator->SetBool(kInfo, false);
+  }
+  fields_.chainAnimator->SetTrigger(kDelete);
+  StartRoutine(RemoveLater());
+}
+
+void ChainUI::Share() {
+  if (_chain == nullptr) return;
+  LanguageManager* languages = LanguageManager::Instance();
+  ServerManager* server = ServerManager::Instance();
+  if (languages == nullptr || server == nullptr) {
+    engine::LogError("A chain can't be shared without the language tables and the server manager");
+    return;
+  }
+  const std::string text = languages->GetText(kShareTextId, LanguageManager::LanguageType::UI);
+  server->Share(FillShareText(text, *_chain), kShareTag);
+}
+
+void ChainUI::SnapOpened(bool value) {
+  opened = value;
+  fields_.chainAnimator->SetBool(kInfo, value);
+  SnapClip(gameObject().GetComponent<engine::anim::Animation>(), kInfo, value);
+}
+
+void ChainUI::ResetRemoval() {
+  SnapClip(gameObject().GetComponent<engine::anim::Animation>(), kDelete, false);
+  if (auto* group = gameObject().GetComponent<engine::ui::Group>()) group->SetInteractable(true);
+}
+
+void ChainUI::SlideCard(bool open, Motion motion) {
+  if (fields_.card == nullptr) return;
+  // A card that has not started would forget the pose when it starts.
+  if (!fields_.card->hasStarted() || cardSnapPending_) {
+    cardSnapPending_ = true;
+    return;
+  }
+  if (open)
+    fields_.card->GoToEnd();
+  else
+    fields_.card->GoToStart();
+  if (motion == Motion::Instant)
+    SnapClip(fields_.card->gameObject().GetComponent<engine::anim::Animation>(), kSlide, open);
+}
+
+engine::Routine ChainUI::RemoveLater() {
+  co_await engine::WaitSeconds(kRemovalSeconds);
+  if (menu_ != nullptr) menu_->ReleaseRow(*this);
+}
+
+}  // namespace glint

@@ -1,0 +1,89 @@
+#include "screens/ChainMenu.h"
+
+#include "chains/ChainMenuUI.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiObject.h"
+#include "frame/ResourceManager.h"
+#include "screens/ChainRow.h"
+#include "screens/PressableButton.h"
+#include "screens/ScreenParts.h"
+#include "screens/Theme.h"
+
+namespace glint {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Layout;
+
+constexpr float kHeaderHeight = 200.0f;
+constexpr float kColumnWidth = 720.0f;
+
+// Calls the list's operation.
+std::function<void()> OnList(GameObject& list, void (ChainMenuUI::*operation)()) {
+  return [&list, operation] {
+    if (ChainMenuUI* menu = list.GetComponent<ChainMenuUI>()) (menu->*operation)();
+  };
+}
+
+void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
+  auto& back =
+      parts::AddButton(column, "OpenMainMenu", Layout::Box(32, 48, 96, 104), theme::kSurface, [] {
+        if (ResourceManager* screens = ResourceManager::Instance()) screens->LoadMenu("MainMenu");
+      });
+  parts::AddLabel(back.gameObject(), "Text", Layout::Fill(), "\u2190", theme::Headline(52));
+
+  engine::ui::TextStyle title = theme::Headline(46);
+  title.horizontal = engine::ui::HorizontalAlign::Left;
+  title.wrap = engine::ui::TextWrap::SingleLine;
+  parts::AddLocalisedLabel(column, "Title", Layout::Box(152, 40, 368, 64), "Chains Title", title);
+  engine::ui::TextStyle hint = theme::Caption(24);
+  hint.horizontal = engine::ui::HorizontalAlign::Left;
+  hint.vertical = engine::ui::VerticalAlign::Top;
+  parts::AddLocalisedLabel(column, "Hint", Layout::Box(152, 108, 368, 72), "Chains Hint", hint);
+
+  // A light chip in delete mode, a dim one otherwise.
+  engine::ui::TextStyle caption = theme::OnAccent(28);
+  auto& deleteMode = parts::AddPressableButton(
+      column, "ChangeDeleteMode", Layout::Box(536, 56, 152, 88), engine::ui::Color::White(),
+      "Delete Mode", caption, OnList(column, &ChainMenuUI::ChangeDeleteMode));
+  fields.deleteButton = deleteMode.gameObject().GetComponent<engine::ui::Image>();
+}
+
+void BuildList(GameObject& column, ChainMenuUI::Fields& fields) {
+  auto& viewport = engine::ui::AddUiObject(column, kChainScrollName,
+                                           Layout{{0, 0}, {1, 1}, {0, kHeaderHeight}, {0, 0}});
+  viewport.AddComponent<engine::ui::Mask>();
+  auto& content = engine::ui::AddUiObject(viewport, "chainsParent", Layout::TopBand(0, 0));
+  fields.chainsParent = &content;
+  fields.scroll = &viewport.AddComponent<engine::ui::ScrollView>(
+      content.GetComponent<engine::ui::RectTransform>());
+
+  engine::ui::TextStyle empty = theme::Body(32);
+  empty.color = theme::kTextMuted;
+  fields.emptyText =
+      &parts::AddLocalisedLabel(column, "emptyText", Layout{{0, 0}, {1, 0}, {64, 360}, {-64, 560}},
+                                "No Chains", empty)
+           .gameObject();
+}
+
+}  // namespace
+
+void BuildChainMenu(GameObject& root) {
+  root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
+  root.AddComponent<engine::ui::Image>("", theme::kBackground);
+  // The list's column stays centred on a window wider than a phone.
+  auto& column = engine::ui::AddUiObject(
+      root, "ChainMenuUI",
+      Layout{{0.5f, 0}, {0.5f, 1}, {-kColumnWidth / 2, 0}, {kColumnWidth / 2, 0}});
+  ChainMenuUI::Fields fields{.chainTemplate = kChainRowTemplate,
+                             .rowHeight = kChainRowHeight,
+                             .openedHeight = kChainRowOpenedHeight,
+                             .padding = 8.0f};
+  BuildHeader(column, fields);
+  BuildList(column, fields);
+  column.AddComponent<ChainMenuUI>(fields);
+}
+
+}  // namespace glint
