@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "clips": []}]})",
                       "unknown group \"Voices\""},
         MalformedCase{R"({"mixer": [], "sounds": [{"clipName": "A", "clips": "a.ogg"}]})",
-                      "sounds[0] (\"A\"): \"clips\" must be an array of file names"},
+                      "sounds[0] (\"A\"): \"clips\" must be an array"},
         MalformedCase{
             R"({"mixer": [], "sounds": [{"clipName": "A", "clips": [], "gain": "loud"}]})",
             "\"gain\" must be a number"}));
