@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/ResourceManager.h"
+#include "hunt/GameModeUI.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/TutorialUI.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 
@@ -58,8 +60,15 @@ void OptionsPanelUI::SelectFlag() {
 }
 
 void OptionsPanelUI::Tutorial() {
-  // FIXME: ask the hunt screen to show its tutorial (GameModeUI::ShowTutorial) once the
-  // tutorial exists; until then the panel only makes way for the hunt screen.
+  GameModeUI* header = GameModeUI::Instance();
+  TutorialUI* tutorial =
+      header != nullptr ? header->gameObject().GetComponent<TutorialUI>() : nullptr;
+  if (tutorial == nullptr) {
+    engine::LogError("Error: No hay pantalla de caza que muestre el tutorial");
+    return;
+  }
+  tutorial->ShowTutorial();
+  // The tutorial runs on the hunt screen, under the panels; this panel makes way for it.
   if (ResourceManager* screens = ResourceManager::Instance()) screens->CloseCurrentPanel();
 }
 

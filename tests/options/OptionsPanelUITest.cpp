@@ -12,7 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/ResourceManager.h"
+#include "hunt/GameModeUI.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/TutorialUI.h"
 #include "localisation/LanguageManager.h"
 
 namespace {
@@ -108,8 +110,13 @@ TEST_F(OptionsPanelTest, TheFollowButtonsOpenTheMakersAccounts) {
   EXPECT_EQ(session_.platform().openedUrls().back(), "https://videos.example/glint_hunts");
 }
 
-TEST_F(OptionsPanelTest, TheTutorialMakesWayForTheHuntScreen) {
+TEST_F(OptionsPanelTest, TheTutorialShowsAgainOnTheHuntScreenInPlaceOfThePanel) {
+  engine::GameObject* overlay = session_.app().engine().scene().Find("Menus/MainMenu/Tutorial");
+  ASSERT_NE(overlay, nullptr);
+  glint::GameModeUI::Instance()->gameObject().GetComponent<glint::TutorialUI>()->EndTutorial();
+  ASSERT_FALSE(overlay->activeSelf());
   Tap("Tutorial");
+  EXPECT_TRUE(overlay->activeSelf());
   EXPECT_EQ(glint::ResourceManager::Instance()->GetCurrentPanel(), "");
 }
 
