@@ -73,6 +73,7 @@ void ChainMenuUI::OnRowOpened(const Chain& chain, bool opened) {
     opened_.insert(&chain);
   else
     opened_.erase(&chain);
+  unfolding_ = opened ? &chain : nullptr;
   indexDirty_ = layoutDirty_ = true;
 }
 
@@ -137,6 +138,7 @@ void ChainMenuUI::Layout() {
     fields_.scroll->ScrollTo(fields_.scroll->maxOffset());
     scrollToEnd_ = false;
   }
+  KeepUnfoldingInView(rows);
   BindRows(rows);
   if (fields_.emptyText != nullptr)
     fields_.emptyText->SetActive(chains.empty() && leaving_.empty());
@@ -180,6 +182,25 @@ ChainRowLayout ChainMenuUI::MeasureRows() const {
   }
   for (const Leaving& leaving : leaving_) rows.AddGap(leaving.beforeIndex, leaving.row->Height());
   return rows;
+}
+
+void ChainMenuUI::KeepUnfoldingInView(const ChainRowLayout& rows) {
+  if (unfolding_ == nullptr) return;
+  const auto at = std::find_if(oddAt_.begin(), oddAt_.end(),
+                               [this](const OddAt& odd) { return odd.chain == unfolding_; });
+  const auto bound = std::find_if(bound_.begin(), bound_.end(),
+                                  [this](const Bound& b) { return b.row->chain() == unfolding_; });
+  if (at == oddAt_.end() || bound == bound_.end() || !opened_.contains(unfolding_)) {
+    unfolding_ = nullptr;
+    return;
+  }
+  const float top = fields_.padding + rows.Top(at->index);
+  const float bottom = top + bound->row->Height();
+  const float viewport = fields_.scroll->viewportHeight();
+  // Follows the details as they unfold, but never past the row's own top.
+  if (bottom > fields_.scroll->offset() + viewport)
+    fields_.scroll->ScrollTo(std::min(bottom - viewport, top));
+  if (bound->row->Height() >= fields_.openedHeight) unfolding_ = nullptr;
 }
 
 void ChainMenuUI::BindRows(const ChainRowLayout& rows) {

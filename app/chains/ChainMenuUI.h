@@ -100,6 +100,8 @@ class ChainMenuUI : public engine::Component {
   // Finds where the chains of odd height and the rows on their way out stand in the store.
   void Reindex();
   ChainRowLayout MeasureRows() const;
+  // A row unfolding at the bottom of the view brings its details into view.
+  void KeepUnfoldingInView(const ChainRowLayout& rows);
   void BindRows(const ChainRowLayout& rows);
   void PlaceRow(ChainUI& row, float top) const;
   ChainUI* BorrowRow();
@@ -116,6 +118,7 @@ class ChainMenuUI : public engine::Component {
   bool layoutDirty_ = true;
   bool indexDirty_ = true;
   bool scrollToEnd_ = false;
+  const Chain* unfolding_ = nullptr;
   std::size_t laidOutCount_ = 0;
   float laidOutViewport_ = 0.0f;
   engine::Subscriptions subscriptions_;

@@ -7,6 +7,7 @@
 #include "chains/Chain.h"
 #include "chains/ChainManager.h"
 #include "chains/ChainMenuUI.h"
+#include "chains/ChainShareText.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/Animation.h"
@@ -26,27 +27,6 @@ namespace {
 
 constexpr std::string_view kShareTextId = "Twitter";
 constexpr std::string_view kShareTag = "ChainShare";
-constexpr std::string_view kNamePlaceholder = "*name*";
-constexpr std::string_view kChainPlaceholder = "*chain*";
-
-// Fills the placeholders of the language text in one pass, so a name that happens to contain
-// a placeholder is shown as typed.
-std::string FillShareText(std::string_view text, const Chain& chain) {
-  const std::string count = std::to_string(chain.chain());
-  std::string filled;
-  for (std::size_t at = 0; at < text.size();) {
-    if (text.substr(at).starts_with(kNamePlaceholder)) {
-      filled += chain.name();
-      at += kNamePlaceholder.size();
-    } else if (text.substr(at).starts_with(kChainPlaceholder)) {
-      filled += count;
-      at += kChainPlaceholder.size();
-    } else {
-      filled += text[at++];
-    }
-  }
-  return filled;
-}
 
 bool IsStored(const Chain* chain) {
   const ChainManager* store = ChainManager::Instance();
@@ -196,7 +176,7 @@ void ChainUI::Share() {
     return;
   }
   const std::string text = languages->GetText(kShareTextId, LanguageManager::LanguageType::UI);
-  server->Share(FillShareText(text, *_chain), kShareTag);
+  server->Share(ChainShareText(text, *_chain), kShareTag);
 }
 
 void ChainUI::SnapOpened(bool value) {

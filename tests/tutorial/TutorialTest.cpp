@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppSession.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hunt/ShinyManager.h"
+#include "hunt/TutorialSpotlight.h"
+#include "hunt/TutorialUI.h"
+
+namespace {
+
+using glint::TutorialUI;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Sessions of the app over one store, each booted to the hunt screen.
+class TutorialTest : public ::testing::Test {
+ protected:
+  TutorialTest() { NextSession(); }
+
+  void NextSession() {
+    if (session_ != nullptr) session_->Quit();
+    session_.reset();
+    session_ = std::make_unique<glint::test::AppSession>(store_);
+    session_->Boot();
+  }
+
+  engine::Scene& scene() { return session_->app().engine().scene(); }
+  engine::GameObject& Find(std::string_view path) {
+    engine::GameObject* object = scene().Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object != nullptr ? *object : scene().root();
+  }
+  TutorialUI& tutorial() { return *Find("Menus/MainMenu/GameModeUI").GetComponent<TutorialUI>(); }
+  bool OverlayShown() { return Find("Menus/MainMenu/Tutorial").activeSelf(); }
+  bool PreviousShown() { return Find("Menus/MainMenu/Tutorial/PreviousTutoria").activeSelf(); }
+  // The pages under the overlay that are not on their way out.
+  std::vector<std::string> Pages() {
+    std::vector<std::string> names;
+    for (const auto& page : Find("Menus/MainMenu/Tutorial/TutorialPages").children())
+      if (!page->isMarkedForDestruction()) names.push_back(page->name());
+    return names;
+  }
+  std::string Step() {
+    return Find("Menus/MainMenu/Tutorial/Step").GetComponent<engine::ui::Text>()->text();
+  }
+  void Tap(engine::ui::Vec2 point) {
+    session_->platform().QueuePointer(engine::PointerEvent::Kind::Down, point);
+    session_->platform().QueuePointer(engine::PointerEvent::Kind::Up, point);
+    session_->app().RunFrames(1);
+  }
+  void Tap(std::string_view path) { Tap(engine::ui::RectTransform::RectOf(Find(path)).center()); }
+
+  std::shared_ptr<engine::MemoryPreferences> store_ = std::make_shared<engine::MemoryPreferences>();
+  std::unique_ptr<glint::test::AppSession> session_;
+};
+
+TEST_F(TutorialTest, TheFirstOpeningStepsThroughThePagesAndTheLastNextClosesIt) {
+  ASSERT_TRUE(OverlayShown());
+  EXPECT_THAT(Pages(), ElementsAre("TutorialMethod"));
+  EXPECT_EQ(Step(), "1 / 4");
+  EXPECT_FALSE(PreviousShown());
+  tutorial().PreviousTutoria();
+  EXPECT_EQ(tutorial().currentTutorial(), 0);
+  EXPECT_THAT(Pages(), ElementsAre("TutorialMethod"));
+
+  const std::string next = "Menus/MainMenu/Tutorial/NextTutorial";
+  for (const char* page : {"TutorialCounter", "TutorialOdds", "TutorialSave"}) {
+    Tap(next);
+    EXPECT_THAT(Pages(), ElementsAre(page));
+    EXPECT_TRUE(PreviousShown());
+  }
+  EXPECT_EQ(Step(), "4 / 4");
+  Tap("Menus/MainMenu/Tutorial/PreviousTutoria");
+  EXPECT_THAT(Pages(), ElementsAre("TutorialOdds"));
+  Tap(next);
+  Tap(next);
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_THAT(Pages(), IsEmpty());
+  session_->app().RunFrames(1);
+  EXPECT_TRUE(Find("Menus/MainMenu/Tutorial/TutorialPages").children().empty());
+}
+
+TEST_F(TutorialTest, OnlyTheFirstStartOfTheDataShowsItAndItCanBeShownAgain) {
+  Tap("Menus/MainMenu/Tutorial/EndTutorial");
+  EXPECT_FALSE(OverlayShown());
+  NextSession();
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_THAT(Pages(), IsEmpty());
+  tutorial().ShowTutorial();
+  EXPECT_TRUE(OverlayShown());
+  EXPECT_THAT(Pages(), ElementsAre("TutorialMethod"));
+  EXPECT_FALSE(PreviousShown());
+  // Showing it again does not make the next start show it.
+  NextSession();
+  EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(TutorialTest, EachPageLightsUpItsControlsAndKeepsTouchesOffTheScreen) {
+  struct Case {
+    std::vector<std::string> controls;
+  };
+  const std::vector<Case> pages = {
+      {{"Menus/MainMenu/GameModeUI"}},
+      {{"Menus/MainMenu/GameUI/cgView1/chain1", "Menus/MainMenu/GameUI/cgView1/IncreaseChain",
+        "Menus/MainMenu/GameUI/cgView1/DecreaseChain"}},
+      {{"Menus/MainMenu/GameUI/cgView1/ChangeProbabilityView"}},
+      {{"Menus/MainMenu/Footer/EndChain"}},
+  };
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    session_->app().RunFrames(1);
+    engine::GameObject& page = *Find("Menus/MainMenu/Tutorial/TutorialPages").children().back();
+    const engine::ui::Rect hole = page.GetComponent<glint::TutorialSpotlight>()->hole();
+    for (const std::string& control : pages[i].controls) {
+      const engine::ui::Rect rect = engine::ui::RectTransform::RectOf(Find(control));
+      EXPECT_TRUE(hole.Contains({rect.x, rect.y}) &&
+                  hole.Contains({rect.right() - 1, rect.bottom() - 1}))
+          << page.name() << " " << control;
+    }
+    // The page's card never hides what the page points at.
+    const engine::ui::Rect card = engine::ui::RectTransform::RectOf(*page.FindChild("Card"));
+    EXPECT_TRUE(hole.bottom() <= card.y || hole.y >= card.bottom()) << page.name();
+    if (i == 1) {
+      Tap("Menus/MainMenu/GameUI/cgView1/IncreaseChain");
+      EXPECT_EQ(glint::ShinyManager::Instance()->chain(), 0) << "the tutorial takes the touch";
+    }
+    tutorial().NextTutorial();
+  }
+  Tap("Menus/MainMenu/GameUI/cgView1/IncreaseChain");
+  EXPECT_EQ(glint::ShinyManager::Instance()->chain(), 1);
+}
+
+}  // namespace
