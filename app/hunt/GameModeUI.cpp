@@ -39,7 +39,9 @@ void GameModeUI::OnDestroy() {
 }
 
 void GameModeUI::UpdateGameUI(const Game* game) {
-  if (game == nullptr || fields_.gameImage == nullptr) return;
+  if (game == nullptr) return;
+  if (fields_.gameName != nullptr) fields_.gameName->SetText(game->name);
+  if (fields_.gameImage == nullptr) return;
   fields_.gameImage->SetSprite(game->sprite);
   fields_.gameImage->SetNativeSize();
 }

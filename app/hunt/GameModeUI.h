@@ -19,6 +19,8 @@ class GameModeUI : public engine::Component {
  public:
   struct Fields {
     engine::ui::Image* gameImage = nullptr;
+    // The game's label, so the picture is never the only clue to which game is selected.
+    engine::ui::Text* gameName = nullptr;
     // The method's name.
     engine::ui::Text* mode = nullptr;
     // Placed by the template; no code drives it.

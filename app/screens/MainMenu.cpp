@@ -178,8 +178,9 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
                                   theme::kSurface, Call(&ShinyManager::ChangeNextMode));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
-  parts::AddLocalisedLabel(method.gameObject(), "Caption", Layout::Box(24, 14, 248, 34), "Method",
-                           caption);
+  caption.wrap = engine::ui::TextWrap::SingleLine;
+  fields.gameName =
+      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(24, 14, 248, 34), "", caption);
   engine::ui::TextStyle name = theme::Title(38);
   name.horizontal = engine::ui::HorizontalAlign::Left;
   name.wrap = engine::ui::TextWrap::SingleLine;
