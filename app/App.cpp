@@ -40,10 +40,12 @@ App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   AddManager<ResourceManager>(ScreenCatalog::Authored());
   AddManager<ServerManager>(options.server, LoadSocialMedias(options.contentDir / "social.json"));
   AddManager<AudioManager>(
-      SoundCatalogue::Load(options.contentDir / "sounds" / "catalogue.json", platform.audio()), [] {
-        const OptionsManager* options = OptionsManager::Instance();
-        return options == nullptr || options->fxValue();
-      });
+      SoundCatalogue::Load(options.contentDir / "sounds" / "catalogue.json", platform.audio()),
+      [] {
+        const OptionsManager* optionsManager = OptionsManager::Instance();
+        return optionsManager == nullptr || optionsManager->fxValue();
+      },
+      options.randomSeed);
   RegisterScreenTemplates(engine_, options.contentDir);
   BuildFirstScene();
 }

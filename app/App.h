@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "backend/ServerSettings.h"
@@ -16,6 +18,9 @@ struct AppOptions {
   // Authored data: games and methods, language tables, pictures, sounds.
   std::filesystem::path contentDir = GLINT_CONTENT_DIR;
   ServerSettings server;
+  // Drives every random choice, such as which clip of a sound plays; scripts fix it so that
+  // their runs repeat exactly.
+  std::uint32_t randomSeed = std::random_device{}();
 };
 
 // The composition root: one object of every manager class, the engine and the first scene.

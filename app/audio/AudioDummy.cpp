@@ -15,8 +15,8 @@ void AudioDummy::PlaySound(const std::string& soundName) {
 }
 
 void AudioDummy::PlayOnClick(engine::ui::Button& button, std::string soundName) {
-  clicks_.push_back(
-      button.onClick.Subscribe([this, soundName = std::move(soundName)] { PlaySound(soundName); }));
+  click_ =
+      button.onClick.Subscribe([this, soundName = std::move(soundName)] { PlaySound(soundName); });
 }
 
 }  // namespace glint

@@ -12,11 +12,12 @@ namespace glint {
 class AudioDummy : public engine::Component {
  public:
   void PlaySound(const std::string& soundName);
-  // Plays the sound at every click of the button, for as long as this component lives.
+  // Plays the sound at every click of the button, for as long as this component lives. A button
+  // has one sound: a later call replaces the earlier one.
   void PlayOnClick(engine::ui::Button& button, std::string soundName);
 
  private:
-  engine::Subscriptions clicks_;
+  engine::Subscription click_;
 };
 
 }  // namespace glint

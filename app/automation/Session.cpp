@@ -10,6 +10,9 @@ namespace glint {
 
 namespace {
 
+// Any fixed value: a script's run must repeat exactly, sounds included.
+constexpr std::uint32_t kScriptSeed = 1;
+
 // With --log every line goes to standard output; otherwise only problems, to standard error.
 engine::Subscription PrintLog(engine::Log& log, bool everyLine) {
   return log.onMessage.Subscribe([everyLine](engine::LogLevel level, const std::string& text) {
@@ -34,7 +37,9 @@ int RunSession(engine::Platform& platform, engine::Automation& automation,
     }
   }
   try {
-    App app(platform);
+    AppOptions appOptions;
+    if (options.script) appOptions.randomSeed = kScriptSeed;
+    App app(platform, appOptions);
     const engine::Subscription log = PrintLog(app.engine().log(), options.log);
     if (options.script) return ScriptRunner(app, automation, std::cout, std::cerr).Run(script);
     while (!app.engine().hasQuit()) {

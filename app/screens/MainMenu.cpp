@@ -1,5 +1,6 @@
 #include "screens/MainMenu.h"
 
+#include "audio/AudioDummy.h"
 #include "chains/ChainManager.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiObject.h"
@@ -140,8 +141,10 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields) {
   fields.modeText =
       &parts::AddLabel(gameUI, "modeText", Layout::Box(240, kOddsTop + 14, 288, 36), "", method);
 
-  parts::AddButton(gameUI, "ChangeShinyCharmValue", Layout::Box(568, kOddsTop, 120, 150),
-                   theme::kSurface, Call(&ShinyManager::ChangeShinyCharmValue));
+  auto& charm =
+      parts::AddButton(gameUI, "ChangeShinyCharmValue", Layout::Box(568, kOddsTop, 120, 150),
+                       theme::kSurface, Call(&ShinyManager::ChangeShinyCharmValue));
+  charm.gameObject().GetComponent<AudioDummy>()->PlayOnClick(charm, "Charm");
   fields.shinyImage = &parts::AddPicture(gameUI, "shinyImage",
                                          Layout::At({0, 0}, 628, kOddsTop + 75, 88, 88), "charm");
 

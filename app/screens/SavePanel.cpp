@@ -97,7 +97,7 @@ void BuildSavePanel(GameObject& root) {
       theme::OnAccent(), Call(&ChainManager::SaveChain));
   AddShine(save);
   // The one sound of these screens marks the hunt being kept.
-  save.gameObject().AddComponent<AudioDummy>().PlayOnClick(save, "Save");
+  save.gameObject().GetComponent<AudioDummy>()->PlayOnClick(save, "Save");
   fields.saveButton = &save;
   body.AddComponent<SaveUI>(fields);
 }

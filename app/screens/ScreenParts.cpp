@@ -1,5 +1,6 @@
 #include "screens/ScreenParts.h"
 
+#include "audio/AudioDummy.h"
 #include "engine/ui/UiObject.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/UpdateTextLanguage.h"
@@ -55,6 +56,7 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
   object.AddComponent<engine::ui::Image>("", color).SetCornerRadius(theme::kButtonRadius);
   auto& button = object.AddComponent<engine::ui::Button>();
   BindingsOf(object).Keep(button.onClick.Subscribe(std::move(onClick)));
+  object.AddComponent<AudioDummy>().PlayOnClick(button, "Tap");
   return button;
 }
 
