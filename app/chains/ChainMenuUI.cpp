@@ -217,7 +217,8 @@ void ChainMenuUI::BindRows(const ChainRowLayout& rows) {
     return false;
   };
   std::erase_if(bound_, [&inView](const Bound& bound) {
-    if (inView(bound.row->chain())) return false;
+    // Hiding the row under a dragging finger would end the drag that scrolls the list.
+    if (inView(bound.row->chain()) || bound.row->isDragged()) return false;
     bound.row->gameObject().SetActive(false);
     return true;
   });

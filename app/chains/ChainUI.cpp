@@ -52,8 +52,12 @@ void ChainUI::Start() {
     engine::LogError("The chain row " + gameObject().Path() + " belongs to no chain list");
     return;
   }
-  deleteModeChanged_ =
-      menu_->onDeleteModeChanged.Subscribe([this](bool deleteMode) { UpdateUIButton(deleteMode); });
+  subscriptions_.push_back(menu_->onDeleteModeChanged.Subscribe(
+      [this](bool deleteMode) { UpdateUIButton(deleteMode); }));
+  if (fields_.card != nullptr) {
+    subscriptions_.push_back(fields_.card->onBeginDrag.Subscribe([this] { dragged_ = true; }));
+    subscriptions_.push_back(fields_.card->onEndDrag.Subscribe([this] { dragged_ = false; }));
+  }
   UpdateUIButton(menu_->deleteMode());
 }
 
@@ -63,7 +67,7 @@ void ChainUI::Update() {
   SlideCard(menu_ != nullptr && menu_->deleteMode(), Motion::Instant);
 }
 
-void ChainUI::OnDestroy() { deleteModeChanged_.Reset(); }
+void ChainUI::OnDestroy() { subscriptions_.clear(); }
 
 void ChainUI::Show(ChainMenuUI& menu, Chain& chain, bool opened) {
   menu_ = &menu;

@@ -63,6 +63,8 @@ class ChainUI : public engine::Component {
   // Null while the row is on its way out.
   Chain* chain() const { return _chain; }
   bool isOpened() const { return opened; }
+  // A finger drags the card, perhaps scrolling the list: the row must stay until it lets go.
+  bool isDragged() const { return dragged_; }
   // Its current height, which its animations change.
   float Height() const;
 
@@ -92,7 +94,8 @@ class ChainUI : public engine::Component {
   bool opened = false;
   ChainMenuUI* menu_ = nullptr;
   bool cardSnapPending_ = false;
-  engine::Subscription deleteModeChanged_;
+  bool dragged_ = false;
+  engine::Subscriptions subscriptions_;
   // Lets a rename that ends after the row went away find out.
   std::shared_ptr<ChainUI*> self_ = std::make_shared<ChainUI*>(this);
 };

@@ -6,6 +6,7 @@
 
 #include "ChainListApp.h"
 #include "engine/Engine.h"
+#include "engine/ui/ScrollView.h"
 #include "screens/ChainRow.h"
 
 namespace {
@@ -76,6 +77,20 @@ TEST_F(LongChainListTest, ScrollingAnywhereShowsTheRightChainsWithTheSameRows) {
   Wheel(-3);
   ExpectRowsMatchTheirChains();
   EXPECT_EQ(Content().children().size(), made);
+}
+
+TEST_F(LongChainListTest, ADragThatCarriesItsRowOutOfViewScrollsAllTheWayAndGlidesOn) {
+  engine::GameObject& view =
+      *app().engine().scene().Find("Menus/ChainMenu/ChainMenuUI/ChainScroll");
+  const auto& scroll = *view.GetComponent<engine::ui::ScrollView>();
+  const float before = scroll.offset();
+  // From a row's card, twice the height of the view.
+  Drag(RectOf(view).center(), 0, 2400);
+  EXPECT_NEAR(before - scroll.offset(), 2400, 1);
+  const float released = scroll.offset();
+  RunFrames(30);
+  EXPECT_LT(scroll.offset(), released);
+  ExpectRowsMatchTheirChains();
 }
 
 }  // namespace
