@@ -37,10 +37,7 @@ engine::ui::Button& AddButton(engine::GameObject& parent, const char* name, cons
 
 void SdlKeyboard::Open(const std::string& initialText) {
   RemoveBox();
-  phase_ = Phase::Typing;
-  status_ = engine::KeyboardStatus::Visible;
-  text_ = initialText;
-  pending_.reset();
+  StartTyping(initialText);
   ShowBox();
 }
 
@@ -48,24 +45,14 @@ bool SdlKeyboard::Confirm(const std::string& text) {
   return Finish(engine::KeyboardStatus::Done, text);
 }
 
-bool SdlKeyboard::Cancel() { return Finish(engine::KeyboardStatus::Canceled, text_); }
+bool SdlKeyboard::Cancel() { return Finish(engine::KeyboardStatus::Canceled, text()); }
 
-void SdlKeyboard::LoseFocus() { Finish(engine::KeyboardStatus::LostFocus, text_); }
+void SdlKeyboard::LoseFocus() { Finish(engine::KeyboardStatus::LostFocus, text()); }
 
 bool SdlKeyboard::Finish(engine::KeyboardStatus status, const std::string& text) {
-  if (phase_ != Phase::Typing || pending_) return false;
-  pending_ = {status, text};
+  if (!Answer(status, text)) return false;
   RemoveBox();
   return true;
-}
-
-void SdlKeyboard::BeginFrame() {
-  if (phase_ == Phase::Finished) phase_ = Phase::Closed;
-  if (!pending_) return;
-  status_ = pending_->status;
-  text_ = std::move(pending_->text);
-  pending_.reset();
-  phase_ = Phase::Finished;
 }
 
 void SdlKeyboard::ShowBox() {
@@ -87,7 +74,7 @@ void SdlKeyboard::ShowBox() {
     fieldStyle.wrap = engine::ui::TextWrap::SingleLine;
     fieldObject.AddComponent<engine::ui::Text>("", fieldStyle);
     field = &fieldObject.AddComponent<engine::ui::InputField>();
-    field->SetText(text_);
+    field->SetText(text());
 
     auto& done = AddButton(panel, "Done", Layout::Box(336, 172, 272, 96), kAccent);
     auto& cancel = AddButton(panel, "Cancel", Layout::Box(32, 172, 272, 96), kQuiet);
