@@ -21,13 +21,11 @@ void BuildExitPanel(engine::GameObject& root) {
   parts::AddLocalisedLabel(body, "Message", Layout::TopBand(124, 120, 40), "Exit Text",
                            theme::Body());
 
-  auto& cancel = parts::AddButton(body, "CloseCurrentPanel", Layout::Box(40, 288, 264, 112),
-                                  theme::kSurfaceRaised, Call(&ResourceManager::CloseCurrentPanel));
-  parts::AddLocalisedLabel(cancel.gameObject(), "Text", Layout::Fill(12), "No", theme::Title());
-  auto& confirm = parts::AddButton(body, "QuitApplication", Layout::Box(320, 288, 264, 112),
-                                   theme::kAccent, Call(&ResourceManager::QuitApplication));
-  parts::AddLocalisedLabel(confirm.gameObject(), "Text", Layout::Fill(12), "Yes",
-                           theme::OnAccent());
+  parts::AddTextButton(body, "CloseCurrentPanel", Layout::Box(40, 288, 264, 112),
+                       theme::kSurfaceRaised, "No", theme::Title(),
+                       Call(&ResourceManager::CloseCurrentPanel));
+  parts::AddTextButton(body, "QuitApplication", Layout::Box(320, 288, 264, 112), theme::kAccent,
+                       "Yes", theme::OnAccent(), Call(&ResourceManager::QuitApplication));
 }
 
 }  // namespace glint

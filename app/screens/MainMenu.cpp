@@ -40,16 +40,6 @@ Layout InColumn(Layout band) {
   return band;
 }
 
-// A button with a centred caption looked up in the language tables.
-engine::ui::Button& AddTextButton(GameObject& parent, std::string name, const Layout& layout,
-                                  engine::ui::Color color, const std::string& textId,
-                                  const engine::ui::TextStyle& style,
-                                  std::function<void()> onClick) {
-  auto& button = parts::AddButton(parent, std::move(name), layout, color, std::move(onClick));
-  parts::AddLocalisedLabel(button.gameObject(), "Text", Layout::Fill(12), textId, style);
-  return button;
-}
-
 // A button with a symbol for a caption, the same in every language.
 engine::ui::Button& AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
                                     engine::ui::Color color, const std::string& symbol,
@@ -158,8 +148,8 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields) {
                                      CallWithText(&ShinyManager::ChangePPValue));
   AddSymbolButton(row, "IncreasePP", Layout::Box(312, 18, 88, 84), theme::kSurfaceRaised, "+",
                   theme::Headline(56), Call(&ShinyManager::IncreasePP));
-  AddTextButton(row, "ResetPP", Layout::Box(416, 18, 224, 84), theme::kSurfaceRaised, "Reset PP",
-                theme::Title(30), Call(&ShinyManager::ResetPP));
+  parts::AddTextButton(row, "ResetPP", Layout::Box(416, 18, 224, 84), theme::kSurfaceRaised,
+                       "Reset PP", theme::Title(30), Call(&ShinyManager::ResetPP));
 }
 
 void BuildTimer(GameObject& gameUI) {
@@ -208,13 +198,14 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
 void BuildFooter(GameObject& root) {
   auto& footer = engine::ui::AddUiObject(
       root, "Footer", InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
-  AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
-                theme::kSurfaceRaised, "Saved Chains", theme::Title(32), [] {
-                  if (ResourceManager* screens = ResourceManager::Instance())
-                    screens->LoadMenu("ChainMenu");
-                });
-  AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}}, theme::kAccent,
-                "End Hunt", theme::OnAccent(32), Call(&ChainManager::EndChain));
+  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
+                       theme::kSurfaceRaised, "Saved Chains", theme::Title(32), [] {
+                         if (ResourceManager* screens = ResourceManager::Instance())
+                           screens->LoadMenu("ChainMenu");
+                       });
+  parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}},
+                       theme::kAccent, "End Hunt", theme::OnAccent(32),
+                       Call(&ChainManager::EndChain));
 }
 
 }  // namespace

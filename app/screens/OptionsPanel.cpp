@@ -39,15 +39,6 @@ engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
   return style;
 }
 
-engine::ui::Button& AddTextButton(GameObject& parent, std::string name, const Layout& layout,
-                                  engine::ui::Color color, const std::string& textId,
-                                  const engine::ui::TextStyle& style,
-                                  std::function<void()> onClick) {
-  auto& button = parts::AddButton(parent, std::move(name), layout, color, std::move(onClick));
-  parts::AddLocalisedLabel(button.gameObject(), "Text", Layout::Fill(12), textId, style);
-  return button;
-}
-
 // The flags offered are the shipped tables, in the order the language manager lists them.
 std::vector<OptionsPanelUI::FlagInfo> ShippedFlags() {
   std::vector<OptionsPanelUI::FlagInfo> flags;
@@ -148,23 +139,25 @@ void BuildOptionsPanel(GameObject& root) {
                                 OnPanel(root, &OptionsPanelUI::ChangeFX));
   fields.probabilityText = &AddSwitchRow(body, "ChangeProbabilityView", 432, "Odds View",
                                          Call(&ShinyManager::ChangeProbabilityView));
-  AddTextButton(body, "Tutorial", Layout::Box(kInset, 552, kInnerWidth, kButtonHeight),
-                theme::kSurfaceRaised, "Tutorial", theme::Title(30),
-                OnPanel(root, &OptionsPanelUI::Tutorial));
+  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 552, kInnerWidth, kButtonHeight),
+                       theme::kSurfaceRaised, "Tutorial", theme::Title(30),
+                       OnPanel(root, &OptionsPanelUI::Tutorial));
   BuildFollowRow(body);
   // The policy's name is a single long word in some languages, so its button gets more room.
   const float rateWidth = 232.0f;
   const float policyWidth = kInnerWidth - theme::kGap - rateWidth;
-  AddTextButton(body, "RateApp", Layout::Box(kInset, 820, rateWidth, kButtonHeight),
-                theme::kSurfaceRaised, "Rate App", theme::Title(28), Call(&ServerManager::RateApp));
-  AddTextButton(body, "ShowPrivacyPolicy",
-                Layout::Box(kInset + rateWidth + theme::kGap, 820, policyWidth, kButtonHeight),
-                theme::kSurfaceRaised, "Privacy Policy", theme::Title(28),
-                Call(&ServerManager::ShowPrivacyPolicy));
+  parts::AddTextButton(body, "RateApp", Layout::Box(kInset, 820, rateWidth, kButtonHeight),
+                       theme::kSurfaceRaised, "Rate App", theme::Title(28),
+                       Call(&ServerManager::RateApp));
+  parts::AddTextButton(
+      body, "ShowPrivacyPolicy",
+      Layout::Box(kInset + rateWidth + theme::kGap, 820, policyWidth, kButtonHeight),
+      theme::kSurfaceRaised, "Privacy Policy", theme::Title(28),
+      Call(&ServerManager::ShowPrivacyPolicy));
   BuildSupport(body, fields);
-  AddTextButton(body, "CloseCurrentPanel", Layout::Box(kInset, 1056, kInnerWidth, kButtonHeight),
-                theme::kAccent, "Close", theme::OnAccent(32),
-                Call(&ResourceManager::CloseCurrentPanel));
+  parts::AddTextButton(body, "CloseCurrentPanel",
+                       Layout::Box(kInset, 1056, kInnerWidth, kButtonHeight), theme::kAccent,
+                       "Close", theme::OnAccent(32), Call(&ResourceManager::CloseCurrentPanel));
   root.AddComponent<OptionsPanelUI>(std::move(fields));
 }
 

@@ -17,12 +17,11 @@ engine::ui::Button& AddPressableButton(engine::GameObject& parent, std::string n
                                        const std::string& textId,
                                        const engine::ui::TextStyle& captionStyle,
                                        std::function<void()> onClick) {
-  engine::ui::Button& button =
-      AddButton(parent, std::move(name), layout, color, std::move(onClick));
+  engine::ui::Button& button = AddTextButton(parent, std::move(name), layout, color, textId,
+                                             captionStyle, std::move(onClick));
   engine::GameObject& object = button.gameObject();
   object.AddComponent<engine::ui::Shadow>(engine::ui::Vec2{kSink, kSink}, kShadow);
   object.AddComponent<ButtonUIAnimation>().dist = kSink;
-  AddLocalisedLabel(object, "Text", engine::ui::Layout::Fill(12), textId, captionStyle);
   return button;
 }
 

@@ -21,14 +21,11 @@ void BuildPrivacyPanel(engine::GameObject& root) {
   parts::AddLocalisedLabel(body, "Message", Layout::TopBand(128, 320, 40), "Privacy Text",
                            theme::Body());
 
-  auto& read = parts::AddButton(body, "ShowPrivacyPolicy", Layout::Box(40, 476, 264, 112),
-                                theme::kSurfaceRaised, Call(&ServerManager::ShowPrivacyPolicy));
-  parts::AddLocalisedLabel(read.gameObject(), "Text", Layout::Fill(12), "Read Policy",
-                           theme::Title());
-  auto& accept = parts::AddButton(body, "AcceptPrivacyPolicy", Layout::Box(320, 476, 264, 112),
-                                  theme::kAccent, Call(&ServerManager::AcceptPrivacyPolicy));
-  parts::AddLocalisedLabel(accept.gameObject(), "Text", Layout::Fill(12), "Accept",
-                           theme::OnAccent());
+  parts::AddTextButton(body, "ShowPrivacyPolicy", Layout::Box(40, 476, 264, 112),
+                       theme::kSurfaceRaised, "Read Policy", theme::Title(),
+                       Call(&ServerManager::ShowPrivacyPolicy));
+  parts::AddTextButton(body, "AcceptPrivacyPolicy", Layout::Box(320, 476, 264, 112), theme::kAccent,
+                       "Accept", theme::OnAccent(), Call(&ServerManager::AcceptPrivacyPolicy));
 }
 
 }  // namespace glint

@@ -21,17 +21,15 @@ void BuildRatePanel(engine::GameObject& root) {
   parts::AddLocalisedLabel(body, "Message", Layout::TopBand(124, 120, 40), "Rate Text",
                            theme::Body());
 
-  auto& later = parts::AddButton(body, "CloseCurrentPanel", Layout::Box(40, 288, 264, 112),
-                                 theme::kSurfaceRaised, Call(&ResourceManager::CloseCurrentPanel));
-  parts::AddLocalisedLabel(later.gameObject(), "Text", Layout::Fill(12), "Later", theme::Title());
+  parts::AddTextButton(body, "CloseCurrentPanel", Layout::Box(40, 288, 264, 112),
+                       theme::kSurfaceRaised, "Later", theme::Title(),
+                       Call(&ResourceManager::CloseCurrentPanel));
   // The store page opens over the app; the prompt has done its job either way.
-  auto& rate =
-      parts::AddButton(body, "RateApp", Layout::Box(320, 288, 264, 112), theme::kAccent, [] {
-        Call (&ServerManager::RateApp)();
-        Call (&ResourceManager::CloseCurrentPanel)();
-      });
-  parts::AddLocalisedLabel(rate.gameObject(), "Text", Layout::Fill(12), "Rate Now",
-                           theme::OnAccent());
+  parts::AddTextButton(body, "RateApp", Layout::Box(320, 288, 264, 112), theme::kAccent, "Rate Now",
+                       theme::OnAccent(), [] {
+                         Call (&ServerManager::RateApp)();
+                         Call (&ResourceManager::CloseCurrentPanel)();
+                       });
 }
 
 }  // namespace glint

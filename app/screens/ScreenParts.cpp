@@ -60,6 +60,15 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
   return button;
 }
 
+engine::ui::Button& AddTextButton(engine::GameObject& parent, std::string name,
+                                  const engine::ui::Layout& layout, engine::ui::Color color,
+                                  const std::string& textId, const engine::ui::TextStyle& style,
+                                  std::function<void()> onClick) {
+  auto& button = AddButton(parent, std::move(name), layout, color, std::move(onClick));
+  AddLocalisedLabel(button.gameObject(), "Text", engine::ui::Layout::Fill(12), textId, style);
+  return button;
+}
+
 engine::ui::InputField& AddNumberField(engine::GameObject& parent, std::string name,
                                        const engine::ui::Layout& layout,
                                        const engine::ui::TextStyle& style,

@@ -35,6 +35,12 @@ engine::ui::Button& AddButton(engine::GameObject& parent, std::string name,
                               const engine::ui::Layout& layout, engine::ui::Color color,
                               std::function<void()> onClick);
 
+// A button with a caption "Text" looked up in the language tables under `textId`.
+engine::ui::Button& AddTextButton(engine::GameObject& parent, std::string name,
+                                  const engine::ui::Layout& layout, engine::ui::Color color,
+                                  const std::string& textId, const engine::ui::TextStyle& style,
+                                  std::function<void()> onClick);
+
 // A number field showing its text in `style`; a confirmed edit goes to `onEndEdit`.
 engine::ui::InputField& AddNumberField(engine::GameObject& parent, std::string name,
                                        const engine::ui::Layout& layout,
