@@ -2,6 +2,7 @@
 
 #include "hunt/SelectedGeneration.h"
 #include "hunt/ShinyOdds.h"
+#include "hunt/Wild.h"
 
 namespace glint {
 
@@ -10,18 +11,9 @@ float Breeding::Probability(bool shinyCharm, int /*chain*/) const {
 }
 
 float Breeding::ProbabilityFor(Gen generation, bool shinyCharm) {
-  switch (generation) {
-    case Gen::I:
-      return odds::kCertain;
-    case Gen::II:
-    case Gen::III:
-    case Gen::IV:
-      return odds::kOneIn8192;
-    case Gen::V:
-      return shinyCharm ? odds::kOneIn2731 : odds::kOneIn8192;
-    default:
-      return shinyCharm ? odds::kOneIn1365 : odds::kOneIn4096;
-  }
+  // Past generation I an egg hatches shiny at the odds of a wild encounter.
+  if (generation == Gen::I) return odds::kCertain;
+  return Wild::ProbabilityFor(generation, shinyCharm);
 }
 
 }  // namespace glint
