@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "backend/ServerManager.h"
 #include "chains/Chain.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "hunt/Mode.h"
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageManager.h"
@@ -34,6 +36,18 @@ bool IsStored(const Chain* chain) {
   const ChainManager::Chains& chains = store->GetChains();
   return std::any_of(chains.begin(), chains.end(),
                      [chain](const std::unique_ptr<Chain>& kept) { return kept.get() == chain; });
+}
+
+// Names longer than a row can show end in an ellipsis there; the chain keeps its whole name.
+constexpr std::size_t kShownNameLength = 48;
+
+std::string ShownName(const std::string& name) {
+  const std::vector<char32_t> codePoints = engine::ui::DecodeUtf8(name);
+  if (codePoints.size() <= kShownNameLength) return name;
+  std::string shown;
+  for (std::size_t i = 0; i + 1 < kShownNameLength; ++i)
+    engine::ui::AppendUtf8(shown, codePoints[i]);
+  return shown + "\u2026";
 }
 
 // Puts the clip at one of its ends at once, as if it had played there.
@@ -61,12 +75,6 @@ void ChainUI::Start() {
   UpdateUIButton(menu_->deleteMode());
 }
 
-void ChainUI::Update() {
-  if (!cardSnapPending_ || fields_.card == nullptr || !fields_.card->hasStarted()) return;
-  cardSnapPending_ = false;
-  SlideCard(menu_ != nullptr && menu_->deleteMode(), Motion::Instant);
-}
-
 void ChainUI::OnDestroy() { subscriptions_.clear(); }
 
 void ChainUI::Show(ChainMenuUI& menu, Chain& chain, bool opened) {
@@ -75,7 +83,9 @@ void ChainUI::Show(ChainMenuUI& menu, Chain& chain, bool opened) {
   SetChain(&chain);
   SnapOpened(opened);
   ShowButtons(menu.deleteMode());
-  SlideCard(menu.deleteMode(), Motion::Instant);
+  fields_.chainAnimator->SetBool(kDeleteMode, menu.deleteMode());
+  SnapClip(gameObject().GetComponent<engine::anim::Animation>(), kDeleteMode, menu.deleteMode());
+  CloseCard(Motion::Instant);
 }
 
 void ChainUI::SetChain(Chain* chain) {
@@ -91,7 +101,7 @@ float ChainUI::Height() const {
 
 void ChainUI::UpdateUI() {
   if (_chain == nullptr) return;
-  fields_.name->SetText(_chain->name());
+  fields_.name->SetText(ShownName(_chain->name()));
   fields_.chain->SetText(std::to_string(_chain->chain()));
   fields_.date->SetText(_chain->date());
   fields_.time->SetText(_chain->time());
@@ -106,7 +116,9 @@ void ChainUI::UpdateUI() {
 
 void ChainUI::UpdateUIButton(bool deleteMode) {
   ShowButtons(deleteMode);
-  SlideCard(deleteMode, Motion::Animated);
+  fields_.chainAnimator->SetBool(kDeleteMode, deleteMode);
+  // A card swiped aside to share goes back over the share control.
+  if (deleteMode) CloseCard(Motion::Animated);
 }
 
 void ChainUI::ShowButtons(bool deleteMode) {
@@ -141,7 +153,7 @@ void ChainUI::ChangeName() {
 void ChainUI::UpdateChainName(const std::string& newName) {
   if (_chain == nullptr) return;
   _chain->ChangeName(newName);
-  fields_.name->SetText(newName);
+  fields_.name->SetText(ShownName(newName));
 }
 
 void ChainUI::OpenClose() {
@@ -194,19 +206,12 @@ void ChainUI::ResetRemoval() {
   if (auto* group = gameObject().GetComponent<engine::ui::Group>()) group->SetInteractable(true);
 }
 
-void ChainUI::SlideCard(bool open, Motion motion) {
-  if (fields_.card == nullptr) return;
-  // A card that has not started would forget the pose when it starts.
-  if (!fields_.card->hasStarted() || cardSnapPending_) {
-    cardSnapPending_ = true;
-    return;
-  }
-  if (open)
-    fields_.card->GoToEnd();
-  else
-    fields_.card->GoToStart();
+void ChainUI::CloseCard(Motion motion) {
+  // A card that has not started yet starts closed.
+  if (fields_.card == nullptr || !fields_.card->hasStarted()) return;
+  fields_.card->GoToStart();
   if (motion == Motion::Instant)
-    SnapClip(fields_.card->gameObject().GetComponent<engine::anim::Animation>(), kSlide, open);
+    SnapClip(fields_.card->gameObject().GetComponent<engine::anim::Animation>(), kSlide, false);
 }
 
 engine::Routine ChainUI::RemoveLater() {

@@ -31,7 +31,9 @@ class ChainUI : public engine::Component {
   // The row's animation names: its controller's switch and trigger, and the clips they play.
   static constexpr const char* kInfo = "Info";
   static constexpr const char* kDelete = "Delete";
-  // The clip of the card that slides aside to reveal the row's buttons.
+  // Delete mode narrows the card beside the remove control.
+  static constexpr const char* kDeleteMode = "DeleteMode";
+  // The clip of the card that slides aside to reveal the share control.
   static constexpr const char* kSlide = "Slide";
   // How long a removed row stays on the screen for its animation.
   static constexpr float kRemovalSeconds = 1.0f;
@@ -47,14 +49,13 @@ class ChainUI : public engine::Component {
     engine::anim::AnimationController* chainAnimator = nullptr;
     engine::GameObject* shareButton = nullptr;
     engine::GameObject* removeButton = nullptr;
-    // The card over the buttons; a tap on it is the row's open control.
+    // The card over the share control; a tap on it is the row's open control.
     SliderAnimation* card = nullptr;
   };
 
   explicit ChainUI(Fields fields) : fields_(fields) {}
 
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
 
   // Gives the row to the list to show the chain, with its details unfolded or not, at once.
@@ -85,15 +86,13 @@ class ChainUI : public engine::Component {
 
   // Share in normal mode, remove in delete mode.
   void ShowButtons(bool deleteMode);
-  // The card slides aside in delete mode; a card that has not started yet waits for it.
-  void SlideCard(bool open, Motion motion);
+  void CloseCard(Motion motion);
   engine::Routine RemoveLater();
 
   Fields fields_;
   Chain* _chain = nullptr;
   bool opened = false;
   ChainMenuUI* menu_ = nullptr;
-  bool cardSnapPending_ = false;
   bool dragged_ = false;
   engine::Subscriptions subscriptions_;
   // Lets a rename that ends after the row went away find out.

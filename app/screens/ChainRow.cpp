@@ -55,6 +55,16 @@ AnimationClip InfoClip() {
            AnimationTrack::Opacity("Details", {{0.05f, 0.0f}, {0.25f, 1.0f}})}};
 }
 
+// The card narrows beside the remove control and its count fades away.
+AnimationClip DeleteModeClip() {
+  return {ChainUI::kDeleteMode,
+          {AnimationTrack::Size("OpenClose", {{0.0f, {0, 0}}, {0.2f, {-kSlide, 0}}}),
+           AnimationTrack::Tint("OpenClose/chain",
+                                {{0.0f, theme::kAccent}, {0.15f, theme::kAccent.WithAlpha(0)}}),
+           AnimationTrack::Tint("OpenClose/Caption", {{0.0f, theme::kTextMuted},
+                                                      {0.15f, theme::kTextMuted.WithAlpha(0)}})}};
+}
+
 // The row drifts aside and fades, then folds its height away so the rows under it close up.
 AnimationClip DeleteClip() {
   return {ChainUI::kDelete,
@@ -89,15 +99,18 @@ void BuildCard(GameObject& row, ChainUI::Fields& fields) {
   fields.gameImage = &parts::AddPicture(body, "gameImage", Layout::At({0, 0.5f}, 84, 0, 120, 120));
   const auto left = engine::ui::HorizontalAlign::Left;
   const auto right = engine::ui::HorizontalAlign::Right;
-  fields.name = &parts::AddLabel(body, "name", Layout::Box(164, 32, 300, 56), "",
-                                 Aligned(theme::Title(36), left));
-  fields.mode = &parts::AddLabel(body, "mode", Layout::Box(164, 98, 300, 44), "",
+  // A long name takes a second line before it shrinks.
+  engine::ui::TextStyle name = theme::Title(36);
+  name.horizontal = left;
+  name.vertical = engine::ui::VerticalAlign::Bottom;
+  fields.name = &parts::AddLabel(body, "name", Layout::Box(164, 18, 284, 82), "", name);
+  fields.mode = &parts::AddLabel(body, "mode", Layout::Box(164, 104, 284, 44), "",
                                  Aligned(theme::Caption(28), left));
   engine::ui::TextStyle count = Aligned(theme::Headline(60), right);
   count.color = theme::kAccent;
   fields.chain =
-      &parts::AddLabel(body, "chain", Layout{{1, 0}, {1, 0}, {-192, 26}, {-28, 104}}, "", count);
-  parts::AddLocalisedLabel(body, "Caption", Layout{{1, 0}, {1, 0}, {-192, 104}, {-28, 144}},
+      &parts::AddLabel(body, "chain", Layout{{1, 0}, {1, 0}, {-180, 26}, {-28, 104}}, "", count);
+  parts::AddLocalisedLabel(body, "Caption", Layout{{1, 0}, {1, 0}, {-180, 104}, {-28, 144}},
                            "Encounters", Aligned(theme::Caption(24), right));
 }
 
@@ -109,16 +122,16 @@ void BuildDetails(GameObject& row, ChainUI::Fields& fields) {
   // Folded away until the row unfolds.
   body.AddComponent<engine::ui::Group>(0.0f);
   const auto left = engine::ui::HorizontalAlign::Left;
-  parts::AddLocalisedLabel(body, "DateCaption", Layout::Box(28, 18, 280, 36), "Date",
+  parts::AddLocalisedLabel(body, "DateCaption", Layout::Box(28, 18, 240, 36), "Date",
                            Aligned(theme::Caption(24), left));
-  fields.date = &parts::AddLabel(body, "date", Layout::Box(28, 56, 280, 48), "",
+  fields.date = &parts::AddLabel(body, "date", Layout::Box(28, 56, 240, 48), "",
                                  Aligned(theme::Body(30), left));
-  parts::AddLocalisedLabel(body, "DurationCaption", Layout::Box(316, 18, 150, 36), "Duration",
+  parts::AddLocalisedLabel(body, "DurationCaption", Layout::Box(300, 18, 140, 36), "Duration",
                            Aligned(theme::Caption(24), left));
-  fields.time = &parts::AddLabel(body, "time", Layout::Box(316, 56, 150, 48), "",
+  fields.time = &parts::AddLabel(body, "time", Layout::Box(300, 56, 140, 48), "",
                                  Aligned(theme::Body(30), left));
   parts::AddPressableButton(body, "ChangeName",
-                            Layout{{1, 0.5f}, {1, 0.5f}, {-176, -44}, {-20, 44}}, theme::kSurface,
+                            Layout{{1, 0.5f}, {1, 0.5f}, {-200, -44}, {-20, 44}}, theme::kSurface,
                             "Rename", theme::Title(28), OnRow(row, &ChainUI::ChangeName));
 }
 
@@ -132,10 +145,12 @@ void BuildChainRow(GameObject& root) {
   root.AddComponent<engine::ui::Mask>();
   auto& player = root.AddComponent<engine::anim::Animation>();
   player.AddClip(InfoClip(), ChainUI::kInfo);
+  player.AddClip(DeleteModeClip(), ChainUI::kDeleteMode);
   player.AddClip(DeleteClip(), ChainUI::kDelete);
   ChainUI::Fields fields;
   auto& animator = root.AddComponent<engine::anim::AnimationController>();
   animator.AddBool(ChainUI::kInfo, ChainUI::kInfo);
+  animator.AddBool(ChainUI::kDeleteMode, ChainUI::kDeleteMode);
   animator.AddTrigger(ChainUI::kDelete, ChainUI::kDelete);
   fields.chainAnimator = &animator;
   BuildActions(root, fields);

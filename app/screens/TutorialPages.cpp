@@ -26,7 +26,7 @@ constexpr float kColumnWidth = 720.0f;
 // The card, in the screen's column; no control a page points at lies behind it.
 constexpr float kCardTop = 832.0f;
 constexpr float kCardHeight = 288.0f;
-constexpr float kButtonsTop = kCardTop + 180.0f;
+constexpr float kButtonsTop = kCardTop + 188.0f;
 constexpr float kButtonHeight = 88.0f;
 
 struct Page {
@@ -71,7 +71,7 @@ void BuildPage(GameObject& root, const Page& page) {
   root.AddComponent<TutorialSpotlight>(fields);
 
   parts::AddCard(root, "Card", InColumn(32, kCardTop, 656, kCardHeight), theme::kSurface);
-  parts::AddLocalisedLabel(root, "Text", InColumn(64, kCardTop + 56, 592, 116),
+  parts::AddLocalisedLabel(root, "Text", InColumn(64, kCardTop + 52, 592, 124),
                            std::string(page.textId), theme::Body(30));
 }
 
@@ -94,16 +94,16 @@ void AddTutorial(GameObject& huntScreen, GameObject& header) {
   engine::ui::TextStyle step = theme::Caption(24);
   step.horizontal = engine::ui::HorizontalAlign::Left;
   fields.step = &parts::AddLabel(overlay, "Step", InColumn(64, kCardTop + 20, 200, 32), "", step);
-  parts::AddPressableButton(overlay, "EndTutorial", InColumn(64, kButtonsTop, 168, kButtonHeight),
+  parts::AddPressableButton(overlay, "EndTutorial", InColumn(64, kButtonsTop, 200, kButtonHeight),
                             theme::kSurfaceRaised, "Skip", theme::Title(28),
                             OnTutorial(header, &TutorialUI::EndTutorial));
   fields.previousTutorial =
       &parts::AddPressableButton(overlay, "PreviousTutoria",
-                                 InColumn(264, kButtonsTop, 200, kButtonHeight),
+                                 InColumn(280, kButtonsTop, 192, kButtonHeight),
                                  theme::kSurfaceRaised, "Previous", theme::Title(28),
                                  OnTutorial(header, &TutorialUI::PreviousTutoria))
            .gameObject();
-  parts::AddPressableButton(overlay, "NextTutorial", InColumn(480, kButtonsTop, 176, kButtonHeight),
+  parts::AddPressableButton(overlay, "NextTutorial", InColumn(488, kButtonsTop, 168, kButtonHeight),
                             theme::kAccent, "Next", theme::OnAccent(30),
                             OnTutorial(header, &TutorialUI::NextTutorial));
   // Hidden until the tutorial decides to show itself, so it never flashes by.

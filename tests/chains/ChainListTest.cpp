@@ -238,6 +238,14 @@ TEST_F(ChainListTest, ARenameConfirmedOnTheKeyboardKeepsEveryCharacter) {
   ASSERT_TRUE(platform().scriptedKeyboard().Cancel());
   RunFrames(2);
   EXPECT_EQ(chains().GetChains()[1]->name(), "Dawn_run. it's \"2\"");
+
+  // The chain keeps a name of any length; the row ends one too long for it in an ellipsis.
+  const std::string longName = "\u00c9" + std::string(59, 'w');
+  Tap(Part(row, "Details/ChangeName"));
+  ASSERT_TRUE(platform().scriptedKeyboard().Confirm(longName));
+  RunFrames(2);
+  EXPECT_EQ(chains().GetChains()[1]->name(), longName);
+  EXPECT_EQ(TextOf(row, "OpenClose/name"), "\u00c9" + std::string(46, 'w') + "\u2026");
 }
 
 TEST_F(ChainListTest, ARenameAnsweredAfterTheRowShowsAnotherChainStillNamesTheFirstOne) {
