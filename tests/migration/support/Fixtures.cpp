@@ -4,24 +4,43 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <variant>
+
+#include "SaveStream.h"
 
 namespace glint::test {
 
 namespace {
-Json Text(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
-Json Chains(const std::optional<std::vector<ChainData>>& chains) {
-  if (!chains) return nullptr;
-  Json array = Json::array();
-  for (const ChainData& chain : *chains)
-    array.push_back({{"name", Text(chain.name)},
-                     {"lenght", chain.lenght},
-                     {"game", chain.game},
-                     {"mode", Text(chain.mode)},
-                     {"time", Text(chain.time)},
-                     {"date", Text(chain.date)}});
-  return array;
+Json ValueJson(const MemberValue& value);
+
+// Members under their names, in stream order.
+Json MembersJson(const std::vector<Member>& members) {
+  Json object = Json::object();
+  for (const Member& member : members) object[member.name] = ValueJson(member.value);
+  return object;
 }
+
+Json ValueJson(const MemberValue& value) {
+  struct Convert {
+    Json operator()(bool v) const { return v; }
+    Json operator()(std::int32_t v) const { return v; }
+    Json operator()(std::int64_t v) const { return v; }
+    Json operator()(double v) const { return v; }
+    Json operator()(const std::string& v) const { return v; }
+    Json operator()(NullText) const { return nullptr; }
+    Json operator()(NullArray) const { return nullptr; }
+    Json operator()(const ChainArray& array) const {
+      Json elements = Json::array();
+      for (const std::optional<ChainObject>& element : array.elements)
+        elements.push_back(element ? MembersJson(element->members) : Json(nullptr));
+      return elements;
+    }
+  };
+  return std::visit(Convert{}, value);
+}
+
 }  // namespace
 
 std::filesystem::path FixturePath(const std::string& name) {
@@ -42,40 +61,12 @@ Json FixtureJson(const std::string& name) {
   return Json::parse(in);
 }
 
-Json ToJson(const GameData_1_3& r) {
-  return {{"chain", r.chain},
-          {"pp", r.pp},
-          {"view1Selected", r.view1Selected},
-          {"timeStarted", r.timeStarted},
-          {"timeQuit", r.timeQuit},
-          {"timerStarted", r.timerStarted},
-          {"secondsReduce", r.secondsReduce},
-          {"timeWithoutAdd", r.timeWithoutAdd},
-          {"gameSelected", r.gameSelected},
-          {"modeSelected", r.modeSelected},
-          {"shiny_charm_on", r.shiny_charm_on},
-          {"rated", r.rated},
-          {"chains", Chains(r.chains)},
-          {"language", r.language},
-          {"percentage", r.percentage},
-          {"sound", r.sound}};
+Json ToJson(const GameData_1_3& record) {
+  return MembersJson(Format13Members(record, ChainsValue(record.chains)));
 }
 
-Json ToJson(const GameData& r) {
-  return {{"chain", r.chain},
-          {"pp", r.pp},
-          {"sound", r.sound},
-          {"timeStarted", r.timeStarted},
-          {"timeQuit", r.timeQuit},
-          {"timerStarted", r.timerStarted},
-          {"secondsReduce", r.secondsReduce},
-          {"timeWithoutAdd", r.timeWithoutAdd},
-          {"view1Selected", r.view1Selected},
-          {"gameSelected", r.gameSelected},
-          {"modeSelected", r.modeSelected},
-          {"shiny_charm_on", r.shiny_charm_on},
-          {"rated", r.rated},
-          {"chains", Chains(r.chains)}};
+Json ToJson(const GameData& record) {
+  return MembersJson(FirstFormatMembers(record, ChainsValue(record.chains)));
 }
 
 }  // namespace glint::test
