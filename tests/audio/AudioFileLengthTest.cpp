@@ -4,22 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "TempFolder.h"
 
 namespace {
 
 class AudioFileLengthTest : public ::testing::Test {
  protected:
-  AudioFileLengthTest() { std::filesystem::create_directories(folder_); }
-  ~AudioFileLengthTest() override { std::filesystem::remove_all(folder_); }
-
-  std::filesystem::path Write(const std::string& name, const std::string& bytes) {
-    const std::filesystem::path file = folder_ / name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-  }
-
   static std::string Le(std::uint32_t value, int width) {
     std::string bytes;
     for (int i = 0; i < width; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -36,12 +28,11 @@ class AudioFileLengthTest : public ::testing::Test {
     return "RIFF" + Le(static_cast<std::uint32_t>(body.size()), 4) + body;
   }
 
-  std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("glint-audio-length-" + std::to_string(::getpid()));
+  glint::test::TempFolder folder_;
 };
 
 TEST_F(AudioFileLengthTest, AWaveLastsItsDataOverItsBytesPerSecond) {
-  EXPECT_FLOAT_EQ(*engine::ReadAudioFileLength(Write("half.wav", Wave(8000, 4000))), 0.5f);
+  EXPECT_FLOAT_EQ(*engine::ReadAudioFileLength(folder_.Write("half.wav", Wave(8000, 4000))), 0.5f);
 }
 
 TEST_F(AudioFileLengthTest, AnOggVorbisClipLastsItsLastGranuleOverItsRate) {
@@ -52,10 +43,10 @@ TEST_F(AudioFileLengthTest, AnOggVorbisClipLastsItsLastGranuleOverItsRate) {
 }
 
 TEST_F(AudioFileLengthTest, MissingTruncatedOrOtherFilesHaveNoLength) {
-  EXPECT_FALSE(engine::ReadAudioFileLength(folder_ / "absent.wav"));
-  EXPECT_FALSE(engine::ReadAudioFileLength(Write("text.wav", "not a sound at all")));
-  EXPECT_FALSE(engine::ReadAudioFileLength(Write("cut.wav", Wave(8000, 10).substr(0, 30))));
-  EXPECT_FALSE(engine::ReadAudioFileLength(Write("cut.ogg", "OggS")));
+  EXPECT_FALSE(engine::ReadAudioFileLength(folder_.path() / "absent.wav"));
+  EXPECT_FALSE(engine::ReadAudioFileLength(folder_.Write("text.wav", "not a sound at all")));
+  EXPECT_FALSE(engine::ReadAudioFileLength(folder_.Write("cut.wav", Wave(8000, 10).substr(0, 30))));
+  EXPECT_FALSE(engine::ReadAudioFileLength(folder_.Write("cut.ogg", "OggS")));
 }
 
 }  // namespace

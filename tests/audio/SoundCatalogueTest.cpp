@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "content/ContentError.h"
 #include "engine/Engine.h"
 #include "headless/HeadlessPlatform.h"
@@ -25,19 +25,13 @@ const std::filesystem::path kShipped =
 
 class SoundCatalogueTest : public ::testing::Test {
  protected:
-  SoundCatalogueTest() { std::filesystem::create_directories(folder_); }
-  ~SoundCatalogueTest() override { std::filesystem::remove_all(folder_); }
-
   std::filesystem::path Write(const std::string& text) {
-    const std::filesystem::path file = folder_ / "catalogue.json";
-    std::ofstream(file) << text;
-    return file;
+    return folder_.Write("catalogue.json", text);
   }
 
   headless::HeadlessPlatform platform_;
   engine::Engine engine_{platform_};
-  std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("glint-catalogue-" + std::to_string(::getpid()));
+  glint::test::TempFolder folder_;
 };
 
 TEST_F(SoundCatalogueTest, TheShippedCatalogueHasItsSoundsGroupsAndClips) {
@@ -78,9 +72,9 @@ TEST_F(SoundCatalogueTest, AMissingCatalogueIsLoggedAndLeavesTheAppSilent) {
   auto lines = engine_.log().onMessage.Subscribe(
       [&](engine::LogLevel, const std::string& text) { log.push_back(text); });
   const glint::SoundCatalogue catalogue =
-      glint::SoundCatalogue::Load(folder_ / "absent.json", platform_.recordingAudio());
+      glint::SoundCatalogue::Load(folder_.path() / "absent.json", platform_.recordingAudio());
   EXPECT_TRUE(catalogue.sounds.empty());
-  EXPECT_THAT(log, ElementsAre("The sound catalogue " + (folder_ / "absent.json").string() +
+  EXPECT_THAT(log, ElementsAre("The sound catalogue " + (folder_.path() / "absent.json").string() +
                                " is missing; the app runs without sounds"));
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "content/ContentError.h"
 #include "engine/Engine.h"
 #include "headless/HeadlessPlatform.h"
@@ -37,7 +37,7 @@ class SocialMediaFileTest : public ::testing::Test {
 
   headless::HeadlessPlatform platform_;
   engine::Engine engine_{platform_};
-  glint::test::ScratchFolder folder_;
+  glint::test::TempFolder folder_;
   std::vector<std::string> log_;
   engine::Subscription logToken_;
 };

@@ -32,7 +32,7 @@ class LanguageManagerTest : public glint::test::LocalisationFixture {
     WriteTable("Chinese.xml", TableXml({{"Hello", "\u4F60\u597D"}}));
   }
 
-  LanguageManager& Manager() { return Manager(LanguageFiles::FromFolder(folder_)); }
+  LanguageManager& Manager() { return Manager(LanguageFiles::FromFolder(folder_.path())); }
   LanguageManager& Manager(LanguageFiles files) {
     manager_ = std::make_unique<LanguageManager>(std::move(files));
     engine_.assets().Add(*manager_);
@@ -131,7 +131,7 @@ TEST_F(LanguageManagerTest, AnUnreadableTableIsLoggedAndTheDefaultTableIsUsed) {
   EXPECT_THAT(log_.back(),
               HasSubstr("error Error: El fichero del lenguaje Spanish está mal formado"));
 
-  std::filesystem::remove(folder_ / "French.xml");
+  std::filesystem::remove(folder_.path() / "French.xml");
   manager.ChangeLanguage(DeviceLanguage::French);
   EXPECT_EQ(manager.selectedLanguage(), DeviceLanguage::English);
   EXPECT_THAT(log_.back(),
@@ -153,7 +153,7 @@ TEST_F(LanguageManagerTest, ABrokenDefaultTableLeavesEveryLookupNull) {
 }
 
 TEST_F(LanguageManagerTest, WithoutADefaultTableBeginComplainsAndLookupsAnswerNull) {
-  std::filesystem::remove(folder_ / "English.xml");
+  std::filesystem::remove(folder_.path() / "English.xml");
   LanguageManager& manager = Created("Japanese");
   manager.OnBegin();
   EXPECT_TRUE(Logged("error", "Falta decir que idioma es el predeterminado."));
@@ -164,7 +164,7 @@ TEST_F(LanguageManagerTest, WithoutADefaultTableBeginComplainsAndLookupsAnswerNu
 TEST_F(LanguageManagerTest, OfferedLanguagesAreSortedWhateverTheConfiguredOrder) {
   LanguageFiles files;
   for (const char* name : {"Spanish", "English", "Chinese", "French"})
-    files.languagesXML.push_back({name, folder_ / (std::string(name) + ".xml")});
+    files.languagesXML.push_back({name, folder_.path() / (std::string(name) + ".xml")});
   EXPECT_THAT(Manager(std::move(files)).GetLanguages(),
               ElementsAre("Chinese", "English", "French", "Spanish"));
 }
@@ -172,7 +172,7 @@ TEST_F(LanguageManagerTest, OfferedLanguagesAreSortedWhateverTheConfiguredOrder)
 TEST_F(LanguageManagerTest, OnlyFilesNamedAfterALanguageAreOffered) {
   WriteTable("Klingon.xml", TableXml({{"Hello", "nuqneH"}}));
   WriteTable("notes.txt", "not a table");
-  const LanguageFiles files = LanguageFiles::FromFolder(folder_);
+  const LanguageFiles files = LanguageFiles::FromFolder(folder_.path());
   ASSERT_TRUE(files.defaultXML.has_value());
   EXPECT_EQ(files.defaultXML->name, "English");
   EXPECT_THAT(Manager(files).GetLanguages(),
@@ -180,7 +180,7 @@ TEST_F(LanguageManagerTest, OnlyFilesNamedAfterALanguageAreOffered) {
   EXPECT_TRUE(
       Logged("warning", "Fichero de idioma ignorado, su nombre no es un idioma: Klingon.xml"));
 
-  const LanguageFiles none = LanguageFiles::FromFolder(folder_ / "missing");
+  const LanguageFiles none = LanguageFiles::FromFolder(folder_.path() / "missing");
   EXPECT_FALSE(none.defaultXML.has_value());
   EXPECT_TRUE(none.languagesXML.empty());
   EXPECT_THAT(log_.back(), HasSubstr("error Error: No se puede leer la carpeta de idiomas"));

@@ -23,7 +23,7 @@ class LocalisedTextTest : public glint::test::LocalisationFixture {
   LocalisedTextTest() {
     WriteTable("English.xml", TableXml({{"Save", "Save"}, {"Odds", "Odds"}}));
     WriteTable("Spanish.xml", TableXml({{"Save", "Guardar"}, {"Odds", "Probabilidad"}}));
-    manager_ = std::make_unique<LanguageManager>(glint::LanguageFiles::FromFolder(folder_));
+    manager_ = std::make_unique<LanguageManager>(glint::LanguageFiles::FromFolder(folder_.path()));
     engine_.assets().Add(*manager_);
     manager_->OnCreate();
   }

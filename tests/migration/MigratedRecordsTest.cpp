@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GamesFile.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "hunt/GameCatalog.h"
 #include "persistence/legacy/LegacyMigration.h"
 
@@ -16,7 +16,7 @@ using namespace glint::test;
 
 // Game 0 has two methods of one name; game 1 has a method that game 0 lacks.
 ShinyManager HuntOverTwoGames() {
-  ScratchFolder content;
+  TempFolder content;
   const auto file = content.Write(
       "games.json",
       GamesFileText(

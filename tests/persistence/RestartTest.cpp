@@ -7,7 +7,7 @@
 
 #include "AppSession.h"
 #include "RecordingPreferences.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "chains/ChainManager.h"
 #include "hunt/ShinyManager.h"
 #include "sqlite/PreferencesStore.h"
@@ -44,7 +44,7 @@ void SaveChain(const std::string& name, const std::string& count, double seconds
 }
 
 TEST(RestartTest, ASecondAppOnTheSameStoreBringsEverythingBackAndWritesNothingWhileLoading) {
-  glint::test::ScratchFolder folder;
+  glint::test::TempFolder folder;
   std::vector<SavedChain> chainsAtQuit;
   int durationAtQuit = 0;
   {

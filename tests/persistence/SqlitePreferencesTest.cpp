@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RawDatabase.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/MemoryPreferences.h"
 #include "headless/HeadlessPlatform.h"
@@ -18,7 +18,7 @@
 namespace {
 
 using glint::test::RawDatabase;
-using glint::test::ScratchFolder;
+using glint::test::TempFolder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -44,7 +44,7 @@ class SqlitePreferencesTest : public ::testing::Test {
     return store;
   }
 
-  ScratchFolder folder_;
+  TempFolder folder_;
   std::filesystem::path file_ = folder_.path() / sqlite::kPreferencesFileName;
   headless::HeadlessPlatform platform_;
   engine::Engine engine_{platform_};
@@ -161,7 +161,7 @@ TEST_F(SqlitePreferencesTest, ASaveLeftOpenAtCloseIsUndone) {
 // What makes a store unusable, set up on the file's folder; the bytes on disk must not change.
 struct Unopenable {
   const char* what;
-  void (*prepare)(const ScratchFolder& folder, const std::filesystem::path& file);
+  void (*prepare)(const TempFolder& folder, const std::filesystem::path& file);
   const char* reason;
 };
 
@@ -190,23 +190,23 @@ INSTANTIATE_TEST_SUITE_P(
     Stores, UnopenableStoreTest,
     ::testing::Values(
         Unopenable{"folder under a file",
-                   [](const ScratchFolder& folder, const std::filesystem::path&) {
+                   [](const TempFolder& folder, const std::filesystem::path&) {
                      folder.Write("blocker", "a plain file where the folder should be");
                    },
                    "cannot create the folder"},
         Unopenable{"not a database",
-                   [](const ScratchFolder& folder, const std::filesystem::path&) {
+                   [](const TempFolder& folder, const std::filesystem::path&) {
                      folder.Write(sqlite::kPreferencesFileName,
                                   std::string(4096, 'x') + "notes of another program");
                    },
                    "file is not a database"},
         Unopenable{"a folder in place of the file",
-                   [](const ScratchFolder&, const std::filesystem::path& file) {
+                   [](const TempFolder&, const std::filesystem::path& file) {
                      std::filesystem::create_directory(file);
                    },
                    "unable to open database file"},
         Unopenable{"another program's table",
-                   [](const ScratchFolder&, const std::filesystem::path& file) {
+                   [](const TempFolder&, const std::filesystem::path& file) {
                      sqlite3* db = nullptr;
                      sqlite3_open(file.c_str(), &db);
                      sqlite3_exec(db, "CREATE TABLE preferences (id INTEGER, blob BLOB)", nullptr,
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "no such column: key"},
         Unopenable{"another program's database",
-                   [](const ScratchFolder&, const std::filesystem::path& file) {
+                   [](const TempFolder&, const std::filesystem::path& file) {
                      sqlite3* db = nullptr;
                      sqlite3_open(file.c_str(), &db);
                      sqlite3_exec(db, "CREATE TABLE notes (text TEXT)", nullptr, nullptr, nullptr);

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "RawDatabase.h"
-#include "ScratchFolder.h"
 #include "StoreCrashSave.h"
+#include "TempFolder.h"
 #include "chains/ChainManager.h"
 #include "engine/Record.h"
 #include "hunt/ShinyManager.h"
@@ -115,7 +115,7 @@ int CheckOneWholeSave(RawDatabase& db) {
 }
 
 TEST(StoreCrashTest, AKillAtAnyMomentLeavesOneWholeSaveThatPassesTheIntegrityCheck) {
-  glint::test::ScratchFolder folder;
+  glint::test::TempFolder folder;
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);

@@ -1,7 +1,6 @@
 #include "LocalisationFixture.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace glint::test {
 
@@ -39,18 +38,10 @@ LocalisationFixture::LocalisationFixture() {
       engine_.log().onMessage.Subscribe([this](engine::LogLevel level, const std::string& text) {
         log_.push_back(std::string(engine::LogLevelName(level)) + " " + text);
       });
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  folder_ = std::filesystem::temp_directory_path() / ("glint-languages-" + name);
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
 }
 
-LocalisationFixture::~LocalisationFixture() { std::filesystem::remove_all(folder_); }
-
 void LocalisationFixture::WriteTable(std::string_view fileName, std::string_view text) {
-  std::ofstream(folder_ / fileName, std::ios::binary) << text;
+  folder_.Write(fileName, text);
 }
 
 bool LocalisationFixture::Logged(std::string_view level, std::string_view text) const {

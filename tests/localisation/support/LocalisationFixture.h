@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/Engine.h"
 #include "headless/HeadlessPlatform.h"
 
@@ -20,7 +20,6 @@ std::string TableXml(const std::vector<std::pair<std::string, std::string>>& ent
 class LocalisationFixture : public ::testing::Test {
  protected:
   LocalisationFixture();
-  ~LocalisationFixture() override;
 
   // Writes a file named `fileName` into the tables folder.
   void WriteTable(std::string_view fileName, std::string_view text);
@@ -30,7 +29,7 @@ class LocalisationFixture : public ::testing::Test {
   headless::HeadlessPlatform platform_;
   engine::Engine engine_{platform_};
   std::vector<std::string> log_;
-  std::filesystem::path folder_;
+  TempFolder folder_;
 
  private:
   engine::Subscription logToken_;

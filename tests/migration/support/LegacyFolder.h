@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "persistence/legacy/LegacySaveFile.h"
 
 namespace glint::test {
@@ -27,7 +27,7 @@ class LegacyFolder {
   std::vector<std::string> Entries() const;
 
  private:
-  ScratchFolder folder_;
+  TempFolder folder_;
 };
 
 }  // namespace glint::test
