@@ -5,8 +5,7 @@
 #include "frame/ResourceManager.h"
 #include "persistence/DataManager.h"
 
-// The boot routine and its last step; the steps that sign in and load data join as those
-// subsystems arrive.
+// The boot routine, from the privacy consent to the start menu, and its last step.
 namespace glint {
 
 namespace {
