@@ -17,7 +17,7 @@ namespace glint {
 struct AppOptions {
   // Authored data: games and methods, language tables, pictures, sounds.
   std::filesystem::path contentDir = GLINT_CONTENT_DIR;
-  ServerSettings server;
+  ServerSettings server = {};
   // Drives every random choice, such as which clip of a sound plays; scripts fix it so that
   // their runs repeat exactly.
   std::uint32_t randomSeed = std::random_device{}();

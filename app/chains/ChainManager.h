@@ -21,12 +21,12 @@ class ChainManager : public SingletonAsset<ChainManager> {
  public:
   struct UserData {
     struct ChainData {
-      std::string n;
+      std::string n = {};
       int ch = 0;
       int g = 0;
       int m = 0;
-      std::string d;
-      std::string t;
+      std::string d = {};
+      std::string t = {};
 
       static constexpr auto Fields() {
         return std::tuple{engine::Field("n", &ChainData::n), engine::Field("ch", &ChainData::ch),
@@ -36,7 +36,7 @@ class ChainManager : public SingletonAsset<ChainManager> {
     };
 
     static constexpr std::string_view key = "ChainManager+UserData";
-    std::vector<ChainData> chains;
+    std::vector<ChainData> chains = {};
     int numChains = 0;
 
     static constexpr auto Fields() {

@@ -11,9 +11,9 @@ namespace glint {
 // screen that keeps state or subscriptions across openings is retained.
 struct ScreenCatalog {
   // The menu the screens manager opens as soon as it begins, before boot runs.
-  std::string startMenu;
-  std::vector<ObjectInfo> menuTemplates;
-  std::vector<ObjectInfo> panelTemplates;
+  std::string startMenu = {};
+  std::vector<ObjectInfo> menuTemplates = {};
+  std::vector<ObjectInfo> panelTemplates = {};
 
   // The app's own catalogue. A new screen adds its entry here.
   static ScreenCatalog Authored();

@@ -41,11 +41,11 @@ struct FrameInput {
 
 // Facts about the device the app runs on.
 struct DeviceFacts {
-  std::string uniqueIdentifier;
-  std::string appVersion;
-  std::string persistentDataPath;
+  std::string uniqueIdentifier = {};
+  std::string appVersion = {};
+  std::string persistentDataPath = {};
   // The device's language and how it writes numbers and dates.
-  Culture culture;
+  Culture culture = {};
 };
 
 // The engine's view of the machine: one implementation per platform (headless, SDL).

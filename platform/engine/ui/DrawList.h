@@ -19,19 +19,19 @@ namespace engine::ui {
 struct DrawCommand {
   enum class Kind { Fill, Sprite, Text };
   Kind kind = Kind::Fill;
-  Rect rect;
-  Color color;
+  Rect rect = {};
+  Color color = {};
   // Fill: rounded corners.
   float cornerRadius = 0.0f;
   // Sprite.
-  std::string sprite;
+  std::string sprite = {};
   ImageScale scale = ImageScale::Stretch;
   // Text: a caret follows the text of a focused field.
-  std::string text;
-  TextStyle style;
+  std::string text = {};
+  TextStyle style = {};
   bool caret = false;
   // Only the part inside this rectangle is drawn.
-  std::optional<Rect> clip;
+  std::optional<Rect> clip = {};
 };
 
 // Everything visible in the scene, back to front: objects depth first, and on one object its

@@ -11,11 +11,11 @@ namespace engine::ui {
 
 // One stretch of a rich text with a single look. Unset fields keep the label's own style.
 struct TextRun {
-  std::string text;
+  std::string text = {};
   bool bold = false;
   bool italic = false;
-  std::optional<Color> color;
-  std::optional<float> fontSize;
+  std::optional<Color> color = {};
+  std::optional<float> fontSize = {};
 
   bool operator==(const TextRun&) const = default;
 };
