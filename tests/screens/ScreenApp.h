@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "App.h"
+#include "ConsentedDevice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +24,7 @@ class ScreenApp : public ::testing::Test {
 
   void Start(const std::string& language = "English") {
     // The privacy terms are accepted, so boot runs through to the hunt screen.
-    platform_.preferences().SetInt("DA98U3289FJA0AEDF", 1);
+    glint::test::AcceptPrivacyTerms(platform_.preferences());
     platform_.deviceFacts().culture = engine::Culture::ForLanguage(language);
     app_ = std::make_unique<glint::App>(platform_);
     app_->RunFor(1.0);
