@@ -31,6 +31,7 @@ constexpr const char* kStartMenu = "MainMenu";
 App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   engine_.assets().Add(frameState_);
   engine_.assets().Add(mobileDebugState_);
+  engine_.assets().Add(huntScreenState_);
   AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
   AddManager<TimeManager>();
   AddManager<ChainManager>();

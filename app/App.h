@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "frame/FrameState.h"
 #include "frame/HalvethSingleton.h"
+#include "hunt/HuntScreenState.h"
 
 namespace glint {
 
@@ -47,6 +48,7 @@ class App {
   // Declared before the engine: the scene's teardown still reaches the managers.
   FrameState frameState_;
   MobileDebugState mobileDebugState_;
+  HuntScreenState huntScreenState_;
   std::vector<std::unique_ptr<HalvethSingleton>> managers_;
   engine::Engine engine_;
 };

@@ -4,22 +4,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/ResourceManager.h"
+#include "hunt/HuntScreenState.h"
 #include "hunt/Mode.h"
 #include "hunt/ShinyManager.h"
 
 namespace glint {
 
+GameModeUI* GameModeUI::Instance() { return HuntScreenState::Current().header; }
+
 void GameModeUI::Awake() {
-  if (instance_ != nullptr) {
+  HuntScreenState& state = HuntScreenState::Current();
+  if (state.header != nullptr) {
     scene().Destroy(gameObject());
     return;
   }
-  instance_ = this;
+  state.header = this;
 }
 
 void GameModeUI::Start() {
   // A duplicate header is on its way out and stays silent.
-  if (instance_ != this) return;
+  if (Instance() != this) return;
   ShinyManager* hunt = ShinyManager::Instance();
   if (hunt == nullptr) {
     engine::LogError("The hunt screen's header has no hunt state to show");
@@ -35,7 +39,8 @@ void GameModeUI::Start() {
 
 void GameModeUI::OnDestroy() {
   subscriptions_.clear();
-  if (instance_ == this) instance_ = nullptr;
+  HuntScreenState& state = HuntScreenState::Current();
+  if (state.header == this) state.header = nullptr;
 }
 
 void GameModeUI::UpdateGameUI(const Game* game) {

@@ -14,7 +14,7 @@ class Mode;
 struct Game;
 
 // The hunt screen's header: the selected game's picture and method name, and the options
-// button. One live instance at a time.
+// button. One live instance at a time, kept in the app's HuntScreenState.
 class GameModeUI : public engine::Component {
  public:
   struct Fields {
@@ -30,7 +30,7 @@ class GameModeUI : public engine::Component {
   explicit GameModeUI(Fields fields) : fields_(fields) {}
 
   // The live header, or null.
-  static GameModeUI* Instance() { return instance_; }
+  static GameModeUI* Instance();
 
   void Awake() override;
   void Start() override;
@@ -42,8 +42,6 @@ class GameModeUI : public engine::Component {
   void OpenCloseOptions();
 
  private:
-  static inline GameModeUI* instance_ = nullptr;
-
   Fields fields_;
   engine::Subscriptions subscriptions_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ConsentedDevice.h"
 #include "ScreenApp.h"
 #include "engine/ui/Group.h"
 #include "frame/ResourceManager.h"
@@ -176,6 +177,33 @@ TEST_F(HuntScreenTest, TheOptionsButtonClosesAnOpenPanel) {
   EXPECT_EQ(screens.GetCurrentPanel(), "ExitPanel");
   glint::GameModeUI::Instance()->OpenCloseOptions();
   EXPECT_EQ(screens.GetCurrentPanel(), "");
+}
+
+TEST_F(HuntScreenTest, ALaterHeaderRemovesItselfAndTheLiveOneStays) {
+  glint::GameModeUI* live = glint::GameModeUI::Instance();
+  ASSERT_NE(live, nullptr);
+  EXPECT_EQ(live, Object("GameModeUI").GetComponent<glint::GameModeUI>());
+  scene().CreateObject("LaterHeader").AddComponent<glint::GameModeUI>(glint::GameModeUI::Fields{});
+  app_->RunFrames(1);
+  EXPECT_EQ(scene().Find("LaterHeader"), nullptr);
+  EXPECT_EQ(glint::GameModeUI::Instance(), live);
+}
+
+TEST_F(HuntScreenTest, AnAppStartedBesideTheLiveOneHasAHeaderOfItsOwn) {
+  glint::GameModeUI* first = glint::GameModeUI::Instance();
+  ASSERT_NE(first, nullptr);
+  {
+    headless::HeadlessPlatform platform;
+    glint::test::AcceptPrivacyTerms(platform.preferences());
+    glint::App other(platform);
+    EXPECT_EQ(glint::GameModeUI::Instance(), nullptr) << "a new app starts with no header";
+    other.RunFor(1.0);
+    glint::GameModeUI* own = glint::GameModeUI::Instance();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, first);
+    EXPECT_EQ(&own->gameObject(), other.engine().scene().Find("Menus/MainMenu/GameModeUI"));
+  }
+  EXPECT_EQ(glint::GameModeUI::Instance(), first);
 }
 
 TEST_F(HuntScreenTest, TheExitPanelCancelsAndQuits) {
