@@ -4,7 +4,6 @@
 #include "chains/ChainManager.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiObject.h"
-#include "engine/ui/UiSystem.h"
 #include "frame/ResourceManager.h"
 #include "hunt/ChangeView.h"
 #include "hunt/GameModeUI.h"
@@ -29,16 +28,6 @@ constexpr float kHeaderHeight = 168.0f;
 constexpr float kFooterHeight = 112.0f;
 constexpr float kOddsTop = 460.0f;
 constexpr float kHintsTop = 626.0f;
-
-// The same band within the screen's 720-pixel column, which stays centred on a wider window.
-Layout InColumn(Layout band) {
-  const float width = engine::ui::kReferenceSize.x;
-  band.offsetMin.x += width * band.anchorMin.x - width / 2.0f;
-  band.offsetMax.x += width * band.anchorMax.x - width / 2.0f;
-  band.anchorMin.x = 0.5f;
-  band.anchorMax.x = 0.5f;
-  return band;
-}
 
 // A button with a symbol for a caption, the same in every language.
 engine::ui::Button& AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
@@ -161,8 +150,8 @@ void BuildTimer(GameObject& gameUI) {
 }
 
 void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& view2) {
-  auto& header =
-      engine::ui::AddUiObject(root, "GameModeUI", InColumn(Layout::TopBand(0, kHeaderHeight)));
+  auto& header = engine::ui::AddUiObject(root, "GameModeUI",
+                                         parts::InColumn(Layout::TopBand(0, kHeaderHeight)));
   GameModeUI::Fields fields;
   parts::AddButton(header, "ChangeNextGame", Layout::Box(32, 32, 120, 120), theme::kSurface,
                    Call(&ShinyManager::ChangeNextGame));
@@ -197,7 +186,8 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
 
 void BuildFooter(GameObject& root) {
   auto& footer = engine::ui::AddUiObject(
-      root, "Footer", InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
+      root, "Footer",
+      parts::InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
   parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
                        theme::kSurfaceRaised, "Saved Chains", theme::Title(32), [] {
                          if (ResourceManager* screens = ResourceManager::Instance())
@@ -216,7 +206,7 @@ void BuildMainMenu(GameObject& root) {
 
   const Layout middle{
       {0, 0}, {1, 1}, {0, kHeaderHeight}, {0, -(kFooterHeight + 2 * theme::kMargin)}};
-  auto& body = engine::ui::AddUiObject(root, "GameUI", InColumn(middle));
+  auto& body = engine::ui::AddUiObject(root, "GameUI", parts::InColumn(middle));
   GameUI::Fields fields;
   auto& view1 = BuildLayout1(body, fields);
   auto& view2 = BuildLayout2(body, fields);

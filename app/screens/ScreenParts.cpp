@@ -2,6 +2,7 @@
 
 #include "audio/AudioDummy.h"
 #include "engine/ui/UiObject.h"
+#include "engine/ui/UiSystem.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/UpdateTextLanguage.h"
 #include "screens/Bindings.h"
@@ -25,6 +26,15 @@ Bindings& BindingsOf(engine::GameObject& object) {
 }
 
 }  // namespace
+
+engine::ui::Layout InColumn(engine::ui::Layout layout) {
+  const float width = engine::ui::kReferenceSize.x;
+  layout.offsetMin.x += width * layout.anchorMin.x - width / 2.0f;
+  layout.offsetMax.x += width * layout.anchorMax.x - width / 2.0f;
+  layout.anchorMin.x = 0.5f;
+  layout.anchorMax.x = 0.5f;
+  return layout;
+}
 
 engine::ui::Image& AddCard(engine::GameObject& parent, std::string name,
                            const engine::ui::Layout& layout, engine::ui::Color color) {

@@ -15,6 +15,10 @@
 // The building blocks the screen templates share, so each template reads as its layout.
 namespace glint::parts {
 
+// The same layout within the screen's column, as wide as the reference canvas, which stays
+// centred on a wider window.
+engine::ui::Layout InColumn(engine::ui::Layout layout);
+
 // A rounded card of a surface colour.
 engine::ui::Image& AddCard(engine::GameObject& parent, std::string name,
                            const engine::ui::Layout& layout, engine::ui::Color color);

@@ -22,7 +22,6 @@ namespace {
 using engine::GameObject;
 using engine::ui::Layout;
 
-constexpr float kColumnWidth = 720.0f;
 // The card, in the screen's column; no control a page points at lies behind it.
 constexpr float kCardTop = 832.0f;
 constexpr float kCardHeight = 288.0f;
@@ -45,8 +44,7 @@ constexpr std::array<Page, 4> kPages = {{
 
 // A box in the screen's column, which stays centred on a window wider than a phone.
 Layout InColumn(float x, float y, float width, float height) {
-  const float left = x - kColumnWidth / 2.0f;
-  return {{0.5f, 0.0f}, {0.5f, 0.0f}, {left, y}, {left + width, y + height}};
+  return parts::InColumn(Layout::Box(x, y, width, height));
 }
 
 engine::ui::RectTransform& AddVeil(GameObject& page, std::string name, engine::ui::Color color) {
