@@ -44,7 +44,9 @@ class LongChainListTest : public glint::test::ChainListApp {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const int index = IndexOf(*rows[i]);
       EXPECT_FLOAT_EQ(Top(*rows[i]) - contentTop, kPadding + index * glint::kChainRowHeight);
-      if (i > 0) EXPECT_EQ(index, IndexOf(*rows[i - 1]) + 1);
+      if (i > 0) {
+        EXPECT_EQ(index, IndexOf(*rows[i - 1]) + 1);
+      }
     }
     const engine::ui::Rect view =
         RectOf(*app().engine().scene().Find("Menus/ChainMenu/ChainMenuUI/ChainScroll"));
