@@ -65,6 +65,12 @@ void DataManager::CompleteObsoleteLoad() {
                      obsoleteFile_->path().string());
     return;
   }
+  // A store kept only in memory would lose the migrated data at the end of this run.
+  if (!engine::Engine::Current().platform().preferences().KeepsDataAcrossRuns()) {
+    engine::LogError("Error: los datos solo se guardan en memoria; se conserva el fichero " +
+                     obsoleteFile_->path().string());
+    return;
+  }
   if (obsoleteFile_->Delete())
     engine::LogInfo("Borrado el fichero antiguo " + obsoleteFile_->path().string());
   obsoleteFile_.reset();

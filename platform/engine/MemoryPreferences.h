@@ -22,6 +22,7 @@ class MemoryPreferences : public Preferences {
   void DeleteKey(std::string_view key) override;
   void BeginTransaction() override {}
   void CommitTransaction() override {}
+  bool KeepsDataAcrossRuns() const override { return false; }
 
  private:
   using Value = std::variant<int, float, std::string>;

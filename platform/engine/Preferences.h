@@ -24,6 +24,9 @@ class Preferences {
   // outermost pair takes effect.
   virtual void BeginTransaction() = 0;
   virtual void CommitTransaction() = 0;
+  // Whether what is written here is still there after the app ends; a store kept only in
+  // memory must not be trusted with data that exists nowhere else.
+  virtual bool KeepsDataAcrossRuns() const = 0;
 
   int GetInt(std::string_view key, int fallback) const { return GetInt(key).value_or(fallback); }
 };

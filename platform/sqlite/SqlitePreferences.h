@@ -37,6 +37,7 @@ class SqlitePreferences : public engine::Preferences {
   void DeleteKey(std::string_view key) override;
   void BeginTransaction() override;
   void CommitTransaction() override;
+  bool KeepsDataAcrossRuns() const override { return true; }
 
  private:
   SqlitePreferences(sqlite3* db, SqliteStatement select, SqliteStatement upsert,

@@ -277,4 +277,18 @@ TEST(Migration, TheFileStaysWhenTheMigratedStateCannotBeSaved) {
                           file.path().string()));
 }
 
+TEST(Migration, TheFileStaysWhenTheStoreIsKeptOnlyInMemory) {
+  // What a device gets when its store can't be opened: the migrated state would end with the run.
+  LegacyFolder folder;
+  const LegacySaveFile file = folder.PutFixture("GameInfo", "v13_two_chains");
+  AppSession session(std::make_shared<engine::MemoryPreferences>());
+  session.platform().deviceFacts().persistentDataPath = folder.dataPath();
+  session.Boot();
+  EXPECT_EQ(HuntNow(), kMigrated[0].hunt);
+  EXPECT_TRUE(file.Exists());
+  EXPECT_THAT(FileErrors(session),
+              ElementsAre("Error: los datos solo se guardan en memoria; se conserva el fichero " +
+                          file.path().string()));
+}
+
 }  // namespace

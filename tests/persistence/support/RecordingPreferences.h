@@ -37,6 +37,7 @@ class RecordingPreferences : public engine::Preferences {
     Note("set ", key);
     inner_->SetString(key, value);
   }
+  bool KeepsDataAcrossRuns() const override { return inner_->KeepsDataAcrossRuns(); }
   void DeleteKey(std::string_view key) override {
     Note("delete ", key);
     inner_->DeleteKey(key);
