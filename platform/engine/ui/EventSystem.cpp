@@ -23,25 +23,12 @@ bool TakesTouches(const GameObject& object) {
   return image != nullptr && image->raycastTarget() == RaycastTarget::Yes;
 }
 
-PointerTarget* NearestTarget(GameObject* object) {
-  for (GameObject* node = object; node != nullptr; node = node->parent())
-    if (auto* target = node->GetComponent<PointerTarget>(); target && target->isEnabled())
-      return target;
-  return nullptr;
-}
-
-PointerTarget* NearestDragTarget(GameObject* object) {
+// The nearest enabled target on the object or above it; with `wants`, the nearest one that
+// also handles that kind of input.
+PointerTarget* NearestTarget(GameObject* object, bool (PointerTarget::*wants)() const = nullptr) {
   for (GameObject* node = object; node != nullptr; node = node->parent())
     if (auto* target = node->GetComponent<PointerTarget>();
-        target && target->isEnabled() && target->HandlesDrag())
-      return target;
-  return nullptr;
-}
-
-PointerTarget* NearestScrollTarget(GameObject* object) {
-  for (GameObject* node = object; node != nullptr; node = node->parent())
-    if (auto* target = node->GetComponent<PointerTarget>();
-        target && target->isEnabled() && target->HandlesScroll())
+        target && target->isEnabled() && (wants == nullptr || (target->*wants)()))
       return target;
   return nullptr;
 }
@@ -108,7 +95,7 @@ void EventSystem::Move(Vec2 point) {
     const Vec2 moved = point - pressPosition_;
     // A drag that no one handles leaves the press as it is; releasing elsewhere cancels it.
     if (std::hypot(moved.x, moved.y) >= kDragThreshold)
-      dragging_ = NearestDragTarget(&pressed_->gameObject());
+      dragging_ = NearestTarget(&pressed_->gameObject(), &PointerTarget::HandlesDrag);
     if (dragging_ != nullptr) {
       pressed_->OnPointerUp(EventAt(point));
       pressed_ = nullptr;
@@ -133,7 +120,7 @@ void EventSystem::Release(Scene& scene, Vec2 point) {
 }
 
 void EventSystem::Scroll(Scene& scene, Vec2 point, Vec2 wheel) {
-  PointerTarget* target = NearestScrollTarget(TopmostAt(scene, point));
+  PointerTarget* target = NearestTarget(TopmostAt(scene, point), &PointerTarget::HandlesScroll);
   if (target == nullptr) return;
   PointerEventData event = EventAt(point);
   event.scrollDelta = wheel;
