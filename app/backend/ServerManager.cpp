@@ -34,19 +34,10 @@ void ServerManager::OnBegin() {
     engine::LogError("Error: ServerManager no puede guardar sus datos sin DataManager");
   }
   if (ChainManager* chains = ChainManager::Instance())
-    subscriptions_.push_back(
-        chains->onChainSaved.Subscribe([this](const Chain& chain) { CheckRate(chain); }));
+    subscriptions_.push_back(chains->onChainSaved.Subscribe([this](const Chain&) { CheckRate(); }));
   else
     engine::LogError("Error: ServerManager no puede ofrecer la valoracion sin ChainManager");
   privacyAccepted = Platform().preferences().GetInt(kPrivacyAcceptedKey, 0);
-}
-
-void ServerManager::OnPause(bool pauseStatus) {
-  if (pauseStatus) return;
-  DataManager* data = DataManager::Instance();
-  if (data == nullptr || !data->canSave || !socialFollow) return;
-  mediaFollow = nullptr;
-  socialFollow = false;
 }
 
 void ServerManager::AcceptPrivacyPolicy() {
@@ -56,7 +47,7 @@ void ServerManager::AcceptPrivacyPolicy() {
 
 void ServerManager::ShowPrivacyPolicy() { Platform().OpenUrl(settings_.privacyPolicyAddress); }
 
-void ServerManager::CheckRate(const Chain& /*chain*/) {
+void ServerManager::CheckRate() {
   if (isRated_) return;
   ChainManager* chains = ChainManager::Instance();
   if (chains == nullptr || chains->numChainsTotal() % kChainsPerRatePrompt != 0) return;
@@ -84,8 +75,6 @@ void ServerManager::SaveNameToServer(Callback /*resultCallback*/, Callback /*err
 void ServerManager::SocialFollow(SocialMedia& sm) {
   if (sm.followed) return;
   sm.followed = true;
-  mediaFollow = &sm;
-  socialFollow = true;
   if (!sm.url.empty()) Platform().OpenUrl(sm.url);
   onSocialFollow(sm.id);
 }
