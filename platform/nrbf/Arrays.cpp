@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -58,10 +57,7 @@ Array& Parser::ReadArray(RecordType record, std::size_t at, std::size_t depth) {
     return array;
   }
   PrimitiveType primitive = element.primitive;
-  if (primitive == PrimitiveType::kNull || primitive == PrimitiveType::kString) {
-    Fail(length_at, "array of primitive type " + std::string(Name(primitive)),
-         "only value types are allowed");
-  }
+  RequireValueType(primitive, length_at, "array of primitive type ");
   CheckFits(length, primitive, length_at);
   Array& array = out_.NewArray(id, shape, lower_bound, std::move(element), length, length, at);
   std::vector<Value>& elements = Builder::Slots(array);

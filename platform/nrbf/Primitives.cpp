@@ -63,6 +63,12 @@ PrimitiveType Parser::ReadPrimitiveType(std::string_view what) {
   return static_cast<PrimitiveType>(byte);
 }
 
+void Parser::RequireValueType(PrimitiveType type, std::size_t at, std::string_view what) {
+  if (type == PrimitiveType::kNull || type == PrimitiveType::kString) {
+    Fail(at, std::string(what) + std::string(Name(type)), "only value types are allowed");
+  }
+}
+
 void Parser::CheckFits(std::size_t length, PrimitiveType type, std::size_t at) {
   // length < 2^31 and MinSize <= 8, so the product cannot overflow.
   std::size_t needed = length * MinSize(type);

@@ -176,10 +176,7 @@ std::uint32_t Parser::ReadValueRecord(std::vector<Value>& slots, std::size_t ind
     case RecordType::kMemberPrimitiveTyped: {
       std::size_t type_at = in_.offset();
       PrimitiveType primitive = ReadPrimitiveType("primitive type");
-      if (primitive == PrimitiveType::kNull || primitive == PrimitiveType::kString) {
-        Fail(type_at, "MemberPrimitiveTyped of type " + std::string(Name(primitive)),
-             "only value types are allowed");
-      }
+      RequireValueType(primitive, type_at, "MemberPrimitiveTyped of type ");
       slots[index] = ReadPrimitive(primitive, "primitive value");
       return 0;
     }

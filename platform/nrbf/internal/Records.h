@@ -66,6 +66,8 @@ class Parser {
   void ReadElements(Array& array, std::size_t length, std::size_t depth);
 
   PrimitiveType ReadPrimitiveType(std::string_view what);
+  // Refuses Null and String, which are no value types; the message starts with `what`.
+  void RequireValueType(PrimitiveType type, std::size_t at, std::string_view what);
   Value ReadPrimitive(PrimitiveType type, std::string_view what);
   // Refuses a primitive array whose elements cannot fit in the bytes left.
   void CheckFits(std::size_t length, PrimitiveType type, std::size_t at);
