@@ -9,13 +9,6 @@
 
 namespace engine::anim {
 
-namespace {
-bool SameLayout(const ui::Layout& a, const ui::Layout& b) {
-  return a.anchorMin == b.anchorMin && a.anchorMax == b.anchorMax && a.offsetMin == b.offsetMin &&
-         a.offsetMax == b.offsetMax;
-}
-}  // namespace
-
 void PropertyBinding::Apply(GameObject& playerObject, const AnimatedValue& value) {
   GameObject* target = Resolve(playerObject);
   if (target == nullptr) {
@@ -50,7 +43,7 @@ bool PropertyBinding::ApplyOffset(GameObject& target, ui::Vec2 value, bool botto
   const ui::Layout current = placed->layout();
   if (!rest_) {
     rest_ = current;
-  } else if (!SameLayout(current, written_)) {
+  } else if (current != written_) {
     // Someone else moved the widget since: the move stays, under the animation.
     rest_->anchorMin = current.anchorMin;
     rest_->anchorMax = current.anchorMax;
@@ -60,7 +53,7 @@ bool PropertyBinding::ApplyOffset(GameObject& target, ui::Vec2 value, bool botto
   written_ = *rest_;
   if (!bottomRightOnly) written_.offsetMin = written_.offsetMin + value;
   written_.offsetMax = written_.offsetMax + value;
-  if (!SameLayout(written_, current)) placed->SetLayout(written_);
+  if (written_ != current) placed->SetLayout(written_);
   return true;
 }
 

@@ -14,6 +14,8 @@ struct Layout {
   Vec2 offsetMin;
   Vec2 offsetMax;
 
+  bool operator==(const Layout&) const = default;
+
   // The whole parent, less an equal margin on every side.
   static Layout Fill(float inset = 0.0f) {
     return {{0.0f, 0.0f}, {1.0f, 1.0f}, {inset, inset}, {-inset, -inset}};
