@@ -25,11 +25,11 @@ void OptionsPanelUI::Start() {
   if (ShinyManager* hunt = ShinyManager::Instance())
     subscriptions_.push_back(
         hunt->onProbabilityChanged.Subscribe([this](int chain) { UpdateProbability(chain); }));
-  if (LanguageManager* languages = LanguageManager::Instance()) {
-    subscriptions_.push_back(
-        languages->onLanguageChanged.Subscribe([this] { UpdateLanguageUI(); }));
-    subscriptions_.push_back(languages->onLanguageChanged.Subscribe([this] { UpdateFXUI(); }));
-  }
+  if (LanguageManager* languages = LanguageManager::Instance())
+    subscriptions_.push_back(languages->onLanguageChanged.Subscribe([this] {
+      UpdateLanguageUI();
+      UpdateFXUI();
+    }));
   UpdateProbability(0);
   UpdateLanguageUI();
   UpdateSupportText();
