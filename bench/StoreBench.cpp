@@ -20,16 +20,11 @@ namespace {
 
 constexpr int kChains = 1000;
 
-std::shared_ptr<engine::Preferences> Consented(std::shared_ptr<engine::Preferences> store) {
-  glint::test::AcceptPrivacyTerms(*store);
-  return store;
-}
-
 // A booted app holding kChains saved chains.
 class SavedHunts {
  public:
   explicit SavedHunts(std::shared_ptr<engine::Preferences> store)
-      : platform_(Consented(std::move(store))), app_(platform_) {
+      : platform_(glint::test::AcceptedTerms(std::move(store))), app_(platform_) {
     quiet_ = app_.engine().log().onMessage.Subscribe([](engine::LogLevel, const std::string&) {});
     app_.RunFor(1.0);
     glint::ChainManager& chains = *glint::ChainManager::Instance();

@@ -7,10 +7,6 @@ namespace glint::test {
 namespace {
 // Boot ends 0.6 s after its first frame; a little more covers the last frame.
 constexpr double kBootSeconds = 0.7;
-std::shared_ptr<engine::Preferences> AcceptedTerms(std::shared_ptr<engine::Preferences> store) {
-  AcceptPrivacyTerms(*store);
-  return store;
-}
 }  // namespace
 
 AppSession::AppSession(std::shared_ptr<engine::Preferences> store)
