@@ -18,7 +18,6 @@ using engine::GameObject;
 using engine::ui::Layout;
 
 constexpr float kHeaderHeight = 200.0f;
-constexpr float kColumnWidth = 720.0f;
 
 // Calls the list's operation.
 std::function<void()> OnList(GameObject& list, void (ChainMenuUI::*operation)()) {
@@ -74,9 +73,7 @@ void BuildChainMenu(GameObject& root) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   root.AddComponent<engine::ui::Image>("", theme::kBackground);
   // The list's column stays centred on a window wider than a phone.
-  auto& column = engine::ui::AddUiObject(
-      root, "ChainMenuUI",
-      Layout{{0.5f, 0}, {0.5f, 1}, {-kColumnWidth / 2, 0}, {kColumnWidth / 2, 0}});
+  auto& column = engine::ui::AddUiObject(root, "ChainMenuUI", parts::InColumn(Layout::Fill()));
   ChainMenuUI::Fields fields{.chainTemplate = kChainRowTemplate,
                              .rowHeight = kChainRowHeight,
                              .openedHeight = kChainRowOpenedHeight,
