@@ -12,7 +12,6 @@ constexpr int kCycleEnd = 255;
 constexpr int kFirstBoostedProbability = 70;
 constexpr int kFirstIV = 4;
 constexpr int kFirstHiddenAbility = 10;
-constexpr float kBoostedWithoutCharm = 0.09765625f;
 constexpr float kBoostedWithCharm = 0.146484375f;
 constexpr float kPlainWithCharm = 0.0732421875f;
 
@@ -27,7 +26,7 @@ bool InRange(int chain, int offset, int firstStep) {
 float SOSMode::Probability(bool shinyCharm, int chain) const {
   if (!InRange(chain, CycleOffset(chain), kFirstBoostedProbability))
     return shinyCharm ? kPlainWithCharm : odds::kOneIn4096;
-  return shinyCharm ? kBoostedWithCharm : kBoostedWithoutCharm;
+  return shinyCharm ? kBoostedWithCharm : odds::kOneIn1024;
 }
 
 int SOSMode::IVs(int chain) const {
