@@ -34,32 +34,26 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip) {
   if (!CanPlay(clip.get())) return;
   const VoiceId voice = Output().Start(*clip, {EffectiveVolume(), pitch_, false});
   if (voice == 0) return;
-  oneShots_.push_back(voice);
-  oneShotClips_.push_back(clip);
+  oneShots_.push_back({voice, clip});
 }
 
 void AudioSource::Stop() {
   AudioOutput& output = Output();
   output.Stop(std::exchange(voice_, 0));
-  for (VoiceId voice : oneShots_) output.Stop(voice);
+  for (const OneShot& shot : oneShots_) output.Stop(shot.voice);
   oneShots_.clear();
-  oneShotClips_.clear();
 }
 
 bool AudioSource::isPlaying() const {
   const AudioOutput& output = Output();
   if (voice_ != 0 && output.IsPlaying(voice_)) return true;
   return std::any_of(oneShots_.begin(), oneShots_.end(),
-                     [&](VoiceId voice) { return output.IsPlaying(voice); });
+                     [&](const OneShot& shot) { return output.IsPlaying(shot.voice); });
 }
 
 void AudioSource::Update() {
   const AudioOutput& output = Output();
-  for (std::size_t i = oneShots_.size(); i-- > 0;) {
-    if (output.IsPlaying(oneShots_[i])) continue;
-    oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
-    oneShotClips_.erase(oneShotClips_.begin() + static_cast<std::ptrdiff_t>(i));
-  }
+  std::erase_if(oneShots_, [&](const OneShot& shot) { return !output.IsPlaying(shot.voice); });
 }
 
 void AudioSource::OnDisable() { Stop(); }
@@ -85,7 +79,7 @@ void AudioSource::PushVolume() {
   AudioOutput& output = Output();
   const float volume = EffectiveVolume();
   if (voice_ != 0) output.SetVolume(voice_, volume);
-  for (VoiceId voice : oneShots_) output.SetVolume(voice, volume);
+  for (const OneShot& shot : oneShots_) output.SetVolume(shot.voice, volume);
 }
 
 }  // namespace engine

@@ -51,9 +51,12 @@ class AudioSource : public Component {
   AudioMixerGroup* group_ = nullptr;
   Subscription groupGain_;
   VoiceId voice_ = 0;
-  std::vector<VoiceId> oneShots_;
-  // The clips of the one-shots stay loaded while they sound.
-  std::vector<std::shared_ptr<const AudioClip>> oneShotClips_;
+  struct OneShot {
+    VoiceId voice;
+    // The clip stays loaded while it sounds.
+    std::shared_ptr<const AudioClip> clip;
+  };
+  std::vector<OneShot> oneShots_;
 };
 
 }  // namespace engine
