@@ -5,6 +5,7 @@
 #include "automation/Session.h"
 #include "headless/HeadlessAutomation.h"
 #include "headless/HeadlessPlatform.h"
+#include "screens/Theme.h"
 #include "sdl/WindowPlatform.h"
 
 // Picks the platform: the real window by default, the headless one with --headless (for the
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   window.preferences = glint::OpenPreferences(dataFolder);
   window.device = glint::BuildDeviceFacts(*options, dataFolder, sdl::PreferredCulture());
   window.pacing = options->script ? sdl::FramePacing::Scripted : sdl::FramePacing::RealTime;
-  window.background = engine::ui::Color::Hex(0x12151C);
+  window.background = glint::theme::kBackground;
   auto platform = sdl::OpenWindow(std::move(window));
   if (platform == nullptr) {
     std::cerr << "glint: no window could open; scripts run without one with --headless\n";
