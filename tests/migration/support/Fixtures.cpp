@@ -41,11 +41,14 @@ Json ValueJson(const MemberValue& value) {
   return std::visit(Convert{}, value);
 }
 
+// A file of tests/data/legacy.
+std::filesystem::path LegacyData(const std::string& file) {
+  return std::filesystem::path(GLINT_TEST_DATA) / "legacy" / file;
+}
+
 }  // namespace
 
-std::filesystem::path FixturePath(const std::string& name) {
-  return std::filesystem::path(GLINT_TEST_DATA) / "legacy" / (name + ".dat");
-}
+std::filesystem::path FixturePath(const std::string& name) { return LegacyData(name + ".dat"); }
 
 std::vector<std::uint8_t> FixtureBytes(const std::string& name) {
   std::ifstream in(FixturePath(name), std::ios::binary);
@@ -54,8 +57,7 @@ std::vector<std::uint8_t> FixtureBytes(const std::string& name) {
 }
 
 Json FixtureJson(const std::string& name) {
-  const std::filesystem::path path =
-      std::filesystem::path(GLINT_TEST_DATA) / "legacy" / (name + ".expected.json");
+  const std::filesystem::path path = LegacyData(name + ".expected.json");
   std::ifstream in(path);
   EXPECT_TRUE(in) << "cannot open " << path;
   return Json::parse(in);
