@@ -34,10 +34,19 @@ void ServerManager::OnBegin() {
     engine::LogError("Error: ServerManager no puede guardar sus datos sin DataManager");
   }
   if (ChainManager* chains = ChainManager::Instance())
-    subscriptions_.push_back(chains->onChainSaved.Subscribe([this](const Chain&) { CheckRate(); }));
+    subscriptions_.push_back(
+        chains->onChainSaved.Subscribe([this](const Chain& chain) { CheckRate(chain); }));
   else
     engine::LogError("Error: ServerManager no puede ofrecer la valoracion sin ChainManager");
   privacyAccepted = Platform().preferences().GetInt(kPrivacyAcceptedKey, 0);
+}
+
+void ServerManager::OnPause(bool pauseStatus) {
+  if (pauseStatus) return;
+  DataManager* data = DataManager::Instance();
+  if (data == nullptr || !data->canSave || !socialFollow) return;
+  mediaFollow = nullptr;
+  socialFollow = false;
 }
 
 void ServerManager::AcceptPrivacyPolicy() {
@@ -47,7 +56,7 @@ void ServerManager::AcceptPrivacyPolicy() {
 
 void ServerManager::ShowPrivacyPolicy() { Platform().OpenUrl(settings_.privacyPolicyAddress); }
 
-void ServerManager::CheckRate() {
+void ServerManager::CheckRate(const Chain& /*chain*/) {
   if (isRated_) return;
   ChainManager* chains = ChainManager::Instance();
   if (chains == nullptr || chains->numChainsTotal() % kChainsPerRatePrompt != 0) return;
@@ -75,6 +84,8 @@ void ServerManager::SaveNameToServer(Callback /*resultCallback*/, Callback /*err
 void ServerManager::SocialFollow(SocialMedia& sm) {
   if (sm.followed) return;
   sm.followed = true;
+  mediaFollow = &sm;
+  socialFollow = true;
   if (!sm.url.empty()) Platform().OpenUrl(sm.url);
   onSocialFollow(sm.id);
 }

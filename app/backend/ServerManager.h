@@ -14,6 +14,8 @@
 
 namespace glint {
 
+class Chain;
+
 // The app's dealings with the outside world that are not hunting: the privacy consent that
 // gates the boot, the rating prompt, the nickname, following the maker's accounts, sharing a
 // text on the social network, and the first-run flag of the tutorial.
@@ -38,6 +40,7 @@ class ServerManager : public SingletonAsset<ServerManager> {
 
   void OnCreate() override;
   void OnBegin() override;
+  void OnPause(bool pauseStatus) override;
 
   // The nickname typed in this run; not kept across restarts.
   const std::string& nickName() const { return nickName_; }
@@ -50,7 +53,7 @@ class ServerManager : public SingletonAsset<ServerManager> {
   void ShowPrivacyPolicy();
 
   // Offers the rating panel at every third saved chain until the user has rated.
-  void CheckRate();
+  void CheckRate(const Chain& chain);
   // Opens the app's store page and remembers that the user rated.
   void RateApp();
 
@@ -86,7 +89,10 @@ class ServerManager : public SingletonAsset<ServerManager> {
   std::string nickName_;
   bool isRated_ = false;
   bool firstTime_ = true;
+  // A follow was started and the app has not come back to the foreground since.
+  bool socialFollow = false;
   int privacyAccepted = 0;
+  SocialMedia* mediaFollow = nullptr;
   engine::Subscriptions subscriptions_;
 };
 
