@@ -55,6 +55,7 @@ class DataManager : public SingletonAsset<DataManager> {
   // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
   // leaves the whole previous save or the whole new one. Refused until canSave.
   static void SaveAllUserData();
+  void saveAllUserData() { SaveAllUserData(); }
   // Runs every load handler; ends when they all have run.
   static engine::Routine LoadAllUserData();
 
