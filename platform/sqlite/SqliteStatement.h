@@ -13,7 +13,6 @@ namespace sqlite {
 // Values always travel as bound parameters, never inside the statement's text.
 class SqliteStatement {
  public:
-  SqliteStatement() = default;
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
   SqliteStatement(SqliteStatement&& other) noexcept;
