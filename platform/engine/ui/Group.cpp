@@ -33,11 +33,4 @@ bool Group::AllowsInteraction(const GameObject& object) {
   return true;
 }
 
-bool Group::ReceivesTouches(const GameObject& object) {
-  for (const GameObject* node = &object; node != nullptr; node = node->parent())
-    if (const auto* group = node->GetComponent<Group>(); group && !group->blocksRaycasts())
-      return false;
-  return true;
-}
-
 }  // namespace engine::ui

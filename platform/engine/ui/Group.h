@@ -21,8 +21,6 @@ class Group : public Component {
   static float EffectiveAlpha(const GameObject& object);
   // No group on the object or above it forbids using its controls.
   static bool AllowsInteraction(const GameObject& object);
-  // No group on the object or above it lets touches pass through.
-  static bool ReceivesTouches(const GameObject& object);
 
  private:
   float alpha_;

@@ -25,12 +25,6 @@ void Text::SetColor(Color color) {
   SetStyle(style);
 }
 
-void Text::SetFontSize(float fontSize) {
-  TextStyle style = style_;
-  style.fontSize = fontSize;
-  SetStyle(style);
-}
-
 void Text::Changed() { scene().MarkDirty(); }
 
 }  // namespace engine::ui

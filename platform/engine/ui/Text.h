@@ -22,7 +22,6 @@ class Text : public Component {
   const TextStyle& style() const { return style_; }
   void SetStyle(const TextStyle& style);
   void SetColor(Color color);
-  void SetFontSize(float fontSize);
   bool supportRichText() const { return style_.markup == TextMarkup::Rich; }
 
  private:
