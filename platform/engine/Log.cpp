@@ -18,13 +18,18 @@ std::string_view LogLevelName(LogLevel level) {
   return "info";
 }
 
+namespace {
+void WriteToStandardError(LogLevel level, std::string_view text) {
+  std::cerr << "log " << LogLevelName(level) << ' ' << text << '\n';
+}
+}  // namespace
+
 void Log::Write(LogLevel level, std::string_view text) {
-  const std::string line(text);
   if (onMessage.HasSubscribers()) {
-    onMessage(level, line);
+    onMessage(level, std::string(text));
     return;
   }
-  std::cerr << "log " << LogLevelName(level) << ' ' << line << '\n';
+  WriteToStandardError(level, text);
 }
 
 namespace {
@@ -33,7 +38,7 @@ void WriteToCurrent(LogLevel level, std::string_view text) {
     engine->log().Write(level, text);
     return;
   }
-  std::cerr << "log " << LogLevelName(level) << ' ' << text << '\n';
+  WriteToStandardError(level, text);
 }
 }  // namespace
 
