@@ -26,7 +26,7 @@ void ScreenSlot::Load(std::string_view name) {
   // A retained screen is shown again even when something left it visible, so a name never
   // gets a second retained instance.
   if (auto retained = retained_.find(name); retained != retained_.end()) {
-    retained->second->SetActive(true);
+    retained->second.SetInfosValue(true);
     SetCurrent(name);
     return;
   }
@@ -38,7 +38,7 @@ void ScreenSlot::Load(std::string_view name) {
   }
   engine::GameObject* created = scene.Instantiate(info->obj, container_);
   if (info->dontDestroy)
-    retained_.emplace(std::string(name), created);
+    retained_.emplace(std::string(name), PanelComponents(*created));
   else
     instance_ = created;
   SetCurrent(name);
@@ -51,8 +51,8 @@ void ScreenSlot::CloseCurrent() {
     return;
   }
   auto retained = retained_.find(current_);
-  if (retained == retained_.end() || !retained->second->activeSelf()) return;
-  retained->second->SetActive(false);
+  if (retained == retained_.end() || !retained->second.isShown()) return;
+  retained->second.SetInfosValue(false);
   SetCurrent("");
 }
 

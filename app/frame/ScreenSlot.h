@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "frame/ObjectInfo.h"
+#include "frame/PanelComponents.h"
 
 namespace engine {
 class GameObject;
@@ -43,8 +44,7 @@ class ScreenSlot {
   std::string current_;
   // The current instance when its template is not retained.
   engine::GameObject* instance_ = nullptr;
-  // The retained instances by name, shown and hidden rather than destroyed.
-  std::map<std::string, engine::GameObject*, std::less<>> retained_;
+  std::map<std::string, PanelComponents, std::less<>> retained_;
 };
 
 }  // namespace glint
