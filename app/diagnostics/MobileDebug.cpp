@@ -38,16 +38,6 @@ void DestroyLines(engine::GameObject& container) {
   for (const auto& line : container.children()) container.scene().Destroy(*line);
 }
 
-// "void glint::DataManager::LoadObsolete()" gives "LoadObsolete".
-std::string_view BareFunctionName(std::string_view signature) {
-  signature = signature.substr(0, signature.find('('));
-  if (const std::size_t space = signature.rfind(' '); space != std::string_view::npos)
-    signature.remove_prefix(space + 1);
-  if (const std::size_t scope = signature.rfind("::"); scope != std::string_view::npos)
-    signature.remove_prefix(scope + 2);
-  return signature;
-}
-
 }  // namespace
 
 MobileDebug::MobileDebug(engine::GameObject* debugContent, engine::GameObject* scrollView,
@@ -128,8 +118,8 @@ MobileDebug* MobileDebug::Console() {
   return state != nullptr ? state->console : nullptr;
 }
 
-std::string MobileDebug::WithCaller(const std::string& text, const std::source_location& caller) {
-  return "(" + std::string(BareFunctionName(caller.function_name())) + ") " + text;
+std::string MobileDebug::WithCaller(const std::string& text, std::string_view caller) {
+  return "(" + std::string(caller) + ") " + text;
 }
 
 void MobileDebug::Write(engine::LogLevel level, const std::string& text) {

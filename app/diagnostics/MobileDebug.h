@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -52,20 +51,20 @@ class MobileDebug : public engine::Component {
     Write(engine::LogLevel::Error, TextOf(message));
   }
   // As above, with the calling function's name in parentheses before the message. The caller
-  // is found from where the call is written, so it is always the direct caller.
+  // is found from where the call is written, so it is always the direct caller. The builtin
+  // rather than std::source_location: clang 14 cannot build the latter with libstdc++ 12.
   template <typename Message>
-  static void LogDiagnostics(const Message& message,
-                             std::source_location caller = std::source_location::current()) {
+  static void LogDiagnostics(const Message& message, const char* caller = __builtin_FUNCTION()) {
     Write(engine::LogLevel::Info, WithCaller(TextOf(message), caller));
   }
   template <typename Message>
   static void LogWarningDiagnostics(const Message& message,
-                                    std::source_location caller = std::source_location::current()) {
+                                    const char* caller = __builtin_FUNCTION()) {
     Write(engine::LogLevel::Warning, WithCaller(TextOf(message), caller));
   }
   template <typename Message>
   static void LogErrorDiagnostics(const Message& message,
-                                  std::source_location caller = std::source_location::current()) {
+                                  const char* caller = __builtin_FUNCTION()) {
     Write(engine::LogLevel::Error, WithCaller(TextOf(message), caller));
   }
 
@@ -92,7 +91,7 @@ class MobileDebug : public engine::Component {
       return text.str();
     }
   }
-  static std::string WithCaller(const std::string& text, const std::source_location& caller);
+  static std::string WithCaller(const std::string& text, std::string_view caller);
   static void Write(engine::LogLevel level, const std::string& text);
 
   bool isActive_ = true;
