@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppSession.h"
+#include "KeptAt.h"
 #include "RecordingPreferences.h"
 #include "engine/Engine.h"
 #include "headless/HeadlessPlatform.h"
@@ -20,6 +21,7 @@ namespace {
 
 using glint::DataManager;
 using glint::test::AppSession;
+using glint::test::KeptAt;
 using glint::test::RecordingPreferences;
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -48,21 +50,6 @@ std::vector<std::string> OwnEntries(const std::vector<std::string>& journal) {
         (entry.starts_with("set ") && IsOwnKey(std::string_view(entry).substr(4))))
       own.push_back(entry);
   return own;
-}
-
-// The key that the error lines say the original text is kept under; empty when they name none
-// or disagree.
-std::string KeptAt(const std::vector<std::string>& errorLines) {
-  constexpr std::string_view kMark = "se conserva en ";
-  std::string kept;
-  for (const std::string& line : errorLines) {
-    const std::size_t at = line.find(kMark);
-    if (at == std::string::npos) continue;
-    std::string key = line.substr(at + kMark.size());
-    if (!kept.empty() && key != kept) return {};
-    kept = std::move(key);
-  }
-  return kept;
 }
 
 // The log lines that name one of this subsystem's records.
