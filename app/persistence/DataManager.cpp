@@ -1,8 +1,10 @@
 #include "persistence/DataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <ratio>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -16,6 +18,13 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 engine::Preferences& Store() { return engine::Engine::Current().platform().preferences(); }
+
+// The shortest text that reads back as the same float.
+std::string FloatText(float value) {
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return std::string(digits, static_cast<std::size_t>(end - digits));
+}
 }  // namespace
 
 void DataManager::OnCreate() {
@@ -58,14 +67,24 @@ std::optional<std::string> DataManager::StoredText(std::string_view key) {
   engine::Preferences& store = Store();
   if (!store.HasKey(key)) return std::nullopt;
   std::optional<std::string> text = store.GetString(key);
-  if (!text) LogUnreadable(key, "local", "the stored value is not a text");
-  return text;
+  if (text) return text;
+  // A number under a record key is still kept, as its text, before a save replaces it.
+  std::optional<std::string> number;
+  if (const std::optional<int> whole = store.GetInt(key))
+    number = std::to_string(*whole);
+  else if (const std::optional<float> real = store.GetFloat(key))
+    number = FloatText(*real);
+  LogUnreadable(key, "local", "the stored value is not a text",
+                number ? KeepUnread(key, "local", std::move(*number)) : std::string());
+  return std::nullopt;
 }
 
 void DataManager::LogUnreadable(std::string_view key, std::string_view copy,
-                                const std::string& error) {
+                                const std::string& error, const std::string& keptAt) {
   engine::LogError("Error: el registro " + std::string(key) + " de la copia " + std::string(copy) +
-                   " no se puede leer (" + error + "); se usa uno nuevo");
+                   " no se puede leer (" + error + "); se usa uno nuevo" +
+                   (keptAt.empty() ? "; el original no se puede conservar"
+                                   : " y el original se conserva en " + keptAt));
 }
 
 std::int64_t DataManager::UtcTicksNow() {
@@ -80,6 +99,7 @@ void DataManager::SaveAllUserData() {
   data->userDatasToSave.clear();
   {
     engine::PreferencesTransaction transaction(Store());
+    data->WriteUnreadTexts();
     data->onSaveUserData();
     SavePrefsData(UserData{.ticks = UtcTicksNow()});
   }

@@ -23,6 +23,12 @@ namespace glint {
 // The one persistence mechanism: every manager with state registers a save and a load handler
 // here, and the handlers pass their records through the operations below. Records live in the
 // device's preferences store as JSON under their keys.
+//
+// A stored record that does not read whole is loaded with what can be read, and its text is
+// kept aside under KEY + ".unreadable." + COPY + "." + 16 hex digits of the text's FNV-1a hash
+// (COPY is "local" or "cloud"), written with every full save so that the save that replaces the
+// record never loses it. No load or upload reads these keys; a different text gets a key of its
+// own, so an earlier one is never replaced.
 class DataManager : public SingletonAsset<DataManager> {
  public:
   // The time of the last local save.
@@ -48,7 +54,8 @@ class DataManager : public SingletonAsset<DataManager> {
   // before returning.
   template <UserDataRecord T>
   static void LoadUserData(const std::function<void(const T&)>& callback);
-  // The locally stored record, or a fresh one when the store has none (or an unreadable one).
+  // The locally stored record, or a fresh one when the store has none; of a stored text that
+  // does not read whole, what can be read (the text is kept aside).
   template <UserDataRecord T>
   static T LoadPrefsData();
 
@@ -94,7 +101,17 @@ class DataManager : public SingletonAsset<DataManager> {
   static void WritePrefsText(std::string_view key, const std::string& text);
   // The stored text under the key, when there is one.
   static std::optional<std::string> StoredText(std::string_view key);
-  static void LogUnreadable(std::string_view key, std::string_view copy, const std::string& error);
+  static void LogUnreadable(std::string_view key, std::string_view copy, const std::string& error,
+                            const std::string& keptAt);
+  static void LogFaults(std::string_view key, std::string_view copy,
+                        const std::vector<engine::RecordFault>& faults, const std::string& keptAt);
+  // Keeps a record text that did not read whole for every later full save; returns its key.
+  static std::string KeepUnread(std::string_view key, std::string_view copy, std::string text);
+  // The side key for the text: the first one that is free or already holds this very text.
+  std::string UnreadKeyFor(std::string_view key, std::string_view copy,
+                           const std::string& text) const;
+  // Writes the kept texts; part of the full save's transaction.
+  void WriteUnreadTexts() const;
   static void LoadLocalUserData();
   // Every record of the last save reads back from the store as it was written.
   bool LastSaveIsStored() const;
@@ -104,6 +121,8 @@ class DataManager : public SingletonAsset<DataManager> {
 
   // The legacy file read at this start-up, deleted once its state is saved.
   std::optional<LegacySaveFile> obsoleteFile_;
+  // The record texts that did not read whole at this start-up, by side key.
+  std::map<std::string, std::string, std::less<>> unreadTexts_;
 };
 
 template <UserDataRecord T>
@@ -121,11 +140,15 @@ void DataManager::SavePrefsData(const T& record) {
 template <UserDataRecord T>
 T DataManager::ReadOrFresh(std::optional<std::string> text, std::string_view copy) {
   if (!text) return T{};
-  std::string error;
-  std::optional<T> record = engine::RecordFromText<T>(*text, error);
-  if (record) return std::move(*record);
-  LogUnreadable(T::key, copy, error);
-  return T{};
+  engine::RecordRead<T> read = engine::ReadRecordText<T>(*text);
+  if (read.record && read.faults.empty()) return std::move(*read.record);
+  const std::string keptAt = KeepUnread(T::key, copy, std::move(*text));
+  if (!read.record) {
+    LogUnreadable(T::key, copy, read.error, keptAt);
+    return T{};
+  }
+  LogFaults(T::key, copy, read.faults, keptAt);
+  return std::move(*read.record);
 }
 
 template <UserDataRecord T>

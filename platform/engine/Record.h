@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -40,8 +42,19 @@ concept Record = std::is_default_constructible_v<T> && requires {
 
 template <Record T>
 RecordJson RecordToJson(const T& record);
-template <Record T>
-std::optional<T> RecordFromJson(const RecordJson& json, std::string& error);
+
+// A part of a stored record that a read could not take: a list element that is left out, or a
+// member that keeps the fresh record's value.
+struct RecordFault {
+  // Where, e.g. `member "chains": element 1`.
+  std::string part;
+  // Why, e.g. `member "ch": not a 32-bit integer`.
+  std::string reason;
+  // The part is a list element and is left out; otherwise it is a member left fresh.
+  bool dropped = false;
+
+  std::string Describe() const { return part + ": " + reason; }
+};
 
 namespace detail {
 
@@ -91,40 +104,80 @@ bool ReadInteger(const RecordJson& json, Integer& out) {
   return true;
 }
 
+template <Record T>
+bool ReadFields(const RecordJson& json, T& record, std::string& reason,
+                std::vector<RecordFault>& faults);
+
+// Reads one value. A value of the wrong kind as a whole leaves `out` as it was and gives the
+// reason; the wrong parts of a nested record or a list go to `faults` and the rest is read.
 template <typename T>
-bool ReadValue(const RecordJson& json, T& out, std::string& error) {
+bool ReadValue(const RecordJson& json, T& out, std::string& reason,
+               std::vector<RecordFault>& faults) {
   if constexpr (std::is_same_v<T, bool>) {
-    if (!json.is_boolean()) return Fail(error, "not a boolean");
+    if (!json.is_boolean()) return Fail(reason, "not a boolean");
     out = json.get<bool>();
   } else if constexpr (std::is_enum_v<T>) {
     std::underlying_type_t<T> value{};
-    if (!ReadInteger(json, value)) return Fail(error, "not an enumeration value");
+    if (!ReadInteger(json, value)) return Fail(reason, "not an enumeration value");
     out = static_cast<T>(value);
   } else if constexpr (std::is_integral_v<T>) {
     if (!ReadInteger(json, out))
-      return Fail(error, "not a " + std::to_string(sizeof(T) * 8) + "-bit integer");
+      return Fail(reason, "not a " + std::to_string(sizeof(T) * 8) + "-bit integer");
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!json.is_number()) return Fail(error, "not a number");
+    if (!json.is_number()) return Fail(reason, "not a number");
     out = json.get<T>();
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!json.is_string()) return Fail(error, "not a text");
+    if (!json.is_string()) return Fail(reason, "not a text");
     out = json.get<std::string>();
   } else if constexpr (Record<T>) {
-    std::optional<T> nested = RecordFromJson<T>(json, error);
-    if (!nested) return false;
-    out = std::move(*nested);
+    T nested;
+    if (!ReadFields(json, nested, reason, faults)) return false;
+    out = std::move(nested);
   } else {
     static_assert(IsList<T>::value, "a record field of a kind records cannot store");
-    if (!json.is_array()) return Fail(error, "not a list");
+    if (!json.is_array()) return Fail(reason, "not a list");
     T list;
-    for (const RecordJson& element : json) {
+    for (std::size_t index = 0; index < json.size(); ++index) {
+      // An element is kept only whole: a chain with one unreadable member is not the chain.
       typename T::value_type value{};
-      if (!ReadValue(element, value, error))
-        return Fail(error, "element " + std::to_string(list.size()) + ": " + error);
-      list.push_back(std::move(value));
+      std::string elementReason;
+      std::vector<RecordFault> elementFaults;
+      const bool read = ReadValue(json[index], value, elementReason, elementFaults);
+      if (read && elementFaults.empty()) {
+        list.push_back(std::move(value));
+        continue;
+      }
+      if (read) {
+        elementReason = elementFaults.front().Describe();
+        for (std::size_t more = 1; more < elementFaults.size(); ++more)
+          elementReason += "; " + elementFaults[more].Describe();
+      }
+      faults.push_back({"element " + std::to_string(index), std::move(elementReason), true});
     }
     out = std::move(list);
   }
+  return true;
+}
+
+// Reads every listed member the object has; a member that cannot be read keeps its value.
+template <Record T>
+bool ReadFields(const RecordJson& json, T& record, std::string& reason,
+                std::vector<RecordFault>& faults) {
+  if (!json.is_object()) return Fail(reason, "not a JSON object");
+  auto readField = [&](const auto& field) {
+    const auto found = json.find(field.name);
+    if (found == json.end()) return;
+    const std::string member = "member \"" + std::string(field.name) + "\"";
+    std::string memberReason;
+    std::vector<RecordFault> memberFaults;
+    if (!ReadValue(*found, record.*(field.member), memberReason, memberFaults))
+      memberFaults.push_back({member, std::move(memberReason), false});
+    else
+      for (RecordFault& fault : memberFaults) fault.part = member + ": " + fault.part;
+    faults.insert(faults.end(), std::make_move_iterator(memberFaults.begin()),
+                  std::make_move_iterator(memberFaults.end()));
+  };
+  std::apply([&](const auto&... field) { (readField(field), ...); }, T::Fields());
   return true;
 }
 
@@ -149,39 +202,45 @@ std::string RecordToText(const T& record) {
   return RecordToJson(record).dump(-1, ' ', false, RecordJson::error_handler_t::replace);
 }
 
-// Reads a record from a JSON object. Members the object lacks keep the fresh record's values and
-// members the record does not list are ignored. A listed member of the wrong kind makes the
-// whole record unreadable: the result is empty and `error` says which member.
+// What a read took from a record text.
 template <Record T>
-std::optional<T> RecordFromJson(const RecordJson& json, std::string& error) {
-  if (!json.is_object()) {
-    error = "not a JSON object";
-    return std::nullopt;
-  }
-  T record;
-  bool valid = true;
-  auto readField = [&](const auto& field) {
-    if (!valid) return;
-    const auto found = json.find(field.name);
-    if (found == json.end()) return;
-    if (detail::ReadValue(*found, record.*(field.member), error)) return;
-    error = "member \"" + std::string(field.name) + "\": " + error;
-    valid = false;
-  };
-  std::apply([&](const auto&... field) { (readField(field), ...); }, T::Fields());
-  if (!valid) return std::nullopt;
-  return record;
-}
+struct RecordRead {
+  // Empty only when the text is not a JSON object at all; `error` says why.
+  std::optional<T> record;
+  std::string error;
+  // Each part left out or left fresh, in text order.
+  std::vector<RecordFault> faults;
+};
 
-// Parses the text of a record; see RecordFromJson.
+// Reads what can be read of a record text. Members the text lacks keep the fresh record's values
+// and members the record does not list are ignored. A member of the wrong kind keeps its fresh
+// value; a list element with anything wrong in it is left out; each is a fault.
 template <Record T>
-std::optional<T> RecordFromText(std::string_view text, std::string& error) {
+RecordRead<T> ReadRecordText(std::string_view text) {
+  RecordRead<T> read;
   const RecordJson json = RecordJson::parse(text, nullptr, false);
   if (json.is_discarded()) {
-    error = "not valid JSON";
+    read.error = "not valid JSON";
+    return read;
+  }
+  T record;
+  if (detail::ReadFields(json, record, read.error, read.faults)) read.record = std::move(record);
+  return read;
+}
+
+// The record only when all of the text reads; otherwise empty, and `error` says the first fault.
+template <Record T>
+std::optional<T> RecordFromText(std::string_view text, std::string& error) {
+  RecordRead<T> read = ReadRecordText<T>(text);
+  if (!read.record) {
+    error = std::move(read.error);
     return std::nullopt;
   }
-  return RecordFromJson<T>(json, error);
+  if (!read.faults.empty()) {
+    error = read.faults.front().Describe();
+    return std::nullopt;
+  }
+  return std::move(read.record);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppSession.h"
+#include "KeptAt.h"
 #include "RecordingPreferences.h"
 #include "engine/Engine.h"
 #include "headless/HeadlessPlatform.h"
@@ -20,12 +21,14 @@ namespace {
 
 using glint::DataManager;
 using glint::test::AppSession;
+using glint::test::KeptAt;
 using glint::test::RecordingPreferences;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Optional;
+using ::testing::StartsWith;
 
 constexpr const char* kHuntKey = "ShinyManager+UserData";
 constexpr const char* kTimerKey = "TimeManager+UserData";
@@ -155,19 +158,18 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsLoggedAndLoadedFreshWhileTheOthersLo
     const char* what;
     void (*store)(engine::Preferences& prefs);
     const char* reason;
+    const char* kept;
   };
   for (const Case& c : {
            Case{"not JSON", [](engine::Preferences& p) { p.SetString(kHuntKey, "{\"chain\":"); },
-                "not valid JSON"},
+                "not valid JSON", "{\"chain\":"},
            Case{"not an object", [](engine::Preferences& p) { p.SetString(kHuntKey, "[40]"); },
-                "not a JSON object"},
-           Case{"a member of the wrong kind",
-                [](engine::Preferences& p) {
-                  p.SetString(kHuntKey, R"({"gameSelected":1,"chain":"40"})");
-                },
-                "member \"chain\": not a 32-bit integer"},
+                "not a JSON object", "[40]"},
            Case{"not a text", [](engine::Preferences& p) { p.SetInt(kHuntKey, 40); },
-                "the stored value is not a text"},
+                "the stored value is not a text", "40"},
+           Case{"a number that is not whole",
+                [](engine::Preferences& p) { p.SetFloat(kHuntKey, 0.8f); },
+                "the stored value is not a text", "0.8"},
        }) {
     auto store = std::make_shared<engine::MemoryPreferences>();
     c.store(*store);
@@ -182,7 +184,86 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsLoggedAndLoadedFreshWhileTheOthersLo
                 ElementsAre(AllOf(HasSubstr(kHuntKey), HasSubstr(c.reason))))
         << c.what;
     EXPECT_THAT(session.Lines(engine::LogLevel::Info), Contains("Terminamos carga")) << c.what;
+
+    session.Quit();
+    const std::string keptAt = KeptAt(session.Lines(engine::LogLevel::Error));
+    EXPECT_THAT(keptAt, StartsWith(std::string(kHuntKey) + ".unreadable.local.")) << c.what;
+    EXPECT_THAT(store->GetString(keptAt), Optional(std::string(c.kept))) << c.what;
   }
+}
+
+TEST_F(DataManagerTest, ARecordThatReadsInPartIsLoadedAsFarAsItReadsAndItsTextOutlivesTheSave) {
+  struct Case {
+    const char* what;
+    const char* key;
+    const char* text;
+    const char* savedText;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"a count past the 32-bit range in one chain",
+       kChainsKey,
+       R"({"chains":[{"n":"a","ch":5,"g":0,"m":0,"d":"","t":""},{"n":"b","ch":4294967296}],)"
+       R"("numChains":2})",
+       R"({"chains":[{"n":"a","ch":5,"g":0,"m":0,"d":"","t":""}],"numChains":2})",
+       {"se descarta member \"chains\": element 1 (member \"ch\": not a 32-bit integer)"}},
+      {"a bad member in a nested record",
+       kChainsKey,
+       R"({"chains":[{"n":["x"]},{"n":"b","ch":3,"g":0,"m":0,"d":"","t":""}],"numChains":2})",
+       R"({"chains":[{"n":"b","ch":3,"g":0,"m":0,"d":"","t":""}],"numChains":2})",
+       {"se descarta member \"chains\": element 0 (member \"n\": not a text)"}},
+      {"a null list",
+       kChainsKey,
+       R"({"chains":null,"numChains":7})",
+       R"({"chains":[],"numChains":7})",
+       {"member \"chains\" no se puede leer y queda nuevo (not a list)"}},
+      {"a member of the wrong kind",
+       kHuntKey,
+       R"({"gameSelected":1,"chain":"40"})",
+       R"({"gameSelected":1,"modeSelected":0,"shinyCharm":false,"chain":0,"view1":true,)"
+       R"("percent":false})",
+       {"member \"chain\" no se puede leer y queda nuevo (not a 32-bit integer)"}},
+      {"text that is not JSON",
+       kChainsKey,
+       R"({"chains":[{"n":"a"})",
+       R"({"chains":[],"numChains":0})",
+       {"no se puede leer (not valid JSON); se usa uno nuevo"}},
+  };
+  for (const Case& c : cases) {
+    auto store = std::make_shared<engine::MemoryPreferences>();
+    store->SetString(c.key, c.text);
+    AppSession session(store);
+    session.Boot();
+    session.Quit();
+
+    const std::vector<std::string> errors = session.Lines(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), c.lines.size()) << c.what;
+    for (std::size_t i = 0; i < errors.size(); ++i)
+      EXPECT_THAT(errors[i], AllOf(HasSubstr(c.key), HasSubstr(c.lines[i]))) << c.what;
+    EXPECT_THAT(store->GetString(c.key), Optional(std::string(c.savedText))) << c.what;
+    const std::string keptAt = KeptAt(errors);
+    EXPECT_THAT(keptAt, StartsWith(std::string(c.key) + ".unreadable.local.")) << c.what;
+    EXPECT_THAT(store->GetString(keptAt), Optional(std::string(c.text))) << c.what;
+  }
+}
+
+TEST_F(DataManagerTest, AnUnreadableCloudRecordIsKeptInTheLocalStoreAndNeverCollectedForTheCloud) {
+  session_.Boot();
+  DataManager& data = *DataManager::Instance();
+  data.hasServerPriority = true;
+  const std::string cloudText = R"({"t":"forty"})";
+  data.userDatasLoaded.emplace(kTimerKey, cloudText);
+  int loaded = -1;
+  DataManager::LoadUserData<glint::TimeManager::UserData>(
+      [&](const glint::TimeManager::UserData& record) { loaded = record.t; });
+  EXPECT_EQ(loaded, 0);
+
+  session_.Quit();
+  const std::string keptAt = KeptAt(session_.Lines(engine::LogLevel::Error));
+  EXPECT_THAT(keptAt, StartsWith(std::string(kTimerKey) + ".unreadable.cloud."));
+  EXPECT_THAT(store_->GetString(keptAt), Optional(cloudText));
+  for (const auto& [key, text] : data.userDatasToSave)
+    EXPECT_EQ(key.find(".unreadable."), std::string::npos) << key << " would be uploaded";
 }
 
 TEST(DataManagerAloneTest, WithoutSaveHandlersNotEvenTheTimestampIsWritten) {

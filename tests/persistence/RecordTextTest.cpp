@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "chains/ChainManager.h"
 #include "engine/Record.h"
@@ -12,6 +14,7 @@
 
 namespace {
 
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
 using Hunt = glint::ShinyManager::UserData;
@@ -134,6 +137,116 @@ TEST(RecordTextTest, TextThatIsNotValidForItsRecordIsRefusedWithTheReason) {
     EXPECT_FALSE(engine::RecordFromText<Chains>(c.text, error).has_value()) << c.text;
     EXPECT_EQ(error, c.reason) << c.text;
   }
+}
+
+// A fault as (part, reason, dropped), for comparing whole lists.
+using Fault = std::tuple<std::string, std::string, bool>;
+
+std::vector<Fault> Faults(const std::vector<engine::RecordFault>& faults) {
+  std::vector<Fault> plain;
+  for (const engine::RecordFault& fault : faults)
+    plain.emplace_back(fault.part, fault.reason, fault.dropped);
+  return plain;
+}
+
+TEST(RecordTextTest, AChainListWithBadPartsKeepsEveryOtherChainAndNamesEachFault) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<std::string> names;
+    int numChains;
+    std::vector<Fault> faults;
+  };
+  const Case cases[] = {
+      {"a count past the 32-bit range",
+       R"({"chains":[{"n":"a","ch":1},{"n":"b","ch":4294967296},{"n":"c"}],"numChains":3})",
+       {"a", "c"},
+       3,
+       {{"member \"chains\": element 1", "member \"ch\": not a 32-bit integer", true}}},
+      {"an element that is not a record",
+       R"({"chains":[null,{"n":"a"}],"numChains":2})",
+       {"a"},
+       2,
+       {{"member \"chains\": element 0", "not a JSON object", true}}},
+      {"every bad member of an element is named",
+       R"({"chains":[{"n":7,"ch":1,"g":"x"},{"n":"b"}],"numChains":2})",
+       {"b"},
+       2,
+       {{"member \"chains\": element 0",
+         "member \"n\": not a text; member \"g\": not a 32-bit integer", true}}},
+      {"a null list",
+       R"({"chains":null,"numChains":4})",
+       {},
+       4,
+       {{"member \"chains\"", "not a list", false}}},
+      {"a member of the wrong kind",
+       R"({"chains":[{"n":"a"}],"numChains":"4"})",
+       {"a"},
+       0,
+       {{"member \"numChains\"", "not a 32-bit integer", false}}},
+  };
+  for (const Case& c : cases) {
+    const engine::RecordRead<Chains> read = engine::ReadRecordText<Chains>(c.text);
+    ASSERT_TRUE(read.record.has_value()) << c.what << ": " << read.error;
+    std::vector<std::string> names;
+    for (const auto& chain : read.record->chains) names.push_back(chain.n);
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_EQ(read.record->numChains, c.numChains) << c.what;
+    EXPECT_THAT(Faults(read.faults), ElementsAreArray(c.faults)) << c.what;
+  }
+}
+
+struct Inner {
+  int a = 1;
+  int b = 2;
+  static constexpr auto Fields() {
+    return std::tuple{engine::Field("a", &Inner::a), engine::Field("b", &Inner::b)};
+  }
+};
+
+struct Outer {
+  Inner inner;
+  int count = 0;
+  static constexpr auto Fields() {
+    return std::tuple{engine::Field("inner", &Outer::inner), engine::Field("count", &Outer::count)};
+  }
+};
+
+TEST(RecordTextTest, ANestedRecordKeepsTheMembersThatReadAndOnlyItsBadOnesFresh) {
+  struct Case {
+    const char* text;
+    int a, b;
+    std::vector<Fault> faults;
+  };
+  for (const Case& c : {
+           Case{R"({"inner":{"a":"x","b":5},"count":3})",
+                1,
+                5,
+                {{"member \"inner\": member \"a\"", "not a 32-bit integer", false}}},
+           Case{R"({"inner":[5],"count":3})",
+                1,
+                2,
+                {{"member \"inner\"", "not a JSON object", false}}},
+       }) {
+    const engine::RecordRead<Outer> read = engine::ReadRecordText<Outer>(c.text);
+    ASSERT_TRUE(read.record.has_value()) << c.text << ": " << read.error;
+    EXPECT_EQ(read.record->inner.a, c.a) << c.text;
+    EXPECT_EQ(read.record->inner.b, c.b) << c.text;
+    EXPECT_EQ(read.record->count, 3) << c.text;
+    EXPECT_THAT(Faults(read.faults), ElementsAreArray(c.faults)) << c.text;
+  }
+}
+
+TEST(RecordTextTest, OnlyTextThatIsNoRecordAtAllReadsAsNothing) {
+  for (const char* text : {"", "{\"chains\":[", "[1,2]", "null"}) {
+    const engine::RecordRead<Chains> read = engine::ReadRecordText<Chains>(text);
+    EXPECT_FALSE(read.record.has_value()) << text;
+    EXPECT_FALSE(read.error.empty()) << text;
+  }
+  const engine::RecordRead<Chains> good =
+      engine::ReadRecordText<Chains>(R"({"chains":[{"n":"a"}],"numChains":1})");
+  ASSERT_TRUE(good.record.has_value()) << good.error;
+  EXPECT_TRUE(good.faults.empty());
 }
 
 }  // namespace

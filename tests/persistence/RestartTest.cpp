@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppSession.h"
+#include "KeptAt.h"
 #include "RecordingPreferences.h"
 #include "TempFolder.h"
 #include "chains/ChainManager.h"
@@ -19,7 +20,9 @@ using glint::ChainManager;
 using glint::ShinyManager;
 using glint::TimeManager;
 using glint::test::AppSession;
+using glint::test::KeptAt;
 using ::testing::IsEmpty;
+using ::testing::Optional;
 
 struct SavedChain {
   std::string name, date, time;
@@ -88,6 +91,43 @@ TEST(RestartTest, ASecondAppOnTheSameStoreBringsEverythingBackAndWritesNothingWh
   for (const std::string& entry : store->journal)
     EXPECT_EQ(entry.find("+UserData"), std::string::npos) << entry << " written while loading";
   EXPECT_THAT(second.Lines(engine::LogLevel::Warning), IsEmpty());
+}
+
+// Boots an app on the store, quits it and returns where its one unreadable record text is kept.
+std::string StartAndQuit(const std::shared_ptr<engine::Preferences>& store) {
+  AppSession session(store);
+  session.Boot();
+  session.Quit();
+  return KeptAt(session.Lines(engine::LogLevel::Error));
+}
+
+TEST(RestartTest, EveryDistinctUnreadableTextOutlivesLaterGoodSavesAndOtherBadStarts) {
+  glint::test::TempFolder folder;
+  const std::shared_ptr<engine::Preferences> store = sqlite::OpenPreferencesStore(folder.path());
+  const std::string key(ChainManager::UserData::key);
+  const std::string first = R"({"chains":[{"n":"a"},{"n":"b","ch":4294967296}],"numChains":2})";
+  const std::string second = R"({"chains":[{"n":"c"},{"n":"d","ch":-4294967296}],"numChains":2})";
+
+  store->SetString(key, first);
+  const std::string firstKept = StartAndQuit(store);
+  ASSERT_FALSE(firstKept.empty());
+  EXPECT_EQ(StartAndQuit(store), "") << "the saved record reads whole";
+  store->SetString(key, second);
+  const std::string secondKept = StartAndQuit(store);
+  EXPECT_NE(secondKept, firstKept);
+  store->SetString(key, first);
+  EXPECT_EQ(StartAndQuit(store), firstKept) << "the same text is kept once";
+  EXPECT_THAT(store->GetString(firstKept), Optional(first));
+  EXPECT_THAT(store->GetString(secondKept), Optional(second));
+
+  // A side key that already holds another text is never taken over.
+  store->SetString(firstKept, "another text");
+  store->SetString(key, first);
+  const std::string clashKept = StartAndQuit(store);
+  EXPECT_NE(clashKept, firstKept);
+  EXPECT_NE(clashKept, secondKept);
+  EXPECT_THAT(store->GetString(clashKept), Optional(first));
+  EXPECT_THAT(store->GetString(firstKept), Optional(std::string("another text")));
 }
 
 }  // namespace
