@@ -19,6 +19,17 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The headless clock runs in UTC; the window's is the machine's own.
+  std::optional<std::chrono::system_clock::time_point> start;
+  if (options->now) {
+    start = glint::StartClockTime(
+        *options->now, options->headless ? glint::ClockZone::Utc : glint::ClockZone::Local);
+    if (!start) {
+      std::cerr << "glint: --now gives a time the clock cannot hold\n" << glint::LaunchUsage();
+      return 2;
+    }
+  }
+
   if (options->headless) {
     if (!options->script) {
       std::cerr << "glint: --headless needs --script\n" << glint::LaunchUsage();
@@ -27,8 +38,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataFolder = options->dataDir.value_or("");
     headless::HeadlessPlatform platform(glint::OpenPreferences(dataFolder));
     platform.deviceFacts() = glint::BuildDeviceFacts(*options, dataFolder, {});
-    if (options->now)
-      platform.SetUtcNow(glint::StartClockTime(*options->now, glint::ClockZone::Utc));
+    if (start) platform.SetUtcNow(*start);
     const engine::Subscription effects = platform.onEffect.Subscribe(
         [](const std::string& line) { std::cout << line << std::endl; });
     headless::HeadlessAutomation automation(platform);
@@ -49,7 +59,6 @@ int main(int argc, char** argv) {
     std::cerr << "glint: no window could open; scripts run without one with --headless\n";
     return 1;
   }
-  if (options->now)
-    platform->SetUtcNow(glint::StartClockTime(*options->now, glint::ClockZone::Local));
+  if (start) platform->SetUtcNow(*start);
   return glint::RunSession(*platform, *platform, *options, [&] { platform->WaitForNextFrame(); });
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kDefaultDeviceId = "headless-device";
 }  // namespace
 
-std::chrono::system_clock::time_point StartClockTime(const StartClock& clock, ClockZone zone) {
+std::optional<std::chrono::system_clock::time_point> StartClockTime(const StartClock& clock,
+                                                                    ClockZone zone) {
+  using Clock = std::chrono::system_clock;
   std::tm parts{};
   parts.tm_year = clock.year - 1900;
   parts.tm_mon = clock.month - 1;
@@ -22,8 +24,16 @@ std::chrono::system_clock::time_point StartClockTime(const StartClock& clock, Cl
   parts.tm_min = clock.minute;
   parts.tm_sec = clock.second;
   parts.tm_isdst = -1;
+  // The conversion fills in the weekday only when it succeeds; -1 is also a valid time.
+  parts.tm_wday = -1;
   const std::time_t seconds = zone == ClockZone::Utc ? timegm(&parts) : std::mktime(&parts);
-  return std::chrono::system_clock::from_time_t(seconds);
+  if (parts.tm_wday < 0) return std::nullopt;
+  // Compared in whole seconds: in the clock's own unit the far ends would overflow.
+  const std::chrono::sys_seconds instant{std::chrono::seconds(seconds)};
+  if (instant < std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min()) ||
+      instant > std::chrono::floor<std::chrono::seconds>(Clock::time_point::max()))
+    return std::nullopt;
+  return std::chrono::time_point_cast<Clock::duration>(instant);
 }
 
 engine::DeviceFacts BuildDeviceFacts(const LaunchOptions& options,

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "automation/LaunchOptions.h"
 #include "engine/Platform.h"
@@ -13,7 +14,10 @@ namespace glint {
 // runs in UTC) or in the machine's own time zone.
 enum class ClockZone { Utc, Local };
 
-std::chrono::system_clock::time_point StartClockTime(const StartClock& clock, ClockZone zone);
+// The instant of a wall-clock start, or none when the clock cannot hold it (its range spans
+// some 584 years around 1970) or the time zone has no such local time.
+std::optional<std::chrono::system_clock::time_point> StartClockTime(const StartClock& clock,
+                                                                    ClockZone zone);
 
 // The device facts of this run: the identifier from the options or kept in the data folder,
 // the build's version, the data folder, and the culture of the options' language or else the

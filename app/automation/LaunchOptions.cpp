@@ -1,21 +1,29 @@
 #include "automation/LaunchOptions.h"
 
+#include <chrono>
 #include <cstdio>
+#include <string_view>
 
 namespace glint {
 
 namespace {
 
+constexpr std::string_view kStartClockShape = "dddd-dd-ddTdd:dd:dd";
+
 std::optional<StartClock> ParseStartClock(const std::string& text) {
+  if (text.size() != kStartClockShape.size()) return std::nullopt;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kStartClockShape[i] == 'd' ? !digit : text[i] != kStartClockShape[i]) return std::nullopt;
+  }
   StartClock clock;
-  char tail = 0;
-  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &clock.year, &clock.month,
-                               &clock.day, &clock.hour, &clock.minute, &clock.second, &tail);
-  if (read != 6 || text.size() != 19) return std::nullopt;
-  if (clock.month < 1 || clock.month > 12 || clock.day < 1 || clock.day > 31 || clock.hour > 23 ||
-      clock.minute > 59 || clock.second > 59 || clock.hour < 0 || clock.minute < 0 ||
-      clock.second < 0)
-    return std::nullopt;
+  std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &clock.year, &clock.month, &clock.day,
+              &clock.hour, &clock.minute, &clock.second);
+  // A day the calendar does not have, such as 31 February, is refused rather than rolled on.
+  const std::chrono::year_month_day date{std::chrono::year(clock.year),
+                                         std::chrono::month(static_cast<unsigned>(clock.month)),
+                                         std::chrono::day(static_cast<unsigned>(clock.day))};
+  if (!date.ok() || clock.hour > 23 || clock.minute > 59 || clock.second > 59) return std::nullopt;
   return clock;
 }
 

@@ -1,6 +1,8 @@
 #include "automation/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -30,6 +32,21 @@ bool ParseNumber(const std::string& text, T& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }
+
+// An amount of seconds: finite and not below zero, so a run always ends.
+bool ParseSeconds(const std::string& text, double& seconds) {
+  return ParseNumber(text, seconds) && std::isfinite(seconds) && seconds >= 0.0;
+}
+
+std::string NotSeconds(const char* command, const std::string& text) {
+  return std::string(command) + " takes a finite number of seconds, 0 or more, not \"" + text +
+         "\"";
+}
+
+// The wall clock's whole span: a longer pause could not be counted in the clock's own unit.
+constexpr double kLongestPauseSeconds = static_cast<double>(
+    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max())
+        .count());
 
 // The first word and the rest of the line after one space.
 std::pair<std::string, std::string> SplitFirst(const std::string& text) {
@@ -101,7 +118,7 @@ ScriptRunner::Outcome ScriptRunner::Frames(const std::string& rest) {
 
 ScriptRunner::Outcome ScriptRunner::Wait(const std::string& rest) {
   double seconds = 0.0;
-  if (!ParseNumber(Trim(rest), seconds) || seconds < 0.0) return Fail("wait takes seconds");
+  if (!ParseSeconds(Trim(rest), seconds)) return Fail(NotSeconds("wait", Trim(rest)));
   app_.RunFor(seconds);
   return Outcome::Continue;
 }
@@ -174,7 +191,11 @@ ScriptRunner::Outcome ScriptRunner::Key(const std::string& rest) {
 
 ScriptRunner::Outcome ScriptRunner::Pause(const std::string& rest) {
   double seconds = 0.0;
-  if (!ParseNumber(Trim(rest), seconds) || seconds < 0.0) return Fail("pause takes seconds");
+  if (!ParseSeconds(Trim(rest), seconds)) return Fail(NotSeconds("pause", Trim(rest)));
+  if (seconds > kLongestPauseSeconds)
+    return Fail("pause takes at most " +
+                std::to_string(static_cast<long long>(kLongestPauseSeconds)) + " seconds, not " +
+                Trim(rest));
   automation_.QueueNotice(engine::AppNotice::Pause);
   app_.RunFrames(1);
   automation_.AdvanceWallClock(std::chrono::microseconds(static_cast<long long>(seconds * 1e6)));

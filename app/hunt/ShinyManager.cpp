@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Saturate.h"
 #include "hunt/IntegerText.h"
 #include "persistence/DataManager.h"
 #include "persistence/legacy/LegacyMigration.h"
@@ -17,6 +18,9 @@ constexpr int kCounterMin = 0;
 constexpr int kCounterMax = 9999;
 
 int ClampCounter(int value) { return std::clamp(value, kCounterMin, kCounterMax); }
+
+// A loaded counter is not clamped, so a step from it may cross the 32-bit limits.
+int Stepped(int value, int step) { return engine::SaturateToInt(std::int64_t{value} + step); }
 
 int LastIndex(std::size_t count) { return static_cast<int>(count) - 1; }
 
@@ -186,12 +190,12 @@ void ShinyManager::StoreChainCandidate(int candidate) {
 
 void ShinyManager::IncreaseChain() {
   if (mode() == nullptr) return;
-  StoreChainCandidate(_chain + 1);
+  StoreChainCandidate(Stepped(_chain, 1));
 }
 
 void ShinyManager::DecreaseChain() {
   if (mode() == nullptr) return;
-  StoreChainCandidate(_chain - 1);
+  StoreChainCandidate(Stepped(_chain, -1));
 }
 
 void ShinyManager::ChangeChainValue(std::string_view valueText) {

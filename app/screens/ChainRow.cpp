@@ -100,7 +100,7 @@ void BuildCard(GameObject& row, ChainUI::Fields& fields) {
   const auto left = engine::ui::HorizontalAlign::Left;
   const auto right = engine::ui::HorizontalAlign::Right;
   // A long name takes a second line before it shrinks.
-  engine::ui::TextStyle name = theme::Title(36);
+  engine::ui::TextStyle name = theme::Typed(theme::Title(36));
   name.horizontal = left;
   name.vertical = engine::ui::VerticalAlign::Bottom;
   fields.name = &parts::AddLabel(body, "name", Layout::Box(164, 18, 284, 82), "", name);

@@ -61,10 +61,9 @@ SaveUI::Fields BuildNameField(GameObject& card) {
            .gameObject();
   auto& fieldObject =
       engine::ui::AddUiObject(boxObject, "inputField", Layout{{0, 0}, {1, 1}, {28, 0}, {-28, 0}});
-  engine::ui::TextStyle typed = theme::Title(34);
+  engine::ui::TextStyle typed = theme::Typed(theme::Title(34));
   typed.horizontal = engine::ui::HorizontalAlign::Left;
   typed.wrap = engine::ui::TextWrap::SingleLine;
-  typed.markup = engine::ui::TextMarkup::Plain;
   fieldObject.AddComponent<engine::ui::Text>("", typed);
   auto& field =
       fieldObject.AddComponent<InputFieldSelect>(engine::ui::ContentType::Standard, kNameLimit);

@@ -43,4 +43,9 @@ engine::ui::TextStyle OnAccent(float size) {
   return Style(size, size * 0.6f, kOnAccent, engine::ui::FontWeight::Bold);
 }
 
+engine::ui::TextStyle Typed(engine::ui::TextStyle style) {
+  style.markup = engine::ui::TextMarkup::Plain;
+  return style;
+}
+
 }  // namespace glint::theme

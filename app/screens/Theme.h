@@ -29,5 +29,7 @@ engine::ui::TextStyle Title(float size = 36.0f);
 engine::ui::TextStyle Body(float size = 30.0f);
 engine::ui::TextStyle Caption(float size = 24.0f);
 engine::ui::TextStyle OnAccent(float size = 34.0f);
+// The style for text a user typed: drawn as written, its angle brackets never read as tags.
+engine::ui::TextStyle Typed(engine::ui::TextStyle style);
 
 }  // namespace glint::theme

@@ -1,11 +1,10 @@
 #include "timer/TimeManager.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <limits>
 
 #include "engine/Engine.h"
+#include "engine/Saturate.h"
 #include "frame/RoutinesSingleton.h"
 #include "hunt/ShinyManager.h"
 #include "persistence/DataManager.h"
@@ -65,14 +64,14 @@ void TimeManager::AddTimeTimer(engine::LocalTime since) {
   // Whole seconds, cut towards zero; a clock thrown decades ahead stops at the largest duration.
   const std::int64_t seconds =
       std::chrono::duration_cast<std::chrono::seconds>(now - since).count();
-  const std::int64_t total = static_cast<std::int64_t>(timePassed_) + seconds;
-  timePassed_ = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+  timePassed_ = engine::SaturateToInt(std::int64_t{timePassed_} + seconds);
 }
 
 engine::Routine TimeManager::TimeCounter() {
   while (true) {
     co_await engine::WaitSeconds(kCounterStep);
-    ++timePassed_;
+    // A duration at the limit, stored or reached after a clock jump, stays there.
+    timePassed_ = engine::SaturateToInt(std::int64_t{timePassed_} + 1);
   }
 }
 

@@ -2,18 +2,22 @@
 
 #include <utility>
 
+#include "engine/ui/Utf8.h"
+
 namespace engine {
 
 void KeyboardState::StartTyping(const std::string& initialText) {
   phase_ = Phase::Typing;
   status_ = KeyboardStatus::Visible;
-  text_ = initialText;
+  text_ = ui::CleanUtf8(initialText);
   pending_.reset();
 }
 
 bool KeyboardState::Answer(KeyboardStatus status, const std::string& text) {
   if (phase_ != Phase::Typing || pending_) return false;
-  pending_ = {status, text};
+  // An answer that is not valid UTF-8 is cleaned as the store would clean it, so a renamed
+  // chain reads back after a restart as it was shown.
+  pending_ = {status, ui::CleanUtf8(text)};
   return true;
 }
 

@@ -5,14 +5,21 @@
 namespace engine {
 
 namespace {
-XmlElement Copy(const pugi::xml_node& node) {
-  XmlElement element;
+// Far deeper than any document we read, and shallow enough that copying the elements, and
+// destroying them later, stays well within the stack.
+constexpr int kMaxDepth = 256;
+
+// False when the elements nest deeper than the bound.
+bool Copy(const pugi::xml_node& node, int depth, XmlElement& element) {
+  if (depth > kMaxDepth) return false;
   element.name = node.name();
   for (const pugi::xml_attribute& attribute : node.attributes())
     element.attributes.emplace_back(attribute.name(), attribute.value());
-  for (const pugi::xml_node& child : node.children())
-    if (child.type() == pugi::node_element) element.children.push_back(Copy(child));
-  return element;
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() != pugi::node_element) continue;
+    if (!Copy(child, depth + 1, element.children.emplace_back())) return false;
+  }
+  return true;
 }
 }  // namespace
 
@@ -27,7 +34,12 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
     return document;
   }
   // A document without an element is refused by the parser, so a root always exists here.
-  document.root_ = Copy(parsed.document_element());
+  XmlElement root;
+  if (!Copy(parsed.document_element(), 1, root)) {
+    document.error_ = "elements nest deeper than " + std::to_string(kMaxDepth) + " levels";
+    return document;
+  }
+  document.root_ = std::move(root);
   return document;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Platform.h"
+#include "engine/Saturate.h"
 #include "headless/RecordingAudio.h"
 #include "headless/ScriptedKeyboard.h"
 
@@ -46,7 +47,9 @@ class HeadlessPlatform : public engine::Platform {
   void QueueEditKey(engine::EditKey key) { pending_.editKeys.push_back(key); }
   void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
   void SetUtcNow(std::chrono::system_clock::time_point now) { utcNow_ = now; }
-  void AdvanceWallClock(std::chrono::microseconds elapsed) { utcNow_ += elapsed; }
+  void AdvanceWallClock(std::chrono::microseconds elapsed) {
+    utcNow_ = engine::SaturatedAdvance(utcNow_, elapsed);
+  }
   // The pinned time zone of the local clock; UTC unless set.
   void SetUtcOffset(std::chrono::minutes offset) { utcOffset_ = offset; }
   ScriptedKeyboard& scriptedKeyboard() { return keyboard_; }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/Saturate.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "sdl/QuitSignals.h"
@@ -155,7 +156,7 @@ bool SdlPlatform::SaveScreenshot(engine::Scene& scene, const std::filesystem::pa
 }
 
 std::chrono::system_clock::time_point SdlPlatform::UtcNow() const {
-  return std::chrono::system_clock::now() + clockOffset_;
+  return engine::SaturatedAdvance(std::chrono::system_clock::now(), clockOffset_);
 }
 
 void SdlPlatform::SetUtcNow(std::chrono::system_clock::time_point now) {

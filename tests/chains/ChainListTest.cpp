@@ -61,6 +61,27 @@ TEST_F(ChainListTest, RowsShowTheSavedChainsInSaveOrderWithTheirGameAndMethod) {
   EXPECT_FLOAT_EQ(Top(*rows[2]) - Top(*rows[1]), glint::kChainRowHeight);
 }
 
+TEST_F(ChainListTest, ANameThatLooksLikeMarkupIsShownAsItWasTyped) {
+  struct Case {
+    std::string name;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"<color=#00000000>hidden</color>", "<color=#00000000>hidden</color>"},
+      {"<size=300>BIG</size>", "<size=300>BIG</size>"},
+      // Too long for the row: cut after 47 characters, whatever they are.
+      {"<b>" + std::string(50, 'w') + "</b>", "<b>" + std::string(44, 'w') + "\u2026"},
+  };
+  std::vector<Stored> stored;
+  for (const Case& c : cases) stored.push_back({c.name});
+  Start(stored);
+  OpenList();
+  for (const Case& c : cases) {
+    const auto* label = Part(Row(c.name), "OpenClose/name").GetComponent<engine::ui::Text>();
+    EXPECT_EQ(label->shownText(), c.shown) << c.name;
+  }
+}
+
 TEST_F(ChainListTest, AnEmptyListSaysSoUntilAChainIsSaved) {
   Start();
   OpenList();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,23 @@ TEST_F(SaveUITest, FocusingTheNameAgainSelectsItSoTypingReplacesIt) {
   Type("Day");
   EXPECT_EQ(Field().text(), "Day");
   EXPECT_EQ(chains().chainName(), "Day");
+}
+
+TEST_F(SaveUITest, ANameWithBytesThatAreNotUtf8IsKeptAsTheStoreWillReadItBack) {
+  const std::string raw = "Bad \xED\xA0\x80 \xFF";
+  struct Case {
+    const char* what;
+    std::function<void()> enter;
+  };
+  for (const Case& c :
+       {Case{"typed", [&] { Type(raw); }}, Case{"submitted", [&] { Field().SubmitText(raw); }}}) {
+    Start();
+    EndHunt();
+    c.enter();
+    Tap(Control("SaveChain"));
+    RunFrames(2);
+    EXPECT_THAT(SavedNames(), ElementsAre("Bad \uFFFD\uFFFD\uFFFD \uFFFD")) << c.what;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
+#include "automation/DeviceSetup.h"
 #include "automation/WidgetDump.h"
 
 namespace {
@@ -38,6 +42,12 @@ TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
       {"--now", "2026-03-01 10:20:30"},
       {"--now", "2026-13-01T10:20:30"},
       {"--now", "2026-03-01T10:20:30Z"},
+      {"--now", "2026-02-31T10:20:30"},
+      {"--now", "2025-02-29T10:20:30"},
+      {"--now", "2026-04-31T10:20:30"},
+      {"--now", "2026-03-01T24:00:00"},
+      {"--now", "-999-03-01T10:20:30"},
+      {"--now", "2026-03- 1T10:20:30"},
       {"--window", "wide"},
       {"--window", "10x10"},
   };
@@ -45,6 +55,33 @@ TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
     std::string error;
     EXPECT_FALSE(ParseLaunchOptions(arguments, error).has_value()) << arguments.front();
     EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(LaunchOptionsTest, TheLastDayOfEachMonthIsTakenLeapDaysIncluded) {
+  for (const char* now : {"2024-02-29T23:59:59", "2026-04-30T00:00:00", "2026-12-31T12:00:00"}) {
+    std::string error;
+    EXPECT_TRUE(ParseLaunchOptions({"--now", now}, error).has_value()) << now << ": " << error;
+  }
+}
+
+TEST(LaunchOptionsTest, AStartTheClockCannotHoldHasNoInstant) {
+  using Clock = std::chrono::system_clock;
+  struct Case {
+    glint::StartClock start;
+    std::optional<Clock::time_point> instant;
+  };
+  const Case cases[] = {
+      {{1677, 9, 21, 0, 12, 43}, std::nullopt},
+      {{1677, 9, 21, 0, 12, 44}, Clock::time_point(std::chrono::seconds(-9'223'372'036))},
+      {{2262, 4, 11, 23, 47, 16}, Clock::time_point(std::chrono::seconds(9'223'372'036))},
+      {{2262, 4, 11, 23, 47, 17}, std::nullopt},
+      {{0, 1, 1, 0, 0, 0}, std::nullopt},
+      {{9999, 12, 31, 23, 59, 59}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(glint::StartClockTime(c.start, glint::ClockZone::Utc), c.instant)
+        << c.start.year << "-" << c.start.month << "-" << c.start.day;
   }
 }
 

@@ -74,4 +74,12 @@ TEST_F(KeyboardStateTest, ReopeningDropsAnAnswerThatHasNotLanded) {
   EXPECT_EQ(keyboard_.text(), "second");
 }
 
+TEST_F(KeyboardStateTest, TextThatIsNotUtf8IsCleanedAsTheStoreWouldClean) {
+  keyboard_.Open("Old \xED\xA0\x80");
+  EXPECT_EQ(keyboard_.text(), "Old \uFFFD\uFFFD\uFFFD");
+  ASSERT_TRUE(keyboard_.Confirm("New \xFF"));
+  keyboard_.BeginFrame();
+  EXPECT_EQ(keyboard_.text(), "New \uFFFD");
+}
+
 }  // namespace

@@ -61,7 +61,20 @@ TEST_F(LanguageTest, ReadsEntriesInFileOrderWithEscapesAndSkipsForeignNodes) {
   EXPECT_EQ(table.GetTextById("B", LanguageType::UI), "");
 }
 
+// A table whose entries sit inside elements nested that deep.
+std::string NestedTable(int depth) {
+  std::string opening;
+  std::string closing;
+  for (int level = 0; level < depth; ++level) {
+    opening += "<a>";
+    closing += "</a>";
+  }
+  return "<Language><Texts>" + opening + closing + "</Texts></Language>";
+}
+
 TEST_F(LanguageTest, ATextThatIsNotATableIsRefusedWithItsFault) {
+  // Deep enough to overflow the stack of a copy that follows the nesting.
+  const std::string nested = NestedTable(100'000);
   struct Case {
     const char* what;
     const char* xml;
@@ -73,6 +86,7 @@ TEST_F(LanguageTest, ATextThatIsNotATableIsRefusedWithItsFault) {
            Case{"unclosed", "<Language><Texts></Language>", "at offset"},
            Case{"another root", "<Table><Texts/></Table>", "not <Language>"},
            Case{"no Texts", "<Language><Text Id=\"A\" Value=\"B\"/></Language>", "no <Texts>"},
+           Case{"nested too deep", nested.c_str(), "nest deeper than"},
        }) {
     std::string error;
     EXPECT_FALSE(Language::Parse(c.xml, error).has_value()) << c.what;

@@ -60,6 +60,20 @@ TEST_F(HuntRecordTest, LoadingWritesTheFieldsWithoutEventsOrClamping) {
   EXPECT_EQ(hunt().chain(), 9999);
 }
 
+TEST_F(HuntRecordTest, AStepFromALoadedCounterAtThe32BitLimitsIsClampedNotWrapped) {
+  struct Case {
+    const char* stored;
+    void (ShinyManager::*step)();
+    int shown;
+  };
+  for (const Case& c : {Case{"2147483647", &ShinyManager::IncreaseChain, 9999},
+                        Case{"-2147483648", &ShinyManager::DecreaseChain, 0}}) {
+    BootWith(std::string(R"({"chain":)") + c.stored + "}");
+    (ShinyManager::Instance()->*c.step)();
+    EXPECT_EQ(hunt().chain(), c.shown) << c.stored;
+  }
+}
+
 TEST_F(HuntRecordTest, AnOlderRecordWithoutTheViewsKeepsTheirDefaults) {
   BootWith(R"({"gameSelected":2,"modeSelected":1,"chain":5})");
   EXPECT_EQ(hunt().gameSelected(), 2);

@@ -94,6 +94,23 @@ TEST_F(TimeManagerTest, APauseAddsItsWholeSecondsOnlyWhileTheCounterRuns) {
   }
 }
 
+TEST_F(TimeManagerTest, ADurationAtTheLargestValueStaysThereAsTheCounterRuns) {
+  constexpr int kLargest = 2147483647;
+  struct Case {
+    const char* what;
+    int stored;
+    std::chrono::microseconds pause;
+  };
+  constexpr auto kCentury = std::chrono::hours(24 * 36525);
+  for (const Case& c : {Case{"stored", kLargest, {}}, Case{"after a clock jump", 1, kCentury}}) {
+    session_.reset();
+    Boot(c.stored);
+    if (c.pause > c.pause.zero()) session_->Pause(c.pause);
+    Run(2.0);
+    EXPECT_EQ(timer().timePassed(), kLargest) << c.what;
+  }
+}
+
 TEST_F(TimeManagerTest, AResumeWithoutAnEarlierPauseAddsNothing) {
   Boot(10);
   session_->platform().AdvanceWallClock(seconds(500));

@@ -17,7 +17,8 @@ void InputField::Awake() {
 }
 
 void InputField::SetText(std::string text) {
-  text_ = std::move(text);
+  // Cleaned as the store would clean it, so the text in memory is the one a restart reads.
+  text_ = CleanUtf8(text);
   allSelected_ = false;
   Show();
 }

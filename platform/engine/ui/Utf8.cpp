@@ -6,42 +6,59 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// What a lead byte starts: the sequence's length, the bits it carries, and the bounds of the
+// byte after it, which rule out overlong forms, UTF-16 surrogates and values past U+10FFFF.
+struct Lead {
+  int length = 0;
+  char32_t bits = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+};
+
+Lead ReadLead(unsigned char byte) {
+  if (byte < 0x80) return {1, byte};
+  if (byte >= 0xC2 && byte <= 0xDF) return {2, byte & 0x1Fu};
+  if (byte == 0xE0) return {3, 0, 0xA0, 0xBF};
+  if (byte == 0xED) return {3, 0x0D, 0x80, 0x9F};
+  if (byte >= 0xE1 && byte <= 0xEF) return {3, byte & 0x0Fu};
+  if (byte == 0xF0) return {4, 0, 0x90, 0xBF};
+  if (byte >= 0xF1 && byte <= 0xF3) return {4, byte & 0x07u};
+  if (byte == 0xF4) return {4, 0x04, 0x80, 0x8F};
+  return {};
+}
 }  // namespace
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> codePoints;
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 1;
-    char32_t value = lead;
-    if (lead >= 0xF0 && lead < 0xF8) {
-      length = 4;
-      value = lead & 0x07;
-    } else if (lead >= 0xE0) {
-      length = lead < 0xF0 ? 3 : 1;
-      value = lead & 0x0F;
-    } else if (lead >= 0xC2) {
-      length = 2;
-      value = lead & 0x1F;
-    } else if (lead >= 0x80) {
-      length = 0;
-    }
-    bool valid = length > 0 && i + length <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-      const auto byte = static_cast<unsigned char>(text[i + k]);
-      valid = IsContinuation(byte);
-      value = (value << 6) | (byte & 0x3F);
-    }
-    if (!valid) {
+    const Lead lead = ReadLead(static_cast<unsigned char>(text[i]));
+    if (lead.length == 0) {
       codePoints.push_back(kReplacement);
       ++i;
       continue;
     }
-    codePoints.push_back(value);
-    i += length;
+    char32_t value = lead.bits;
+    int read = 1;
+    for (; read < lead.length && i + read < text.size(); ++read) {
+      const auto byte = static_cast<unsigned char>(text[i + read]);
+      const bool second = read == 1;
+      if (byte < (second ? lead.low : 0x80) || byte > (second ? lead.high : 0xBF)) break;
+      value = (value << 6) | (byte & 0x3Fu);
+    }
+    // A broken sequence becomes one replacement; the byte that broke it starts anew.
+    codePoints.push_back(read == lead.length ? value : kReplacement);
+    i += read;
   }
   return codePoints;
+}
+
+std::string CleanUtf8(std::string_view text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char32_t codePoint : DecodeUtf8(text)) AppendUtf8(clean, codePoint);
+  return clean;
 }
 
 void AppendUtf8(std::string& out, char32_t codePoint) {

@@ -1,0 +1,54 @@
+#include "automation/ScriptRunner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "App.h"
+#include "headless/HeadlessAutomation.h"
+#include "headless/HeadlessPlatform.h"
+
+namespace {
+
+using glint::ScriptRunner;
+using ::testing::HasSubstr;
+
+struct Outcome {
+  int exitCode;
+  std::string errors;
+};
+
+// One script run on a fresh app without a window.
+Outcome RunScript(const std::string& script) {
+  headless::HeadlessPlatform platform;
+  headless::HeadlessAutomation automation(platform);
+  glint::App app(platform);
+  std::istringstream lines(script);
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int exitCode = ScriptRunner(app, automation, out, errors).Run(lines);
+  return {exitCode, errors.str()};
+}
+
+TEST(ScriptRunnerTest, WaitAndPauseRefuseSecondsThatNeverEndOrThatTheClockCannotCount) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{"wait inf", "wait takes a finite number of seconds"},
+           Case{"wait nan", "wait takes a finite number of seconds"},
+           Case{"wait -1", "wait takes a finite number of seconds"},
+           Case{"pause infinity", "pause takes a finite number of seconds"},
+           Case{"pause -nan", "pause takes a finite number of seconds"},
+           Case{"pause 1e300", "pause takes at most 9223372036 seconds"},
+       }) {
+    const Outcome outcome = RunScript(std::string(c.line) + "\n");
+    EXPECT_EQ(outcome.exitCode, ScriptRunner::kScriptError) << c.line;
+    EXPECT_THAT(outcome.errors, HasSubstr(std::string("line 1: ") + c.error)) << c.line;
+  }
+}
+
+}  // namespace
