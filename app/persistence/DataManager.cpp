@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <ratio>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 
 namespace glint {
 
@@ -14,8 +15,6 @@ namespace {
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 // 1970-01-01 00:00:00 counted from 0001-01-01 00:00:00, in ticks.
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-
-engine::Preferences& Store() { return engine::Engine::Current().platform().preferences(); }
 }  // namespace
 
 void DataManager::OnCreate() {
@@ -30,6 +29,10 @@ void DataManager::OnPause(bool pauseStatus) {
 }
 
 void DataManager::OnQuit() { SaveAllUserData(); }
+
+engine::Preferences& DataManager::Store() {
+  return engine::Engine::Current().platform().preferences();
+}
 
 DataManager* DataManager::Require() {
   DataManager* data = Instance();
@@ -50,7 +53,6 @@ void DataManager::CollectForCloud(std::string_view key, const std::string& text)
 }
 
 void DataManager::WritePrefsText(std::string_view key, const std::string& text) {
-  engine::LogInfo("Guardado " + std::string(key));
   Store().SetString(key, text);
 }
 
@@ -78,12 +80,25 @@ void DataManager::SaveAllUserData() {
   if (data == nullptr || !data->canSave) return;
   if (!data->onSaveUserData.HasSubscribers()) return;
   data->userDatasToSave.clear();
-  {
-    engine::PreferencesTransaction transaction(Store());
-    data->onSaveUserData();
-    SavePrefsData(UserData{.ticks = UtcTicksNow()});
-  }
+  engine::PreferencesTransaction transaction(Store());
+  data->onSaveUserData();
+  SavePrefsData(UserData{.ticks = UtcTicksNow()});
+  const bool committed = transaction.Commit();
+  data->LogSave(committed);
   // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.
+}
+
+void DataManager::LogSave(bool committed) const {
+  std::vector<std::string_view> keys;
+  for (const auto& [key, text] : userDatasToSave) keys.push_back(key);
+  keys.push_back(UserData::key);
+  if (committed) {
+    for (std::string_view key : keys) engine::LogInfo("Guardado " + std::string(key));
+    return;
+  }
+  std::string undone;
+  for (std::string_view key : keys) undone += (undone.empty() ? "" : ", ") + std::string(key);
+  engine::LogError("Error: el guardado se ha deshecho; no se ha guardado " + undone);
 }
 
 engine::Routine DataManager::LoadAllUserData() {

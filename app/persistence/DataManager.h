@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Preferences.h"
 #include "engine/Record.h"
 #include "engine/Routine.h"
 #include "frame/SingletonAsset.h"
@@ -41,7 +42,8 @@ class DataManager : public SingletonAsset<DataManager> {
   // Called by save handlers: collects the record for the cloud copy and writes it locally.
   template <UserDataRecord T>
   static void SaveUserData(const T& record);
-  // Writes the record to the preferences store under its key.
+  // Writes the record to the preferences store under its key; the full save logs it once the
+  // save has landed.
   template <UserDataRecord T>
   static void SavePrefsData(const T& record);
   // Called by load handlers: hands the callback the record from the copy chosen at start-up,
@@ -53,7 +55,8 @@ class DataManager : public SingletonAsset<DataManager> {
   static T LoadPrefsData();
 
   // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
-  // leaves the whole previous save or the whole new one. Refused until canSave.
+  // leaves the whole previous save or the whole new one. Refused until canSave. "Guardado KEY"
+  // is logged only for a save that landed; an undone one says so.
   static void SaveAllUserData();
   void saveAllUserData() { SaveAllUserData(); }
   // Runs every load handler; ends when they all have run.
@@ -88,6 +91,7 @@ class DataManager : public SingletonAsset<DataManager> {
  private:
   // The live app's store; logs and returns null when the app has none.
   static DataManager* Require();
+  static engine::Preferences& Store();
   // The current UTC time in the timestamp record's ticks.
   static std::int64_t UtcTicksNow();
   static void CollectForCloud(std::string_view key, const std::string& text);
@@ -96,6 +100,7 @@ class DataManager : public SingletonAsset<DataManager> {
   static std::optional<std::string> StoredText(std::string_view key);
   static void LogUnreadable(std::string_view key, std::string_view copy, const std::string& error);
   static void LoadLocalUserData();
+  void LogSave(bool committed) const;
   // Every record of the last save reads back from the store as it was written.
   bool LastSaveIsStored() const;
 
