@@ -83,8 +83,10 @@ void DataManager::SaveAllUserData() {
   engine::PreferencesTransaction transaction(Store());
   data->onSaveUserData();
   SavePrefsData(UserData{.ticks = UtcTicksNow()});
+  data->RecordObsoleteLoad();
   const bool committed = transaction.Commit();
   data->LogSave(committed);
+  data->FinishObsoleteLoad(committed);
   // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.
 }
 

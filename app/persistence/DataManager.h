@@ -63,10 +63,12 @@ class DataManager : public SingletonAsset<DataManager> {
   static engine::Routine LoadAllUserData();
 
   // Reads a save file of the earlier versions, when there is one, into gameData for the load
-  // handlers; the file stays until CompleteObsoleteLoad.
+  // handlers; the file stays until a full save has stored its state. A store that took a
+  // migration once never reads a legacy file again: a file left behind is only deleted.
   void LoadObsolete();
-  // Once saving is allowed: writes the migrated state with a full save and only then deletes
-  // the file, so a crash at any moment leaves the file or the saved records.
+  // Once saving is allowed: writes the migrated state with a full save. That save, or a later
+  // one when it fails, records the migration with the state and only then deletes the file, so
+  // a crash at any moment leaves the file or the saved records and the mark.
   void CompleteObsoleteLoad();
   // The record that the load handlers take instead of their stored ones at this start-up, or
   // null when no legacy file was read.
@@ -101,13 +103,17 @@ class DataManager : public SingletonAsset<DataManager> {
   static void LogUnreadable(std::string_view key, std::string_view copy, const std::string& error);
   static void LoadLocalUserData();
   void LogSave(bool committed) const;
-  // Every record of the last save reads back from the store as it was written.
+  // Inside a full save's transaction: the migration read at this start is recorded with it.
+  void RecordObsoleteLoad() const;
+  // After a full save: once it has stored the migrated state, the legacy file goes.
+  void FinishObsoleteLoad(bool committed);
+  // Every record of the last save, and the migration's mark, read back as they were written.
   bool LastSaveIsStored() const;
 
   template <UserDataRecord T>
   static T ReadOrFresh(std::optional<std::string> text, std::string_view copy);
 
-  // The legacy file read at this start-up, deleted once its state is saved.
+  // The legacy file read at this start-up, until a save has stored its state and the mark.
   std::optional<LegacySaveFile> obsoleteFile_;
 };
 

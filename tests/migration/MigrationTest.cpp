@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "AppSession.h"
 #include "LegacyFolder.h"
+#include "RawDatabase.h"
 #include "chains/ChainManager.h"
 #include "engine/MemoryPreferences.h"
 #include "hunt/ShinyManager.h"
@@ -153,6 +156,64 @@ TEST(Migration, TheStoredHuntAndChainsGiveWayToTheLegacyFile) {
   EXPECT_THAT(ChainsNow(), ElementsAreArray(kMigrated[0].chains));
   EXPECT_EQ(ChainManager::Instance()->numChainsTotal(), 0);
   EXPECT_FALSE(file.Exists());
+}
+
+// Adds a chain of that name to what the session holds, as the user would at the save panel.
+void SaveChainNamed(const std::string& name) {
+  ChainManager::Instance()->SetChainName(name);
+  ChainManager::Instance()->SaveChain();
+}
+
+std::vector<std::string> ChainNames() {
+  std::vector<std::string> names;
+  for (const SavedChain& chain : ChainsNow()) names.push_back(chain.name);
+  return names;
+}
+
+// A file that stays behind, as one that cannot be deleted does, is never migrated again: its old
+// state would overwrite everything saved since. The next start only deletes it.
+TEST(Migration, AFileLeftBehindAfterItsMigrationIsDeletedAndNeverReadAgain) {
+  LegacyFolder folder;
+  const LegacySaveFile file = folder.PutFixture("GameInfo", "v13_two_chains");
+  {
+    auto first = Start(folder);
+    first->Boot();
+    SaveChainNamed("After the update");
+    ShinyManager::Instance()->ChangeChainValue("7");
+    first->Quit();
+  }
+  folder.PutFixture("GameInfo", "v13_two_chains");
+  auto second = Start(folder);
+  second->Boot();
+  EXPECT_FALSE(DataManager::Instance()->isObsoleteLoad);
+  EXPECT_THAT(ChainNames(), ElementsAre("Night run", "Second", "After the update"));
+  EXPECT_EQ(ShinyManager::Instance()->chain(), 7);
+  EXPECT_EQ(ChainManager::Instance()->numChainsTotal(), 1);
+  EXPECT_FALSE(file.Exists());
+  EXPECT_THAT(second->Lines(engine::LogLevel::Info),
+              Contains("Borrado el fichero antiguo " + file.path().string()));
+}
+
+// Boot's save finds the store held by another process; the pause's save, once it is free,
+// completes the migration.
+TEST(Migration, ALaterSaveCompletesAMigrationWhoseBootSaveFailed) {
+  LegacyFolder folder;
+  const LegacySaveFile file = folder.PutFixture("GameInfo", "v13_two_chains");
+  {
+    auto first = Start(folder);
+    RawDatabase other(std::filesystem::path(folder.dataPath()) / sqlite::kPreferencesFileName);
+    ASSERT_TRUE(other.Execute("BEGIN IMMEDIATE"));
+    first->Boot();
+    ASSERT_TRUE(other.Execute("COMMIT"));
+    EXPECT_TRUE(file.Exists());
+    SaveChainNamed("After the update");
+    first->Pause(std::chrono::seconds(1));
+    EXPECT_FALSE(file.Exists());
+  }
+  auto second = Start(folder);
+  second->Boot();
+  EXPECT_FALSE(DataManager::Instance()->isObsoleteLoad);
+  EXPECT_THAT(ChainNames(), ElementsAre("Night run", "Second", "After the update"));
 }
 
 struct Unreadable {
