@@ -13,6 +13,7 @@
 #include "AppSession.h"
 #include "LegacyFolder.h"
 #include "RawDatabase.h"
+#include "SaveStream.h"
 #include "chains/ChainManager.h"
 #include "engine/MemoryPreferences.h"
 #include "hunt/ShinyManager.h"
@@ -261,6 +262,26 @@ TEST(Migration, AnUnreadableFileStaysTheStoreLoadsAndEveryStartSaysWhy) {
       session->Quit();
     }
   }
+}
+
+TEST(Migration, AFileThatWouldExpandPastWhatASaveHoldsStaysWithItsErrorLines) {
+  LegacyFolder folder;
+  const std::vector<std::optional<ChainData>> oneChainTooOften(
+      100'001,
+      ChainData{.name = "Loop", .lenght = 1, .game = 6, .mode = "", .time = "", .date = ""});
+  const LegacySaveFile file = folder.Put(
+      "GameInfo",
+      SaveStream("GameData_1_3", Format13Members(GameData_1_3{}, SharedArrayOf(oneChainTooOften))));
+  auto session = Start(folder);
+  session->Boot();
+  EXPECT_FALSE(DataManager::Instance()->isObsoleteLoad);
+  EXPECT_THAT(ChainsNow(), IsEmpty());
+  EXPECT_TRUE(file.Exists());
+  const std::string failure = "Error: el fichero está corrupto. Se ha borrado y creado uno nuevo";
+  EXPECT_THAT(ErrorsFrom(*session, failure, 3),
+              ElementsAre(failure,
+                          "'chains' holds 100001 chains, more than the 100000 a save file can hold",
+                          "legacy records"));
 }
 
 struct Choice {
