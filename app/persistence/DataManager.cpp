@@ -5,10 +5,10 @@
 #include <chrono>
 #include <ratio>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 
 namespace glint {
 
@@ -16,8 +16,6 @@ namespace {
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 // 1970-01-01 00:00:00 counted from 0001-01-01 00:00:00, in ticks.
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-
-engine::Preferences& Store() { return engine::Engine::Current().platform().preferences(); }
 
 // The shortest text that reads back as the same float.
 std::string FloatText(float value) {
@@ -40,6 +38,10 @@ void DataManager::OnPause(bool pauseStatus) {
 
 void DataManager::OnQuit() { SaveAllUserData(); }
 
+engine::Preferences& DataManager::Store() {
+  return engine::Engine::Current().platform().preferences();
+}
+
 DataManager* DataManager::Require() {
   DataManager* data = Instance();
   if (data == nullptr) engine::LogError("Error: no hay DataManager cargado");
@@ -59,7 +61,6 @@ void DataManager::CollectForCloud(std::string_view key, const std::string& text)
 }
 
 void DataManager::WritePrefsText(std::string_view key, const std::string& text) {
-  engine::LogInfo("Guardado " + std::string(key));
   Store().SetString(key, text);
 }
 
@@ -97,13 +98,28 @@ void DataManager::SaveAllUserData() {
   if (data == nullptr || !data->canSave) return;
   if (!data->onSaveUserData.HasSubscribers()) return;
   data->userDatasToSave.clear();
-  {
-    engine::PreferencesTransaction transaction(Store());
-    data->WriteUnreadTexts();
-    data->onSaveUserData();
-    SavePrefsData(UserData{.ticks = UtcTicksNow()});
-  }
+  engine::PreferencesTransaction transaction(Store());
+  data->WriteUnreadTexts();
+  data->onSaveUserData();
+  SavePrefsData(UserData{.ticks = UtcTicksNow()});
+  data->RecordObsoleteLoad();
+  const bool committed = transaction.Commit();
+  data->LogSave(committed);
+  data->FinishObsoleteLoad(committed);
   // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.
+}
+
+void DataManager::LogSave(bool committed) const {
+  std::vector<std::string_view> keys;
+  for (const auto& [key, text] : userDatasToSave) keys.push_back(key);
+  keys.push_back(UserData::key);
+  if (committed) {
+    for (std::string_view key : keys) engine::LogInfo("Guardado " + std::string(key));
+    return;
+  }
+  std::string undone;
+  for (std::string_view key : keys) undone += (undone.empty() ? "" : ", ") + std::string(key);
+  engine::LogError("Error: el guardado se ha deshecho; no se ha guardado " + undone);
 }
 
 engine::Routine DataManager::LoadAllUserData() {

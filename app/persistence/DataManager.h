@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Preferences.h"
 #include "engine/Record.h"
 #include "engine/Routine.h"
 #include "frame/SingletonAsset.h"
@@ -47,7 +48,8 @@ class DataManager : public SingletonAsset<DataManager> {
   // Called by save handlers: collects the record for the cloud copy and writes it locally.
   template <UserDataRecord T>
   static void SaveUserData(const T& record);
-  // Writes the record to the preferences store under its key.
+  // Writes the record to the preferences store under its key; the full save logs it once the
+  // save has landed.
   template <UserDataRecord T>
   static void SavePrefsData(const T& record);
   // Called by load handlers: hands the callback the record from the copy chosen at start-up,
@@ -60,17 +62,20 @@ class DataManager : public SingletonAsset<DataManager> {
   static T LoadPrefsData();
 
   // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
-  // leaves the whole previous save or the whole new one. Refused until canSave.
+  // leaves the whole previous save or the whole new one. Refused until canSave. "Guardado KEY"
+  // is logged only for a save that landed; an undone one says so.
   static void SaveAllUserData();
   void saveAllUserData() { SaveAllUserData(); }
   // Runs every load handler; ends when they all have run.
   static engine::Routine LoadAllUserData();
 
   // Reads a save file of the earlier versions, when there is one, into gameData for the load
-  // handlers; the file stays until CompleteObsoleteLoad.
+  // handlers; the file stays until a full save has stored its state. A store that took a
+  // migration once never reads a legacy file again: a file left behind is only deleted.
   void LoadObsolete();
-  // Once saving is allowed: writes the migrated state with a full save and only then deletes
-  // the file, so a crash at any moment leaves the file or the saved records.
+  // Once saving is allowed: writes the migrated state with a full save. That save, or a later
+  // one when it fails, records the migration with the state and only then deletes the file, so
+  // a crash at any moment leaves the file or the saved records and the mark.
   void CompleteObsoleteLoad();
   // The record that the load handlers take instead of their stored ones at this start-up, or
   // null when no legacy file was read.
@@ -95,6 +100,7 @@ class DataManager : public SingletonAsset<DataManager> {
  private:
   // The live app's store; logs and returns null when the app has none.
   static DataManager* Require();
+  static engine::Preferences& Store();
   // The current UTC time in the timestamp record's ticks.
   static std::int64_t UtcTicksNow();
   static void CollectForCloud(std::string_view key, const std::string& text);
@@ -113,13 +119,18 @@ class DataManager : public SingletonAsset<DataManager> {
   // Writes the kept texts; part of the full save's transaction.
   void WriteUnreadTexts() const;
   static void LoadLocalUserData();
-  // Every record of the last save reads back from the store as it was written.
+  void LogSave(bool committed) const;
+  // Inside a full save's transaction: the migration read at this start is recorded with it.
+  void RecordObsoleteLoad() const;
+  // After a full save: once it has stored the migrated state, the legacy file goes.
+  void FinishObsoleteLoad(bool committed);
+  // Every record of the last save, and the migration's mark, read back as they were written.
   bool LastSaveIsStored() const;
 
   template <UserDataRecord T>
   static T ReadOrFresh(std::optional<std::string> text, std::string_view copy);
 
-  // The legacy file read at this start-up, deleted once its state is saved.
+  // The legacy file read at this start-up, until a save has stored its state and the mark.
   std::optional<LegacySaveFile> obsoleteFile_;
   // The record texts that did not read whole at this start-up, by side key.
   std::map<std::string, std::string, std::less<>> unreadTexts_;

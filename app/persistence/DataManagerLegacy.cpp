@@ -1,10 +1,10 @@
 // The migration of the save file that earlier versions kept all their state in.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "persistence/DataManager.h"
 #include "persistence/legacy/LegacyReadError.h"
 #include "persistence/legacy/LegacyRecordReader.h"
@@ -13,6 +13,10 @@ namespace glint {
 
 namespace {
 using RecordReader = GameData_1_3 (*)(const nrbf::Document&);
+
+// Names the legacy file whose state the store took over, written in the transaction of the save
+// that holds that state.
+constexpr std::string_view kMigratedFileKey = "DataManager+MigratedLegacyFile";
 
 // The record of the file, or none after the error lines. A file that cannot be read stays where
 // it is: the user's data is never deleted because it could not be read.
@@ -27,11 +31,26 @@ std::optional<GameData_1_3> ReadObsolete(const LegacySaveFile& file, RecordReade
     return std::nullopt;
   }
 }
+
+void DeleteMigrated(const LegacySaveFile& file) {
+  if (file.Delete()) engine::LogInfo("Borrado el fichero antiguo " + file.path().string());
+}
 }  // namespace
 
 void DataManager::LoadObsolete() {
   isObsoleteLoad = false;
   const std::string& folder = engine::Engine::Current().platform().device().persistentDataPath;
+  if (Store().HasKey(kMigratedFileKey)) {
+    // A file left behind (one that could not be deleted) is never read again: its old state
+    // would overwrite everything saved since.
+    if (const std::optional<std::string> migrated = Store().GetString(kMigratedFileKey)) {
+      if (const LegacySaveFile left(folder, *migrated); left.Exists()) DeleteMigrated(left);
+    } else {
+      engine::LogError("Error: la marca " + std::string(kMigratedFileKey) +
+                       " no es un texto; no se toca ningún fichero antiguo");
+    }
+    return;
+  }
   LegacySaveFile current(folder, fileName);
   LegacySaveFile firstFormat(folder, fileV1);
   std::optional<GameData_1_3> record;
@@ -58,26 +77,34 @@ const GameData_1_3* DataManager::ObsoleteRecord() {
 }
 
 void DataManager::CompleteObsoleteLoad() {
+  if (obsoleteFile_) SaveAllUserData();
+}
+
+void DataManager::RecordObsoleteLoad() const {
+  if (obsoleteFile_) Store().SetString(kMigratedFileKey, obsoleteFile_->name());
+}
+
+void DataManager::FinishObsoleteLoad(bool committed) {
   if (!obsoleteFile_) return;
-  SaveAllUserData();
-  if (!LastSaveIsStored()) {
+  if (!committed || !LastSaveIsStored()) {
     engine::LogError("Error: los datos del fichero antiguo no se han podido guardar; se conserva " +
                      obsoleteFile_->path().string());
     return;
   }
   // A store kept only in memory would lose the migrated data at the end of this run.
-  if (!engine::Engine::Current().platform().preferences().KeepsDataAcrossRuns()) {
+  if (!Store().KeepsDataAcrossRuns()) {
     engine::LogError("Error: los datos solo se guardan en memoria; se conserva el fichero " +
                      obsoleteFile_->path().string());
     return;
   }
-  if (obsoleteFile_->Delete())
-    engine::LogInfo("Borrado el fichero antiguo " + obsoleteFile_->path().string());
+  // Should the deletion fail, the next start finds the mark and tries again.
+  DeleteMigrated(*obsoleteFile_);
   obsoleteFile_.reset();
 }
 
 bool DataManager::LastSaveIsStored() const {
   if (userDatasToSave.empty()) return false;
+  if (StoredText(kMigratedFileKey) != obsoleteFile_->name()) return false;
   for (const auto& [key, text] : userDatasToSave)
     if (StoredText(key) != text) return false;
   return true;

@@ -1,5 +1,7 @@
 #include "engine/MemoryPreferences.h"
 
+#include "engine/Log.h"
+
 namespace engine {
 
 template <typename T>
@@ -36,6 +38,39 @@ bool MemoryPreferences::HasKey(std::string_view key) const { return values_.cont
 
 void MemoryPreferences::DeleteKey(std::string_view key) {
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+}
+
+void MemoryPreferences::BeginTransaction() {
+  if (transactionDepth_++ == 0) beforeTransaction_ = values_;
+}
+
+bool MemoryPreferences::CommitTransaction() {
+  if (transactionDepth_ == 0) {
+    LogWarning("Preferences: a save was ended that was never begun");
+    return false;
+  }
+  if (--transactionDepth_ > 0) return !transactionAbandoned_;
+  const bool kept = !transactionAbandoned_;
+  EndOutermost(kept);
+  return kept;
+}
+
+void MemoryPreferences::RollbackTransaction() {
+  if (transactionDepth_ == 0) {
+    LogWarning("Preferences: a save was abandoned that was never begun");
+    return;
+  }
+  transactionAbandoned_ = true;
+  if (--transactionDepth_ == 0) EndOutermost(false);
+}
+
+void MemoryPreferences::EndOutermost(bool keep) {
+  if (!keep) {
+    values_ = std::move(*beforeTransaction_);
+    LogError("Preferences: the save was undone; the store keeps the previous one");
+  }
+  beforeTransaction_.reset();
+  transactionAbandoned_ = false;
 }
 
 }  // namespace engine

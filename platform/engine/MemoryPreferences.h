@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -20,8 +21,9 @@ class MemoryPreferences : public Preferences {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
-  void BeginTransaction() override {}
-  void CommitTransaction() override {}
+  void BeginTransaction() override;
+  bool CommitTransaction() override;
+  void RollbackTransaction() override;
   bool KeepsDataAcrossRuns() const override { return false; }
 
  private:
@@ -29,7 +31,14 @@ class MemoryPreferences : public Preferences {
   template <typename T>
   std::optional<T> Get(std::string_view key) const;
 
-  std::map<std::string, Value, std::less<>> values_;
+  void EndOutermost(bool keep);
+
+  using Values = std::map<std::string, Value, std::less<>>;
+  Values values_;
+  // The values as they were before the open transaction, restored when it is abandoned.
+  std::optional<Values> beforeTransaction_;
+  int transactionDepth_ = 0;
+  bool transactionAbandoned_ = false;
 };
 
 }  // namespace engine

@@ -23,7 +23,11 @@ class Preferences {
   // Writes between Begin and Commit land together or not at all. Nesting is allowed; only the
   // outermost pair takes effect.
   virtual void BeginTransaction() = 0;
-  virtual void CommitTransaction() = 0;
+  // True when the writes landed; for an inner pair, when nothing of the transaction has failed
+  // or been abandoned so far.
+  virtual bool CommitTransaction() = 0;
+  // Ends the transaction without its writes; an inner one abandons the whole outermost one.
+  virtual void RollbackTransaction() = 0;
   // Whether what is written here is still there after the app ends; a store kept only in
   // memory must not be trusted with data that exists nowhere else.
   virtual bool KeepsDataAcrossRuns() const = 0;
@@ -31,16 +35,26 @@ class Preferences {
   int GetInt(std::string_view key, int fallback) const { return GetInt(key).value_or(fallback); }
 };
 
-// Keeps one transaction open for its lifetime.
+// Keeps one transaction open until Commit. Left without it, by an exception or an early return,
+// the transaction is rolled back: half a save never lands.
 class PreferencesTransaction {
  public:
   explicit PreferencesTransaction(Preferences& store) : store_(store) { store_.BeginTransaction(); }
-  ~PreferencesTransaction() { store_.CommitTransaction(); }
+  ~PreferencesTransaction() {
+    if (open_) store_.RollbackTransaction();
+  }
   PreferencesTransaction(const PreferencesTransaction&) = delete;
   PreferencesTransaction& operator=(const PreferencesTransaction&) = delete;
 
+  // True when the writes landed.
+  bool Commit() {
+    open_ = false;
+    return store_.CommitTransaction();
+  }
+
  private:
   Preferences& store_;
+  bool open_ = true;
 };
 
 }  // namespace engine

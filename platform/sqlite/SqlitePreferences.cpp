@@ -185,15 +185,32 @@ void SqlitePreferences::BeginTransaction() {
     engine::LogError("Preferences: cannot start a save, nothing of it is stored: " + LastError());
 }
 
-void SqlitePreferences::CommitTransaction() {
+bool SqlitePreferences::CommitTransaction() {
   if (transactionDepth_ == 0) {
     engine::LogWarning("Preferences: a save was ended that was never begun");
+    return false;
+  }
+  if (--transactionDepth_ > 0) return !transactionFailed_;
+  const bool failed = std::exchange(transactionFailed_, false);
+  if (!failed && Execute("COMMIT")) return true;
+  if (!failed) engine::LogError("Preferences: cannot finish the save: " + LastError());
+  Undo();
+  return false;
+}
+
+void SqlitePreferences::RollbackTransaction() {
+  if (transactionDepth_ == 0) {
+    engine::LogWarning("Preferences: a save was abandoned that was never begun");
     return;
   }
+  // The outer pairs store nothing more and end undone.
+  transactionFailed_ = true;
   if (--transactionDepth_ > 0) return;
-  const bool failed = std::exchange(transactionFailed_, false);
-  if (!failed && Execute("COMMIT")) return;
-  if (!failed) engine::LogError("Preferences: cannot finish the save: " + LastError());
+  transactionFailed_ = false;
+  Undo();
+}
+
+void SqlitePreferences::Undo() {
   if (sqlite3_get_autocommit(db_) == 0) Execute("ROLLBACK");
   engine::LogError("Preferences: the save was undone; the store keeps the previous one");
 }

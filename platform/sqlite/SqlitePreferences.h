@@ -36,7 +36,8 @@ class SqlitePreferences : public engine::Preferences {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void BeginTransaction() override;
-  void CommitTransaction() override;
+  bool CommitTransaction() override;
+  void RollbackTransaction() override;
   bool KeepsDataAcrossRuns() const override { return true; }
 
  private:
@@ -48,6 +49,8 @@ class SqlitePreferences : public engine::Preferences {
   std::optional<T> Lookup(std::string_view key, Read read) const;
   // Runs a statement that changes the file, with the key and any value already bound.
   void RunWrite(SqliteStatement& statement, std::string_view key);
+  // Rolls the open transaction back, saying so.
+  void Undo();
   bool Execute(const char* sql);
   std::string LastError() const;
 

@@ -84,6 +84,9 @@ struct StreamCase {
   const char* name;
   Elements elements;
   Strings strings = Strings::kDistinct;
+  bool sharedObjects = false;
+
+  ChainArray Array() const { return sharedObjects ? SharedArrayOf(elements) : ArrayOf(elements); }
 };
 
 std::vector<StreamCase> StreamCases() {
@@ -92,6 +95,7 @@ std::vector<StreamCase> StreamCases() {
     many.push_back(Chain(i, "Chain " + std::to_string(i), i % 2 ? "Masuda" : "Wild"));
   return {
       {"many chains sharing their texts", many, Strings::kShared},
+      {"one chain object listed twice", {Chain(1), Chain(2), Chain(1)}, Strings::kDistinct, true},
       {"texts that are null or empty",
        {Chain(1, std::nullopt, std::nullopt), Chain(2, "", ""),
         ChainData{.name = "x",
@@ -136,7 +140,7 @@ TEST(LegacyStreams, Format13FilesReadToTheirValues) {
     GameData_1_3 want = Format13Fields();
     want.chains = WithoutNulls(c.elements);
     const std::vector<std::uint8_t> bytes =
-        SaveStream("GameData_1_3", Format13Members(want, ArrayOf(c.elements)), c.strings);
+        SaveStream("GameData_1_3", Format13Members(want, c.Array()), c.strings);
     EXPECT_EQ(ToJson(ReadFrom(bytes)), ToJson(want));
   }
 }
@@ -147,7 +151,7 @@ TEST(LegacyStreams, FirstFormatFilesReadToTheirConvertedValues) {
     GameData old = FirstFormatFields();
     old.chains = WithoutNulls(c.elements);
     const std::vector<std::uint8_t> bytes =
-        SaveStream("GameData", FirstFormatMembers(old, ArrayOf(c.elements)), c.strings);
+        SaveStream("GameData", FirstFormatMembers(old, c.Array()), c.strings);
     EXPECT_EQ(ToJson(ReadFrom(bytes)), ToJson(GameData_1_3(old)));
   }
 }
@@ -247,6 +251,35 @@ TEST(LegacyStreams, StreamsNotWrittenForTheSaveClassesAreRefusedNamingMemberAndC
     c.edit(members);
     try {
       ReadFrom(SaveStream(c.rootClass, members));
+      ADD_FAILURE() << "read without an error";
+    } catch (const LegacyReadError& error) {
+      EXPECT_EQ(error.source(), "legacy records");
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+struct Expansion {
+  const char* name;
+  Elements elements;
+  const char* message;
+};
+
+// One chain object listed many times costs a few bytes a time in the file but a whole chain in
+// memory, so the file's size alone does not bound what it holds.
+TEST(LegacyStreams, AFileThatWouldExpandPastWhatASaveHoldsIsRefused) {
+  const Expansion cases[] = {
+      {"more chains than a save holds", Elements(100'001, Chain(1)),
+       "'chains' holds 100001 chains, more than the 100000 a save file can hold"},
+      {"more text than a save file holds", Elements(17, Chain(1, std::string(1 << 20, 'n'))),
+       "the texts of 'chains' up to element 15 take more than the 16777216 bytes a save file "
+       "can hold"},
+  };
+  for (const Expansion& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      ReadFrom(
+          SaveStream("GameData_1_3", Format13Members(Format13Fields(), SharedArrayOf(c.elements))));
       ADD_FAILURE() << "read without an error";
     } catch (const LegacyReadError& error) {
       EXPECT_EQ(error.source(), "legacy records");

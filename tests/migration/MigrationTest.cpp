@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,8 @@
 
 #include "AppSession.h"
 #include "LegacyFolder.h"
+#include "RawDatabase.h"
+#include "SaveStream.h"
 #include "chains/ChainManager.h"
 #include "engine/MemoryPreferences.h"
 #include "hunt/ShinyManager.h"
@@ -155,6 +159,64 @@ TEST(Migration, TheStoredHuntAndChainsGiveWayToTheLegacyFile) {
   EXPECT_FALSE(file.Exists());
 }
 
+// Adds a chain of that name to what the session holds, as the user would at the save panel.
+void SaveChainNamed(const std::string& name) {
+  ChainManager::Instance()->SetChainName(name);
+  ChainManager::Instance()->SaveChain();
+}
+
+std::vector<std::string> ChainNames() {
+  std::vector<std::string> names;
+  for (const SavedChain& chain : ChainsNow()) names.push_back(chain.name);
+  return names;
+}
+
+// A file that stays behind, as one that cannot be deleted does, is never migrated again: its old
+// state would overwrite everything saved since. The next start only deletes it.
+TEST(Migration, AFileLeftBehindAfterItsMigrationIsDeletedAndNeverReadAgain) {
+  LegacyFolder folder;
+  const LegacySaveFile file = folder.PutFixture("GameInfo", "v13_two_chains");
+  {
+    auto first = Start(folder);
+    first->Boot();
+    SaveChainNamed("After the update");
+    ShinyManager::Instance()->ChangeChainValue("7");
+    first->Quit();
+  }
+  folder.PutFixture("GameInfo", "v13_two_chains");
+  auto second = Start(folder);
+  second->Boot();
+  EXPECT_FALSE(DataManager::Instance()->isObsoleteLoad);
+  EXPECT_THAT(ChainNames(), ElementsAre("Night run", "Second", "After the update"));
+  EXPECT_EQ(ShinyManager::Instance()->chain(), 7);
+  EXPECT_EQ(ChainManager::Instance()->numChainsTotal(), 1);
+  EXPECT_FALSE(file.Exists());
+  EXPECT_THAT(second->Lines(engine::LogLevel::Info),
+              Contains("Borrado el fichero antiguo " + file.path().string()));
+}
+
+// Boot's save finds the store held by another process; the pause's save, once it is free,
+// completes the migration.
+TEST(Migration, ALaterSaveCompletesAMigrationWhoseBootSaveFailed) {
+  LegacyFolder folder;
+  const LegacySaveFile file = folder.PutFixture("GameInfo", "v13_two_chains");
+  {
+    auto first = Start(folder);
+    RawDatabase other(std::filesystem::path(folder.dataPath()) / sqlite::kPreferencesFileName);
+    ASSERT_TRUE(other.Execute("BEGIN IMMEDIATE"));
+    first->Boot();
+    ASSERT_TRUE(other.Execute("COMMIT"));
+    EXPECT_TRUE(file.Exists());
+    SaveChainNamed("After the update");
+    first->Pause(std::chrono::seconds(1));
+    EXPECT_FALSE(file.Exists());
+  }
+  auto second = Start(folder);
+  second->Boot();
+  EXPECT_FALSE(DataManager::Instance()->isObsoleteLoad);
+  EXPECT_THAT(ChainNames(), ElementsAre("Night run", "Second", "After the update"));
+}
+
 struct Unreadable {
   const char* fixture;
   std::vector<std::string> errors;
@@ -200,6 +262,26 @@ TEST(Migration, AnUnreadableFileStaysTheStoreLoadsAndEveryStartSaysWhy) {
       session->Quit();
     }
   }
+}
+
+TEST(Migration, AFileThatWouldExpandPastWhatASaveHoldsStaysWithItsErrorLines) {
+  LegacyFolder folder;
+  const std::vector<std::optional<ChainData>> oneChainTooOften(
+      100'001,
+      ChainData{.name = "Loop", .lenght = 1, .game = 6, .mode = "", .time = "", .date = ""});
+  const LegacySaveFile file = folder.Put(
+      "GameInfo",
+      SaveStream("GameData_1_3", Format13Members(GameData_1_3{}, SharedArrayOf(oneChainTooOften))));
+  auto session = Start(folder);
+  session->Boot();
+  EXPECT_FALSE(DataManager::Instance()->isObsoleteLoad);
+  EXPECT_THAT(ChainsNow(), IsEmpty());
+  EXPECT_TRUE(file.Exists());
+  const std::string failure = "Error: el fichero está corrupto. Se ha borrado y creado uno nuevo";
+  EXPECT_THAT(ErrorsFrom(*session, failure, 3),
+              ElementsAre(failure,
+                          "'chains' holds 100001 chains, more than the 100000 a save file can hold",
+                          "legacy records"));
 }
 
 struct Choice {

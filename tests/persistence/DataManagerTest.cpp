@@ -11,10 +11,13 @@
 
 #include "AppSession.h"
 #include "KeptAt.h"
+#include "RawDatabase.h"
 #include "RecordingPreferences.h"
+#include "TempFolder.h"
 #include "engine/Engine.h"
 #include "headless/HeadlessPlatform.h"
 #include "hunt/ShinyManager.h"
+#include "sqlite/PreferencesStore.h"
 #include "timer/TimeManager.h"
 
 namespace {
@@ -94,6 +97,24 @@ TEST_F(DataManagerTest, APauseSavesEveryRecordAndThenTheTimestampInOneTransactio
   EXPECT_THAT(store_->GetString(kHuntKey),
               Optional(std::string(R"({"gameSelected":0,"modeSelected":0,"shinyCharm":false,)"
                                    R"("chain":0,"view1":true,"percent":false})")));
+}
+
+TEST(DataManagerUndoneSaveTest, ASaveThatIsUndoneLogsNoRecordAsSavedAndSaysSo) {
+  glint::test::TempFolder folder;
+  AppSession session(sqlite::OpenPreferencesStore(folder.path()));
+  session.Boot();
+  glint::ShinyManager::Instance()->ChangeChainValue("40");
+  // The last write of the save fails, so the whole save is rolled back.
+  glint::test::RawDatabase(folder.path() / sqlite::kPreferencesFileName)
+      .Execute(std::string("CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = '") +
+               kStampKey + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  session.Quit();
+  EXPECT_THAT(RecordLines(session.Lines(engine::LogLevel::Info)), IsEmpty());
+  EXPECT_THAT(RecordLines(session.Lines(engine::LogLevel::Error)),
+              Contains(StartsWith("Error: el guardado se ha deshecho; no se ha guardado "
+                                  "ShinyManager+UserData, TimeManager+UserData, "
+                                  "ChainManager+UserData")));
+  EXPECT_FALSE(session.store().HasKey(kHuntKey));
 }
 
 TEST_F(DataManagerTest, TheCollectedRecordsAreTheModulesOwnWithoutTheTimestamp) {

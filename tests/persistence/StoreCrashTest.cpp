@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -29,13 +31,18 @@ namespace {
 using glint::test::RawDatabase;
 
 constexpr int kKills = 50;
+constexpr int kMigrations = 50;
+constexpr int kKillsPerMigration = 4;
+constexpr const char* kMigrationMark = "DataManager+MigratedLegacyFile";
 // A child that has not saved by then is stuck.
 constexpr int kAnnouncementTimeoutMilliseconds = 10'000;
 constexpr int kLongestDelayMicroseconds = 30'000;
+// About the time a child takes to boot and migrate, so most first kills cut the migration.
+constexpr int kLongestBootDelayMicroseconds = 10'000;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kFirstSaveTicks = 639'028'656'000'000'000;
 
-// The crash child, running until it is killed; its first line says a save is in.
+// The crash child, running until it is killed; its lines say how far it got.
 class Child {
  public:
   explicit Child(const std::string& dataFolder) {
@@ -60,15 +67,20 @@ class Child {
     close(output_);
   }
 
-  // Waits for the child's announcement; false if it ended or hung without one.
-  bool WaitForFirstSave() {
+  // Waits for the child's line; false if it ended or hung without it.
+  bool WaitFor(const std::string& announcement) {
     std::string line;
     char c = 0;
     pollfd ready{.fd = output_, .events = POLLIN, .revents = 0};
-    while (line != "saved\n" && poll(&ready, 1, kAnnouncementTimeoutMilliseconds) == 1 &&
-           read(output_, &c, 1) == 1)
-      line += c;
-    return line == "saved\n";
+    while (poll(&ready, 1, kAnnouncementTimeoutMilliseconds) == 1 && read(output_, &c, 1) == 1) {
+      if (c != '\n') {
+        line += c;
+        continue;
+      }
+      if (line == announcement) return true;
+      line.clear();
+    }
+    return false;
   }
 
   void Kill() {
@@ -93,8 +105,14 @@ std::optional<Record> Read(RawDatabase& db) {
   return record;
 }
 
-// The save number the store holds, after checking that every record belongs to that save.
-int CheckOneWholeSave(RawDatabase& db) {
+struct MigratedChain {
+  const char* name;
+  int count;
+};
+
+// The save number the store holds, after checking that every record belongs to that save and
+// that the list starts with the migrated chains.
+int CheckOneWholeSave(RawDatabase& db, std::span<const MigratedChain> migrated = {}) {
   const auto hunt = Read<glint::ShinyManager::UserData>(db);
   const auto timer = Read<glint::TimeManager::UserData>(db);
   const auto chains = Read<glint::ChainManager::UserData>(db);
@@ -104,11 +122,17 @@ int CheckOneWholeSave(RawDatabase& db) {
     return -1;
   }
   const int n = chains->numChains;
+  EXPECT_EQ(chains->chains.size(),
+            migrated.size() + std::min<std::size_t>(n, glint::test::kKeptChains));
+  for (std::size_t i = 0; i < std::min(migrated.size(), chains->chains.size()); ++i) {
+    EXPECT_EQ(chains->chains[i].n, migrated[i].name) << "save " << n;
+    EXPECT_EQ(chains->chains[i].ch, migrated[i].count) << "save " << n;
+  }
+  // Boot's save of a migration holds the file's hunt, before the first save of the child's own.
+  if (n == 0) return n;
   EXPECT_EQ(stamp->ticks, kFirstSaveTicks + n * kTicksPerSecond) << "save " << n;
   EXPECT_EQ(hunt->chain, glint::test::CountFor(n)) << "save " << n;
   EXPECT_EQ(timer->t, 0) << "save " << n;
-  EXPECT_EQ(chains->chains.size(), std::min<std::size_t>(n, glint::test::kKeptChains));
-  if (chains->chains.empty()) return n;
   EXPECT_EQ(chains->chains.back().n, glint::test::ChainNameFor(n));
   EXPECT_EQ(chains->chains.back().ch, glint::test::CountFor(n));
   return n;
@@ -124,7 +148,7 @@ TEST(StoreCrashTest, AKillAtAnyMomentLeavesOneWholeSaveThatPassesTheIntegrityChe
   for (int round = 0; round < kKills; ++round) {
     {
       Child child(folder.path().string());
-      ASSERT_TRUE(child.WaitForFirstSave()) << "round " << round;
+      ASSERT_TRUE(child.WaitFor("saved")) << "round " << round;
       std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
       child.Kill();
     }
@@ -134,6 +158,62 @@ TEST(StoreCrashTest, AKillAtAnyMomentLeavesOneWholeSaveThatPassesTheIntegrityChe
     EXPECT_GT(save, lastSave) << "round " << round << ": every run adds at least one save";
     lastSave = save;
     if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// The legacy save file in the child's data folder.
+std::filesystem::path LegacyFile(const glint::test::TempFolder& folder) {
+  return folder.path() / "SaveData" / "GameInfo.dat";
+}
+
+void PutLegacyFile(const glint::test::TempFolder& folder, const std::string& fixture) {
+  std::filesystem::create_directories(LegacyFile(folder).parent_path());
+  std::filesystem::copy_file(std::filesystem::path(GLINT_TEST_DATA) / "legacy" / (fixture + ".dat"),
+                             LegacyFile(folder), std::filesystem::copy_options::overwrite_existing);
+}
+
+// Each migration starts on a fresh folder whose legacy file holds these two chains; each kill
+// cuts the migration at boot or one of the saves after it. Once the migration has landed, a
+// different legacy file stands in for one that could not be deleted: reading it would show.
+TEST(StoreCrashTest, AKillAtAnyMomentNeverLosesAMigratedOrSavedChainNorMigratesTwice) {
+  constexpr MigratedChain kMigrated[] = {{"Night run", 512}, {"Second", 40}};
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> bootDelay(0, kLongestBootDelayMicroseconds);
+  std::uniform_int_distribution<int> delay(0, kLongestDelayMicroseconds);
+  for (int migration = 0; migration < kMigrations; ++migration) {
+    glint::test::TempFolder folder;
+    PutLegacyFile(folder, "v13_two_chains");
+    bool migrated = false;
+    int lastSave = 0;
+    for (int kill = 0; kill < kKillsPerMigration; ++kill) {
+      SCOPED_TRACE("migration " + std::to_string(migration) + ", kill " + std::to_string(kill));
+      {
+        Child child(folder.path().string());
+        ASSERT_TRUE(child.WaitFor("started"));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(kill == 0 ? bootDelay(random) : delay(random)));
+        child.Kill();
+      }
+      RawDatabase db(folder.path() / sqlite::kPreferencesFileName);
+      ASSERT_EQ(db.QueryText("PRAGMA integrity_check"), "ok");
+      const std::optional<std::string> mark = db.Value(kMigrationMark);
+      if (!mark) {
+        EXPECT_FALSE(migrated) << "the migration's mark is gone";
+        EXPECT_TRUE(std::filesystem::exists(LegacyFile(folder))) << "gone before it was stored";
+        EXPECT_EQ(db.Value(std::string(glint::ChainManager::UserData::key)), std::nullopt)
+            << "a save landed without the migration's mark";
+      } else {
+        EXPECT_EQ(*mark, "GameInfo");
+        migrated = true;
+        const int save = CheckOneWholeSave(db, kMigrated);
+        EXPECT_GE(save, lastSave) << "saved chains were lost";
+        lastSave = save;
+        PutLegacyFile(folder, "v1_first_format");
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 #include "persistence/legacy/LegacyRecordReader.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "persistence/legacy/LegacyReadError.h"
+#include "persistence/legacy/LegacySaveFile.h"
 #include "persistence/legacy/MemberReader.h"
 
 namespace glint {
@@ -14,6 +16,11 @@ constexpr const char* kSource = "legacy records";
 constexpr std::string_view kChainData = "ChainData";
 constexpr std::string_view kGameData = "GameData";
 constexpr std::string_view kGameData_1_3 = "GameData_1_3";
+// Far above any real save, which holds hundreds of chains. A shared reference lets five bytes of
+// the file stand for a whole chain, so the file's size does not bound what it expands to.
+constexpr std::size_t kMaxChains = 100'000;
+// The chains' texts together, a shared text counted at each use: no more than a file may hold.
+constexpr std::size_t kMaxTextBytes = LegacySaveFile::kMaxBytes;
 
 void RequireClass(const nrbf::Object& object, std::string_view className) {
   if (object.class_name() != className)
@@ -21,14 +28,31 @@ void RequireClass(const nrbf::Object& object, std::string_view className) {
                                        "', found one of class '" + object.class_name() + "'");
 }
 
+std::size_t TextBytes(const ChainData& chain) {
+  std::size_t bytes = 0;
+  for (const std::optional<std::string>* text :
+       {&chain.name, &chain.mode, &chain.time, &chain.date})
+    bytes += (*text) ? (*text)->size() : 0;
+  return bytes;
+}
+
 // The chains of the `chains` member, in order. None for a null array; a null element stands for
-// no chain and is left out.
+// no chain and is left out. Refused past the bounds above, before it takes the memory.
 std::optional<std::vector<ChainData>> ReadChains(const MemberReader& members) {
   const nrbf::Array* array = members.Array("chains");
   if (array == nullptr) return std::nullopt;
+  const auto elements = array->elements();
+  const std::size_t count = static_cast<std::size_t>(
+      std::count_if(elements.begin(), elements.end(),
+                    [](const nrbf::Value& element) { return !element.IsNull(); }));
+  if (count > kMaxChains)
+    throw LegacyReadError(kSource, "'chains' holds " + std::to_string(count) +
+                                       " chains, more than the " + std::to_string(kMaxChains) +
+                                       " a save file can hold");
   // Not reserved from the array's length: a few bytes of null runs can claim millions of
   // elements.
   std::vector<ChainData> chains;
+  std::size_t textBytes = 0;
   for (std::size_t index = 0; index < array->size(); ++index) {
     const nrbf::Value& element = array->elements()[index];
     if (element.IsNull()) continue;
@@ -42,6 +66,12 @@ std::optional<std::vector<ChainData>> ReadChains(const MemberReader& members) {
       throw LegacyReadError(error.source(),
                             "element " + std::to_string(index) + " of 'chains': " + error.what());
     }
+    textBytes += TextBytes(chains.back());
+    if (textBytes > kMaxTextBytes)
+      throw LegacyReadError(kSource, "the texts of 'chains' up to element " +
+                                         std::to_string(index) + " take more than the " +
+                                         std::to_string(kMaxTextBytes) +
+                                         " bytes a save file can hold");
   }
   return chains;
 }

@@ -7,7 +7,8 @@
 
 // The legacy records held by a decoded save file. Classes and members are matched by name, so
 // members of other names are skipped; a member of a known name that is missing or of another
-// type, or an object of another class, throws LegacyReadError saying which.
+// type, or an object of another class, throws LegacyReadError saying which; so do chains that
+// would expand past what any save holds (shared references count at each use).
 namespace glint {
 
 ChainData ReadChainData(const nrbf::Object& object);

@@ -16,7 +16,7 @@ constexpr const char* kFileSource = "legacy save file";
 constexpr const char* kStreamSource = "MS-NRBF reader";
 }  // namespace
 
-LegacySaveFile::LegacySaveFile(std::string_view dataFolder, std::string_view name) {
+LegacySaveFile::LegacySaveFile(std::string_view dataFolder, std::string_view name) : name_(name) {
   if (!dataFolder.empty())
     path_ = std::string(dataFolder) + "/SaveData/" + std::string(name) + ".dat";
 }

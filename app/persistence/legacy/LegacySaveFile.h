@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "nrbf/Graph.h"
@@ -17,6 +18,8 @@ class LegacySaveFile {
   // Without a data folder there is no file: the path is then never looked at.
   LegacySaveFile(std::string_view dataFolder, std::string_view name);
 
+  // The name it was made with, without folder or extension.
+  const std::string& name() const { return name_; }
   const std::filesystem::path& path() const { return path_; }
   bool Exists() const;
   // The decoded stream. Throws LegacyReadError when the file cannot be read, is too big or does
@@ -26,6 +29,7 @@ class LegacySaveFile {
   bool Delete() const;
 
  private:
+  std::string name_;
   std::filesystem::path path_;
 };
 

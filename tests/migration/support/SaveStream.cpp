@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "StreamBuilder.h"
@@ -133,6 +135,7 @@ class GraphWriter {
     stream_.U8(nrbf_test::rec::kBinaryArray).I32(id).U8(0).I32(1);
     stream_.I32(static_cast<std::int32_t>(array.elements.size()));
     stream_.U8(4).Str("ChainData").I32(kLibraryId);
+    std::map<std::string, std::int32_t> objectIds;
     std::size_t nulls = 0;
     for (const std::optional<ChainObject>& element : array.elements) {
       if (!element) {
@@ -141,9 +144,33 @@ class GraphWriter {
       }
       WriteNulls(nulls);
       nulls = 0;
-      stream_.Ref(Defer(*element));
+      if (!array.shareEqualObjects) {
+        stream_.Ref(Defer(*element));
+        continue;
+      }
+      auto [known, added] = objectIds.try_emplace(Identity(*element), 0);
+      if (added) known->second = Defer(*element);
+      stream_.Ref(known->second);
     }
     WriteNulls(nulls);
+  }
+
+  // Tells chain objects apart by class and by each member's name, type and value.
+  static std::string Identity(const ChainObject& object) {
+    std::string identity = object.className;
+    for (const Member& member : object.members) {
+      identity += '\0' + member.name + '\0' + std::to_string(member.value.index()) + '\0';
+      std::visit(
+          [&identity](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::string>)
+              identity += value;
+            else if constexpr (std::is_arithmetic_v<T>)
+              identity += std::to_string(value);
+          },
+          member.value);
+    }
+    return identity;
   }
 
   // A run of null elements takes the shortest record that holds it.
@@ -186,6 +213,12 @@ ChainArray ArrayOf(const std::vector<std::optional<ChainData>>& elements) {
     else
       array.elements.push_back(std::nullopt);
   }
+  return array;
+}
+
+ChainArray SharedArrayOf(const std::vector<std::optional<ChainData>>& elements) {
+  ChainArray array = ArrayOf(elements);
+  array.shareEqualObjects = true;
   return array;
 }
 

@@ -30,6 +30,9 @@ struct ChainObject {
 // A null element is a null reference; consecutive ones are written as one run.
 struct ChainArray {
   std::vector<std::optional<ChainObject>> elements;
+  // Equal chain objects are one instance, written once and referred to again: what the
+  // serialiser writes for one chain object listed twice.
+  bool shareEqualObjects = false;
 };
 
 // The alternative gives the type the class record declares: Boolean, Int32, Int64, Double,
@@ -49,6 +52,8 @@ std::vector<Member> FirstFormatMembers(const GameData& record, MemberValue chain
 
 // The chain array of these elements; none stands for a null element.
 ChainArray ArrayOf(const std::vector<std::optional<ChainData>>& elements);
+// The same, with equal chains written as one object.
+ChainArray SharedArrayOf(const std::vector<std::optional<ChainData>>& elements);
 // The value a record's chains are written as.
 MemberValue ChainsValue(const std::optional<std::vector<ChainData>>& chains);
 

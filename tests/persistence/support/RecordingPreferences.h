@@ -9,8 +9,8 @@
 
 namespace glint::test {
 
-// A store that notes every change and transaction ("set KEY", "delete KEY", "begin", "commit")
-// and passes everything on to the store it wraps.
+// A store that notes every change and transaction ("set KEY", "delete KEY", "begin", "commit",
+// "rollback") and passes everything on to the store it wraps.
 class RecordingPreferences : public engine::Preferences {
  public:
   explicit RecordingPreferences(
@@ -46,9 +46,13 @@ class RecordingPreferences : public engine::Preferences {
     journal.push_back("begin");
     inner_->BeginTransaction();
   }
-  void CommitTransaction() override {
+  bool CommitTransaction() override {
     journal.push_back("commit");
-    inner_->CommitTransaction();
+    return inner_->CommitTransaction();
+  }
+  void RollbackTransaction() override {
+    journal.push_back("rollback");
+    inner_->RollbackTransaction();
   }
 
   std::vector<std::string> journal;
