@@ -408,6 +408,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(SqlitePreferencesTest, AFullDiskThatLeavesNoRoomToReadStillShowsTheStoredData) {
+  OpenStore()->SetString("a", "mine");
+  sqlite::DeviceStore opened;
+  {
+    // Not even the shared-memory file that reading a store in WAL mode makes fits.
+    const FileSizeLimit limit(1024);
+    opened = OpenDeviceStore();
+  }
+  EXPECT_EQ(opened.notice, sqlite::StoreNotice::StorageFull);
+  ASSERT_NE(opened.preferences, nullptr);
+  EXPECT_THAT(opened.preferences->GetString("a"), Optional(std::string("mine")));
+}
+
 // Moves into a folder for the test's length.
 class WorkingFolder {
  public:
