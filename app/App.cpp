@@ -18,6 +18,7 @@
 #include "localisation/OptionsManager.h"
 #include "persistence/DataManager.h"
 #include "screens/DebugKeyToggle.h"
+#include "screens/Notice.h"
 #include "screens/ScreenTemplates.h"
 #include "timer/TimeManager.h"
 
@@ -49,6 +50,7 @@ App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
       options.randomSeed);
   RegisterScreenTemplates(engine_, options.contentDir);
   BuildFirstScene();
+  if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
 }
 
 App::~App() = default;
@@ -66,6 +68,7 @@ void App::BuildFirstScene() {
   engine::Scene& scene = engine_.scene();
   scene.CreateObject("Menus");
   scene.CreateObject("Panels");
+  scene.CreateObject(kNoticesName);
   scene.CreateObject("RoutinesSingleton").AddComponent<RoutinesSingleton>();
   scene.CreateObject("EscapeAndroid").AddComponent<EscapeAndroid>();
   scene.CreateObject("Main Camera").AddComponent<engine::AudioListener>();

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "backend/ServerSettings.h"
@@ -22,6 +24,9 @@ struct AppOptions {
   // Drives every random choice, such as which clip of a sound plays; scripts fix it so that
   // their runs repeat exactly.
   std::uint32_t randomSeed = std::random_device{}();
+  // The language-table text of a notice shown from the start, such as why nothing can be
+  // saved in this run.
+  std::optional<std::string> startNotice = {};
 };
 
 // The composition root: one object of every manager class, the engine and the first scene.

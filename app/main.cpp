@@ -36,21 +36,30 @@ int main(int argc, char** argv) {
       return 2;
     }
     const std::filesystem::path dataFolder = options->dataDir.value_or("");
-    headless::HeadlessPlatform platform(glint::OpenPreferences(dataFolder));
+    // A run without a data folder keeps nothing and so shares nothing.
+    const std::optional<engine::DataFolderLock> lock =
+        dataFolder.empty() ? std::nullopt : glint::LockDataFolder(dataFolder);
+    if (!dataFolder.empty() && !lock) return glint::kDataFolderInUse;
+    glint::RunPreferences preferences = glint::OpenPreferences(dataFolder);
+    headless::HeadlessPlatform platform(std::move(preferences.store));
     platform.deviceFacts() = glint::BuildDeviceFacts(*options, dataFolder, {});
     if (start) platform.SetUtcNow(*start);
     const engine::Subscription effects = platform.onEffect.Subscribe(
         [](const std::string& line) { std::cout << line << std::endl; });
     headless::HeadlessAutomation automation(platform);
-    return glint::RunSession(platform, automation, *options, [] {});
+    return glint::RunSession(platform, automation, *options, preferences.notice, [] {});
   }
 
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
+  // Held until the process ends, across the whole session.
+  const std::optional<engine::DataFolderLock> lock = glint::LockDataFolder(dataFolder);
+  if (!lock) return glint::kDataFolderInUse;
+  glint::RunPreferences preferences = glint::OpenPreferences(dataFolder);
   sdl::WindowOptions window;
   window.width = options->windowWidth;
   window.height = options->windowHeight;
   window.fontList = std::filesystem::path(GLINT_CONTENT_DIR) / "fonts.txt";
-  window.preferences = glint::OpenPreferences(dataFolder);
+  window.preferences = std::move(preferences.store);
   window.device = glint::BuildDeviceFacts(*options, dataFolder, sdl::PreferredCulture());
   window.pacing = options->script ? sdl::FramePacing::Scripted : sdl::FramePacing::RealTime;
   window.background = glint::theme::kBackground;
@@ -60,5 +69,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (start) platform->SetUtcNow(*start);
-  return glint::RunSession(*platform, *platform, *options, [&] { platform->WaitForNextFrame(); });
+  return glint::RunSession(*platform, *platform, *options, preferences.notice,
+                           [&] { platform->WaitForNextFrame(); });
 }

@@ -1,10 +1,11 @@
 #include "automation/DeviceSetup.h"
 
 #include <ctime>
+#include <iostream>
 
 #include "engine/DeviceIdentity.h"
+#include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
-#include "sqlite/PreferencesStore.h"
 
 namespace glint {
 
@@ -53,9 +54,39 @@ engine::DeviceFacts BuildDeviceFacts(const LaunchOptions& options,
   return facts;
 }
 
-std::shared_ptr<engine::Preferences> OpenPreferences(const std::filesystem::path& dataFolder) {
-  if (dataFolder.empty()) return std::make_shared<engine::MemoryPreferences>();
-  return sqlite::OpenPreferencesStore(dataFolder);
+std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder) {
+  std::string error;
+  std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(dataFolder, error);
+  if (!lock) {
+    engine::LogError("Data folder: " + error);
+    std::cerr << "glint: " << error << "; this copy ends so that the two do not overwrite each "
+              << "other's data\n";
+  }
+  return lock;
+}
+
+RunPreferences OpenPreferences(const std::filesystem::path& dataFolder) {
+  if (dataFolder.empty()) return {std::make_shared<engine::MemoryPreferences>()};
+  sqlite::DeviceStore opened = sqlite::OpenDeviceStore(dataFolder);
+  return {std::move(opened.preferences), StoreNoticeText(opened.notice)};
+}
+
+std::optional<std::string> StoreNoticeText(sqlite::StoreNotice notice) {
+  switch (notice) {
+    case sqlite::StoreNotice::None:
+      return std::nullopt;
+    case sqlite::StoreNotice::SetAside:
+      return "Store Set Aside";
+    case sqlite::StoreNotice::ReadOnly:
+      return "Store Read Only";
+    case sqlite::StoreNotice::StorageFull:
+      return "Store Full";
+    case sqlite::StoreNotice::InUse:
+      return "Store In Use";
+    case sqlite::StoreNotice::Unusable:
+      return "Store Unusable";
+  }
+  return std::nullopt;
 }
 
 }  // namespace glint

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "automation/LaunchOptions.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Platform.h"
+#include "sqlite/PreferencesStore.h"
 
 namespace glint {
 
@@ -26,7 +29,23 @@ engine::DeviceFacts BuildDeviceFacts(const LaunchOptions& options,
                                      const std::filesystem::path& dataFolder,
                                      engine::Culture platformCulture);
 
+// The exit code of a copy of the app that finds its data folder in use by another copy.
+inline constexpr int kDataFolderInUse = 3;
+
+// Holds the data folder for this process, so that a second copy of the app never shares its
+// store. Empty, after saying why on standard error and in the log, when it cannot be held.
+std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder);
+
+struct RunPreferences {
+  std::shared_ptr<engine::Preferences> store;
+  // The language-table text of what the user must know about the store, if anything.
+  std::optional<std::string> notice = {};
+};
+
 // The preferences store in the data folder, or an in-memory one when there is no folder.
-std::shared_ptr<engine::Preferences> OpenPreferences(const std::filesystem::path& dataFolder);
+RunPreferences OpenPreferences(const std::filesystem::path& dataFolder);
+
+// The language-table text that tells the user about the store; none when all is well.
+std::optional<std::string> StoreNoticeText(sqlite::StoreNotice notice);
 
 }  // namespace glint

@@ -27,7 +27,8 @@ engine::Subscription PrintLog(engine::Log& log, bool everyLine) {
 }  // namespace
 
 int RunSession(engine::Platform& platform, engine::Automation& automation,
-               const LaunchOptions& options, const std::function<void()>& waitForNextFrame) {
+               const LaunchOptions& options, const std::optional<std::string>& startNotice,
+               const std::function<void()>& waitForNextFrame) {
   std::ifstream script;
   if (options.script) {
     script.open(*options.script);
@@ -39,6 +40,7 @@ int RunSession(engine::Platform& platform, engine::Automation& automation,
   try {
     AppOptions appOptions;
     if (options.script) appOptions.randomSeed = kScriptSeed;
+    appOptions.startNotice = startNotice;
     App app(platform, appOptions);
     const engine::Subscription log = PrintLog(app.engine().log(), options.log);
     if (options.script) return ScriptRunner(app, automation, std::cout, std::cerr).Run(script);

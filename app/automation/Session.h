@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "App.h"
 #include "automation/LaunchOptions.h"
@@ -9,8 +11,10 @@
 namespace glint {
 
 // Runs the app on a platform: the options' script when there is one, otherwise the frame
-// loop until the app quits, sleeping between frames. Returns the process exit code.
+// loop until the app quits, sleeping between frames. `startNotice` is the language-table text
+// of a notice the user sees from the start. Returns the process exit code.
 int RunSession(engine::Platform& platform, engine::Automation& automation,
-               const LaunchOptions& options, const std::function<void()>& waitForNextFrame);
+               const LaunchOptions& options, const std::optional<std::string>& startNotice,
+               const std::function<void()>& waitForNextFrame);
 
 }  // namespace glint

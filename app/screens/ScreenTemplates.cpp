@@ -6,6 +6,7 @@
 #include "screens/ExitPanel.h"
 #include "screens/LoadingMenu.h"
 #include "screens/MainMenu.h"
+#include "screens/Notice.h"
 #include "screens/OptionsPanel.h"
 #include "screens/PrivacyPanel.h"
 #include "screens/RatePanel.h"
@@ -26,6 +27,7 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate("SavePanel", BuildSavePanel);
   scene.RegisterTemplate("ChainMenu", BuildChainMenu);
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
+  scene.RegisterTemplate(kNoticeTemplate, BuildNotice);
   RegisterTutorialPages(engine);
 }
 

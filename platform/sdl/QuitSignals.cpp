@@ -14,6 +14,8 @@ extern "C" void OnQuitSignal(int) { quitSignalled.store(true); }
 void InstallQuitSignals() {
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
+  // The terminal that started the app was closed.
+  std::signal(SIGHUP, OnQuitSignal);
 }
 
 bool TakeQuitSignal() { return quitSignalled.exchange(false); }

@@ -2,7 +2,7 @@
 
 namespace sdl {
 
-// SIGINT and SIGTERM become a quit request, so a desktop session that ends still saves.
+// SIGINT, SIGTERM and SIGHUP become a quit request, so a desktop session that ends still saves.
 void InstallQuitSignals();
 // True once after a signal arrived.
 bool TakeQuitSignal();

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -11,40 +11,49 @@ namespace sqlite {
 
 namespace {
 
-// Long enough to ride out another connection's single write, short enough not to stall a start.
-constexpr int kBusyTimeoutMilliseconds = 1000;
+// The write-ahead log is copied back into the store once it passes this many pages, and cut
+// back to this size when it starts over, so it stays small however often the app saves.
+constexpr int kCheckpointPages = 32;
+constexpr int kJournalSizeLimitBytes = 128 * 1024;
 
-// No declared type on the value: SQLite keeps each value in the class it was written with, so
-// ints, floats and texts read back as what they were.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
-    "WITHOUT ROWID";
 constexpr const char* kSelect = "SELECT value FROM preferences WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 
-struct CloseConnection {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+bool RunSql(sqlite3* db, const std::string& sql) {
+  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
-// An empty database or one with the store's table; anything else belongs to someone else.
-bool IsOwnDatabase(sqlite3* db, std::string& error) {
-  std::optional<SqliteStatement> schema = SqliteStatement::Prepare(
-      db, "SELECT count(*), count(*) FILTER (WHERE name = 'preferences') FROM sqlite_schema",
-      error);
-  if (!schema) return false;
-  if (!schema->Step()) {
-    error = schema->error();
+// A damaged page is found now rather than by a save that would write over it.
+bool CheckIntact(sqlite3* db, StoreFailure& failure) {
+  std::string error;
+  std::optional<SqliteStatement> check = SqliteStatement::Prepare(db, "PRAGMA quick_check", error);
+  if (!check || !check->Step()) {
+    failure = FailureOf(db);
     return false;
   }
-  if (schema->IntAt(0) == 0) return true;
-  if (schema->IntAt(1) == 0) {
-    error = "the database belongs to another program";
+  if (check->TextAt(0) == "ok") return true;
+  failure = {StoreProblem::NotADatabase, "the database is damaged: " + check->TextAt(0)};
+  return false;
+}
+
+// Sets the store up for writing and proves, with a write of its mark, that this process may
+// change it now: a read-only file, a full disk or another writer shows here, not at a save.
+bool PrepareForWrites(sqlite3* db, const StoreContents& contents, StoreFailure& failure) {
+  std::vector<std::string> steps = {
+      "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+      "PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages),
+      "PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimitBytes), "BEGIN IMMEDIATE"};
+  if (!contents.hasTable) steps.push_back(kTableDefinition);
+  steps.push_back("PRAGMA application_id=" + std::to_string(kApplicationId));
+  steps.push_back("COMMIT");
+  for (const std::string& sql : steps) {
+    if (RunSql(db, sql)) continue;
+    failure = FailureOf(db);
+    if (sqlite3_get_autocommit(db) == 0) RunSql(db, "ROLLBACK");
     return false;
   }
-  return SqliteStatement::Prepare(db, "SELECT key, value FROM preferences LIMIT 0", error)
-      .has_value();
+  return true;
 }
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
@@ -52,43 +61,28 @@ std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""
 }  // namespace
 
 std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& file,
-                                                           std::string& error) {
-  if (file.has_parent_path()) {
-    std::error_code folderError;
-    std::filesystem::create_directories(file.parent_path(), folderError);
-    if (folderError) {
-      error =
-          "cannot create the folder " + file.parent_path().string() + ": " + folderError.message();
-      return nullptr;
-    }
-  }
-  sqlite3* opened = nullptr;
-  const int result =
-      sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Connection db(opened);
-  if (result != SQLITE_OK) {
-    error = db ? sqlite3_errmsg(db.get()) : "out of memory";
-    return nullptr;
-  }
-  if (sqlite3_db_readonly(db.get(), "main") == 1) {
-    error = "the file is read-only";
-    return nullptr;
-  }
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMilliseconds);
+                                                           StoreFailure& failure,
+                                                           const StoreOptions& options) {
+  Connection db =
+      OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, options, failure);
+  if (!db) return nullptr;
   // Read before anything is changed: a database of another program is left as it is.
-  if (!IsOwnDatabase(db.get(), error)) return nullptr;
-  // The write transaction proves the file is a database this process may change right now.
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateTable,
-                          "BEGIN IMMEDIATE", "COMMIT"}) {
-    if (sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-      error = sqlite3_errmsg(db.get());
-      return nullptr;
-    }
+  StoreContents contents;
+  if (!ReadStoreContents(db.get(), contents, failure) || !CheckIntact(db.get(), failure))
+    return nullptr;
+  if (sqlite3_db_readonly(db.get(), "main") == 1) {
+    failure = {StoreProblem::ReadOnly, "the file is read-only"};
+    return nullptr;
   }
+  if (!PrepareForWrites(db.get(), contents, failure)) return nullptr;
+  std::string error;
   std::optional<SqliteStatement> select = SqliteStatement::Prepare(db.get(), kSelect, error);
   std::optional<SqliteStatement> upsert = SqliteStatement::Prepare(db.get(), kUpsert, error);
   std::optional<SqliteStatement> remove = SqliteStatement::Prepare(db.get(), kDelete, error);
-  if (!select || !upsert || !remove) return nullptr;
+  if (!select || !upsert || !remove) {
+    failure = {StoreProblem::Unopenable, error};
+    return nullptr;
+  }
   return std::unique_ptr<SqlitePreferences>(new SqlitePreferences(
       db.release(), std::move(*select), std::move(*upsert), std::move(*remove)));
 }

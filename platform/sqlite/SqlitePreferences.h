@@ -8,6 +8,7 @@
 
 #include "engine/Preferences.h"
 #include "sqlite/SqliteStatement.h"
+#include "sqlite/StoreFile.h"
 
 struct sqlite3;
 
@@ -18,11 +19,12 @@ namespace sqlite {
 // or a power cut.
 class SqlitePreferences : public engine::Preferences {
  public:
-  // Opens the file, creating it and its folder when missing. Empty, with the reason in `error`,
-  // when the store cannot be used: the folder or file is not writable, the file is not a
-  // database, or another program holds it locked. A file that exists is never replaced.
+  // Opens the file, creating it and its folder when missing, and marks it as the app's store.
+  // Empty, with what went wrong in `failure`, when it cannot serve as a writable store; a file
+  // that exists is then neither replaced nor changed.
   static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& file,
-                                                 std::string& error);
+                                                 StoreFailure& failure,
+                                                 const StoreOptions& options = {});
   SqlitePreferences(const SqlitePreferences&) = delete;
   SqlitePreferences& operator=(const SqlitePreferences&) = delete;
   ~SqlitePreferences() override;

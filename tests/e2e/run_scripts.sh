@@ -3,6 +3,7 @@
 # one device. A script's header lines set what it needs:
 #   # args: OPTIONS...   more options for glint
 #   # exit: N            the exit code it must end with (0 unless given)
+#   # data-file: NAME TEXT  a file of the data folder, written before the script runs
 # When SCRIPT.out exists, the script's standard output must equal it.
 set -u
 glint="$1"
@@ -14,6 +15,10 @@ for script in "$@"; do
   args="$(sed -n 's/^# args: //p' "$script")"
   expected_exit="$(sed -n 's/^# exit: //p' "$script")"
   expected_exit="${expected_exit:-0}"
+  seed="$(sed -n 's/^# data-file: //p' "$script")"
+  if [ -n "$seed" ]; then
+    printf '%s' "${seed#* }" >"$data/${seed%% *}"
+  fi
   output="$data/output.txt"
   # shellcheck disable=SC2086
   "$glint" --headless --data-dir "$data" --now 2026-03-01T10:00:00 --script "$script" $args \

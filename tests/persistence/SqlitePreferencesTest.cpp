@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "RawDatabase.h"
 #include "TempFolder.h"
 #include "engine/Engine.h"
@@ -17,6 +20,7 @@
 
 namespace {
 
+using glint::test::FileSizeLimit;
 using glint::test::RawDatabase;
 using glint::test::TempFolder;
 using ::testing::ElementsAre;
@@ -38,10 +42,19 @@ class SqlitePreferencesTest : public ::testing::Test {
   }
 
   std::unique_ptr<sqlite::SqlitePreferences> OpenStore() {
-    std::string error;
-    auto store = sqlite::SqlitePreferences::Open(file_, error);
-    EXPECT_NE(store, nullptr) << error;
+    sqlite::StoreFailure failure;
+    auto store = sqlite::SqlitePreferences::Open(file_, failure);
+    EXPECT_NE(store, nullptr) << failure.reason;
     return store;
+  }
+
+  // With a short busy time-out, so a locked store gives up at once.
+  sqlite::DeviceStore OpenDeviceStore() {
+    return sqlite::OpenDeviceStore(folder_.path(), {.busyTimeout = std::chrono::milliseconds(10)});
+  }
+
+  std::optional<std::string> ApplicationId() {
+    return RawDatabase(file_).QueryText("PRAGMA application_id");
   }
 
   TempFolder folder_;
@@ -158,6 +171,14 @@ TEST_F(SqlitePreferencesTest, ASaveLeftOpenAtCloseIsUndone) {
   EXPECT_THAT(OpenStore()->GetString("a"), Optional(std::string("kept")));
 }
 
+// A database file made by another program with its own statements.
+void MakeDatabase(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
 // What makes a store unusable, set up on the file's folder; the bytes on disk must not change.
 struct Unopenable {
   const char* what;
@@ -174,8 +195,10 @@ TEST_P(UnopenableStoreTest, TheAppRunsOnAnInMemoryStoreAndTheFileIsLeftAlone) {
   std::filesystem::path dataFolder = folder_.path();
   if (std::string_view(GetParam().what) == "folder under a file") dataFolder /= "blocker";
 
-  std::shared_ptr<engine::Preferences> store = sqlite::OpenPreferencesStore(dataFolder);
+  sqlite::DeviceStore opened = sqlite::OpenDeviceStore(dataFolder);
+  const std::shared_ptr<engine::Preferences>& store = opened.preferences;
 
+  EXPECT_EQ(opened.notice, sqlite::StoreNotice::Unusable);
   ASSERT_NE(dynamic_cast<engine::MemoryPreferences*>(store.get()), nullptr);
   store->SetString("k", "v");
   EXPECT_THAT(store->GetString("k"), Optional(std::string("v")));
@@ -194,12 +217,6 @@ INSTANTIATE_TEST_SUITE_P(
                      folder.Write("blocker", "a plain file where the folder should be");
                    },
                    "cannot create the folder"},
-        Unopenable{"not a database",
-                   [](const TempFolder& folder, const std::filesystem::path&) {
-                     folder.Write(sqlite::kPreferencesFileName,
-                                  std::string(4096, 'x') + "notes of another program");
-                   },
-                   "file is not a database"},
         Unopenable{"a folder in place of the file",
                    [](const TempFolder&, const std::filesystem::path& file) {
                      std::filesystem::create_directory(file);
@@ -213,7 +230,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   nullptr, nullptr);
                      sqlite3_close(db);
                    },
-                   "no such column: key"},
+                   "the database belongs to another program"},
+        Unopenable{"another program's key and value table",
+                   [](const TempFolder&, const std::filesystem::path& file) {
+                     MakeDatabase(file,
+                                  "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT);"
+                                  "INSERT INTO preferences VALUES ('theme', 'dark')");
+                   },
+                   "the database belongs to another program"},
+        Unopenable{"the store's table beside another program's",
+                   [](const TempFolder&, const std::filesystem::path& file) {
+                     MakeDatabase(file, std::string(sqlite::kTableDefinition) +
+                                            "; CREATE TABLE notes (text TEXT)");
+                   },
+                   "the database belongs to another program"},
+        Unopenable{"the store's table marked by another program",
+                   [](const TempFolder&, const std::filesystem::path& file) {
+                     MakeDatabase(file, "PRAGMA application_id = 1234; " +
+                                            std::string(sqlite::kTableDefinition));
+                   },
+                   "the database belongs to another program"},
         Unopenable{"another program's database",
                    [](const TempFolder&, const std::filesystem::path& file) {
                      sqlite3* db = nullptr;
@@ -229,15 +265,197 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(SqlitePreferencesTest, ALockedStoreIsNotUsedAndNotChanged) {
+TEST_F(SqlitePreferencesTest, ANewStoreIsMarkedAsTheApps) {
+  OpenStore();
+  EXPECT_THAT(ApplicationId(), Optional(std::to_string(sqlite::kApplicationId)));
+}
+
+TEST_F(SqlitePreferencesTest, AStoreOfAnOlderVersionWithoutTheMarkIsKeptAndMarked) {
+  MakeDatabase(file_, "PRAGMA journal_mode=WAL; " + std::string(sqlite::kTableDefinition) +
+                          "; INSERT INTO preferences VALUES ('a', 'kept')");
+  sqlite::DeviceStore opened = OpenDeviceStore();
+  EXPECT_EQ(opened.notice, sqlite::StoreNotice::None);
+  EXPECT_THAT(opened.preferences->GetString("a"), Optional(std::string("kept")));
+  EXPECT_THAT(ApplicationId(), Optional(std::to_string(sqlite::kApplicationId)));
+  EXPECT_THAT(errors_, IsEmpty());
+}
+
+// A file that holds no usable database, made from a store that held "a".
+struct Unreadable {
+  const char* what;
+  void (*spoil)(const std::filesystem::path& file);
+};
+
+class UnreadableStoreTest : public SqlitePreferencesTest,
+                            public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableStoreTest, IsKeptAsideWholeAndANewStoreStarts) {
+  OpenStore()->SetString("a", "old");
+  GetParam().spoil(file_);
+  const std::optional<std::string> before = folder_.ReadFile(sqlite::kPreferencesFileName);
+
+  sqlite::DeviceStore opened = OpenDeviceStore();
+
+  EXPECT_EQ(opened.notice, sqlite::StoreNotice::SetAside);
+  ASSERT_NE(dynamic_cast<sqlite::SqlitePreferences*>(opened.preferences.get()), nullptr);
+  opened.preferences->SetString("b", "new");
+  EXPECT_THAT(RawDatabase(file_).Value("b"), Optional(std::string("new")));
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+    if (entry.path().filename().string().starts_with("preferences.db.unreadable-"))
+      kept.push_back(entry.path().filename().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(folder_.ReadFile(kept.front()) == before) << "the kept file differs";
+  EXPECT_THAT(errors_, ElementsAre(HasSubstr("cannot open the store")));
+  EXPECT_THAT(warnings_,
+              ElementsAre(HasSubstr("is kept as " + (folder_.path() / kept.front()).string())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UnreadableStoreTest,
+                         ::testing::Values(Unreadable{"not_a_database",
+                                                      [](const std::filesystem::path& file) {
+                                                        std::ofstream(file, std::ios::binary)
+                                                            << std::string(4096, 'x') << "notes";
+                                                      }},
+                                           Unreadable{"a_damaged_page",
+                                                      [](const std::filesystem::path& file) {
+                                                        // Page 2 holds the table; page 1, the
+                                                        // schema, stays intact.
+                                                        std::fstream bytes(file, std::ios::binary |
+                                                                                     std::ios::in |
+                                                                                     std::ios::out);
+                                                        bytes.seekp(4096);
+                                                        bytes << std::string(4096, '\xff');
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A scope that ends a condition when it ends.
+using Undo = std::shared_ptr<void>;
+Undo Finally(std::function<void()> undo) {
+  return Undo(nullptr, [undo = std::move(undo)](void*) { undo(); });
+}
+
+// What keeps a store that holds "a" from being written at the start; undone at the end.
+struct Unwritable {
+  const char* what;
+  sqlite::StoreNotice notice;
+  // Empty when the condition cannot be made here, with the reason.
+  std::function<std::optional<Undo>(TempFolder& folder, const std::filesystem::path& file,
+                                    RawDatabase& other)>
+      prepare;
+};
+
+class UnwritableStoreTest : public SqlitePreferencesTest,
+                            public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableStoreTest, ShowsTheStoredDataAndKeepsTheFileAsItWas) {
   OpenStore()->SetString("a", "mine");
   RawDatabase other(file_);
-  ASSERT_TRUE(other.Execute("BEGIN EXCLUSIVE"));
-  std::shared_ptr<engine::Preferences> store = sqlite::OpenPreferencesStore(folder_.path());
-  EXPECT_NE(dynamic_cast<engine::MemoryPreferences*>(store.get()), nullptr);
-  EXPECT_THAT(errors_, ElementsAre(HasSubstr("database is locked")));
-  ASSERT_TRUE(other.Execute("COMMIT"));
+  ASSERT_THAT(other.Value("a"), Optional(std::string("mine")));
+  const std::optional<std::string> before = folder_.ReadFile(sqlite::kPreferencesFileName);
+
+  sqlite::DeviceStore opened;
+  {
+    auto undo = GetParam().prepare(folder_, file_, other);
+    if (!undo) GTEST_SKIP() << "the condition cannot be made here";
+    opened = OpenDeviceStore();
+  }
+
+  EXPECT_EQ(opened.notice, GetParam().notice);
+  ASSERT_NE(opened.preferences, nullptr);
+  EXPECT_THAT(opened.preferences->GetString("a"), Optional(std::string("mine")));
+  // Changes of this run stay in memory.
+  opened.preferences->SetString("a", "changed");
+  EXPECT_THAT(opened.preferences->GetString("a"), Optional(std::string("changed")));
+  EXPECT_FALSE(opened.preferences->KeepsDataAcrossRuns());
   EXPECT_THAT(other.Value("a"), Optional(std::string("mine")));
+  EXPECT_TRUE(folder_.ReadFile(sqlite::kPreferencesFileName) == before) << "the file changed";
+  EXPECT_THAT(errors_, ElementsAre(HasSubstr("cannot open the store")));
+  EXPECT_THAT(warnings_, ElementsAre(HasSubstr("shown read-only")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, UnwritableStoreTest,
+    ::testing::Values(Unwritable{"locked_by_another_program", sqlite::StoreNotice::InUse,
+                                 [](TempFolder&, const std::filesystem::path&,
+                                    RawDatabase& other) -> std::optional<Undo> {
+                                   EXPECT_TRUE(other.Execute("BEGIN IMMEDIATE"));
+                                   return Finally([&other] { other.Execute("COMMIT"); });
+                                 }},
+                      Unwritable{"storage_full", sqlite::StoreNotice::StorageFull,
+                                 [](TempFolder&, const std::filesystem::path&,
+                                    RawDatabase&) -> std::optional<Undo> {
+                                   // The other connection keeps the shared-memory file, so only the
+                                   // write of the log hits the limit.
+                                   return std::make_shared<FileSizeLimit>(1024);
+                                 }},
+                      Unwritable{"read_only_folder", sqlite::StoreNotice::ReadOnly,
+                                 [](TempFolder& folder, const std::filesystem::path& file,
+                                    RawDatabase&) -> std::optional<Undo> {
+                                   using std::filesystem::perms;
+                                   std::filesystem::permissions(file, perms::owner_read);
+                                   std::filesystem::permissions(
+                                       folder.path(), perms::owner_read | perms::owner_exec);
+                                   Undo undo = Finally([&folder, file] {
+                                     std::filesystem::permissions(folder.path(), perms::owner_all);
+                                     std::filesystem::permissions(
+                                         file, perms::owner_read | perms::owner_write);
+                                   });
+                                   // Privileges that ignore file modes, as root's, make this
+                                   // impossible.
+                                   if (std::ofstream(folder.path() / "probe")) return std::nullopt;
+                                   return undo;
+                                 }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SqlitePreferencesTest, AFullDiskThatLeavesNoRoomToReadStillShowsTheStoredData) {
+  OpenStore()->SetString("a", "mine");
+  sqlite::DeviceStore opened;
+  {
+    // Not even the shared-memory file that reading a store in WAL mode makes fits.
+    const FileSizeLimit limit(1024);
+    opened = OpenDeviceStore();
+  }
+  EXPECT_EQ(opened.notice, sqlite::StoreNotice::StorageFull);
+  ASSERT_NE(opened.preferences, nullptr);
+  EXPECT_THAT(opened.preferences->GetString("a"), Optional(std::string("mine")));
+}
+
+// Moves into a folder for the test's length.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::filesystem::path& folder)
+      : saved_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(saved_); }
+
+ private:
+  std::filesystem::path saved_;
+};
+
+TEST_F(SqlitePreferencesTest, AFolderNamedLikeAnAddressIsAFolder) {
+  const WorkingFolder inside(folder_.path());
+  const std::string folder = "file:db?nolock=1";
+  sqlite::OpenPreferencesStore(folder)->SetString("a", "here");
+  EXPECT_THAT(RawDatabase(folder_.path() / folder / sqlite::kPreferencesFileName).Value("a"),
+              Optional(std::string("here")));
+  EXPECT_THAT(errors_, IsEmpty());
+}
+
+TEST_F(SqlitePreferencesTest, TheWriteAheadLogStaysSmallAcrossManySaves) {
+  auto store = OpenStore();
+  // About 32 KB of records, each written at every save.
+  const std::string record(4000, 'r');
+  for (int save = 0; save < 300; ++save) {
+    store->BeginTransaction();
+    for (int key = 0; key < 8; ++key)
+      store->SetString("record" + std::to_string(key), record + std::to_string(save));
+    store->CommitTransaction();
+  }
+  const std::filesystem::path log = file_.string() + "-wal";
+  EXPECT_LE(std::filesystem::file_size(log), 256u * 1024u);
+  EXPECT_THAT(RawDatabase(file_).Value("record7"), Optional(record + "299"));
 }
 
 }  // namespace
