@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoreKind{
             "sqlite",
             [](const glint::test::TempFolder& folder) -> std::unique_ptr<engine::Preferences> {
-              std::string error;
+              sqlite::StoreFailure failure;
               return sqlite::SqlitePreferences::Open(folder.path() / sqlite::kPreferencesFileName,
-                                                     error);
+                                                     failure);
             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
