@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "persistence/DataManager.h"
@@ -33,7 +32,7 @@ std::string Hex16(std::uint64_t value) {
 std::string DataManager::UnreadKeyFor(std::string_view key, std::string_view copy,
                                       const std::string& text) const {
   const std::string prefix = std::string(key) + ".unreadable." + std::string(copy) + ".";
-  const engine::Preferences& store = engine::Engine::Current().platform().preferences();
+  const engine::Preferences& store = Store();
   // On the rare clash with another text, the next hash value is tried.
   for (std::uint64_t hash = TextHash(text);; ++hash) {
     std::string sideKey = prefix + Hex16(hash);
@@ -55,7 +54,7 @@ std::string DataManager::KeepUnread(std::string_view key, std::string_view copy,
 }
 
 void DataManager::WriteUnreadTexts() const {
-  engine::Preferences& store = engine::Engine::Current().platform().preferences();
+  engine::Preferences& store = Store();
   for (const auto& [sideKey, text] : unreadTexts_) store.SetString(sideKey, text);
 }
 
