@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "audio/AudioManager.h"
+#include "backend/PrivacyGate.h"
 #include "backend/ServerManager.h"
 #include "backend/SocialMediaFile.h"
 #include "chains/ChainManager.h"
@@ -26,6 +27,17 @@ namespace glint {
 namespace {
 // The menu the boot routine opens when it ends.
 constexpr const char* kStartMenu = "MainMenu";
+
+BootSteps BootStepsOver(DataManager& data) {
+  return BootSteps{.waitForConsent = WaitForPrivacyConsent,
+                   .loadLegacySave = [&data] { data.LoadObsolete(); },
+                   .loadUserData = DataManager::LoadAllUserData,
+                   .allowSaving =
+                       [&data] {
+                         data.canSave = true;
+                         data.CompleteObsoleteLoad();
+                       }};
+}
 }  // namespace
 
 App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
@@ -34,12 +46,14 @@ App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   engine_.assets().Add(huntScreenState_);
   AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
   AddManager<TimeManager>();
-  AddManager<ChainManager>();
-  AddManager<DataManager>();
+  ChainManager& chains = AddManager<ChainManager>();
+  DataManager& data = AddManager<DataManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
   AddManager<OptionsManager>();
   AddManager<ResourceManager>(ScreenCatalog::Authored());
-  AddManager<ServerManager>(options.server, LoadSocialMedias(options.contentDir / "social.json"));
+  ServerManager& server = AddManager<ServerManager>(
+      options.server, LoadSocialMedias(options.contentDir / "social.json"));
+  server.FollowSavedChains(chains.onChainSaved, [&chains] { return chains.numChainsTotal(); });
   AddManager<AudioManager>(
       SoundCatalogue::Load(options.contentDir / "sounds" / "catalogue.json", platform.audio()),
       [] {
@@ -48,7 +62,7 @@ App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
       },
       options.randomSeed);
   RegisterScreenTemplates(engine_, options.contentDir);
-  BuildFirstScene();
+  BuildFirstScene(BootStepsOver(data));
 }
 
 App::~App() = default;
@@ -62,7 +76,7 @@ T& App::AddManager(Args&&... args) {
   return added;
 }
 
-void App::BuildFirstScene() {
+void App::BuildFirstScene(BootSteps bootSteps) {
   engine::Scene& scene = engine_.scene();
   scene.CreateObject("Menus");
   scene.CreateObject("Panels");
@@ -74,8 +88,8 @@ void App::BuildFirstScene() {
 
   std::vector<HalvethSingleton*> listSO;
   for (const auto& manager : managers_) listSO.push_back(manager.get());
-  scene.CreateObject("Manager").AddComponent<Manager>(kStartMenu, std::move(listSO),
-                                                      std::vector<std::string>{}, nullptr);
+  scene.CreateObject("Manager").AddComponent<Manager>(
+      kStartMenu, std::move(listSO), std::vector<std::string>{}, nullptr, std::move(bootSteps));
 }
 
 void App::RunFrames(int count) {

@@ -15,6 +15,8 @@
 
 namespace glint {
 
+struct BootSteps;
+
 struct AppOptions {
   // Authored data: games and methods, language tables, pictures, sounds.
   std::filesystem::path contentDir = GLINT_CONTENT_DIR;
@@ -43,7 +45,7 @@ class App {
  private:
   template <typename T, typename... Args>
   T& AddManager(Args&&... args);
-  void BuildFirstScene();
+  void BuildFirstScene(BootSteps bootSteps);
 
   // Declared before the engine: the scene's teardown still reaches the managers.
   FrameState frameState_;

@@ -9,8 +9,8 @@
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
-#include "localisation/OptionsPanelUI.h"
 #include "screens/Calls.h"
+#include "screens/OptionsPanelUI.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 
