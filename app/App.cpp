@@ -44,24 +44,23 @@ App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   engine_.assets().Add(frameState_);
   engine_.assets().Add(mobileDebugState_);
   engine_.assets().Add(huntScreenState_);
-  AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
+  ShinyManager& hunt =
+      AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
   AddManager<TimeManager>();
   ChainManager& chains = AddManager<ChainManager>();
   DataManager& data = AddManager<DataManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
-  AddManager<OptionsManager>();
-  AddManager<ResourceManager>(ScreenCatalog::Authored());
+  const OptionsManager& optionsManager = AddManager<OptionsManager>();
+  ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
   ServerManager& server = AddManager<ServerManager>(
       options.server, LoadSocialMedias(options.contentDir / "social.json"));
   server.FollowSavedChains(chains.onChainSaved, [&chains] { return chains.numChainsTotal(); });
   AddManager<AudioManager>(
       SoundCatalogue::Load(options.contentDir / "sounds" / "catalogue.json", platform.audio()),
-      [] {
-        const OptionsManager* optionsManager = OptionsManager::Instance();
-        return optionsManager == nullptr || optionsManager->fxValue();
-      },
-      options.randomSeed);
-  RegisterScreenTemplates(engine_, options.contentDir);
+      [&optionsManager] { return optionsManager.fxValue(); }, options.randomSeed);
+  RegisterScreenTemplates(
+      engine_, options.contentDir,
+      ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
   BuildFirstScene(BootStepsOver(data));
 }
 
