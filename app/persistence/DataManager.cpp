@@ -35,10 +35,10 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::OnPause(bool pauseStatus) {
-  if (pauseStatus) SaveAllUserData();
+  if (pauseStatus) saveAllUserData();
 }
 
-void DataManager::OnQuit() { SaveAllUserData(); }
+void DataManager::OnQuit() { saveAllUserData(); }
 
 DataManager* DataManager::Require() {
   DataManager* data = Instance();
@@ -93,14 +93,16 @@ std::int64_t DataManager::UtcTicksNow() {
 }
 
 void DataManager::SaveAllUserData() {
-  DataManager* data = Require();
-  if (data == nullptr || !data->canSave) return;
-  if (!data->onSaveUserData.HasSubscribers()) return;
-  data->userDatasToSave.clear();
+  if (DataManager* data = Require()) data->saveAllUserData();
+}
+
+void DataManager::saveAllUserData() {
+  if (!canSave || !onSaveUserData.HasSubscribers()) return;
+  userDatasToSave.clear();
   {
     engine::PreferencesTransaction transaction(Store());
-    data->WriteUnreadTexts();
-    data->onSaveUserData();
+    WriteUnreadTexts();
+    onSaveUserData();
     SavePrefsData(UserData{.ticks = UtcTicksNow()});
   }
   // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.

@@ -61,8 +61,9 @@ class DataManager : public SingletonAsset<DataManager> {
 
   // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
   // leaves the whole previous save or the whole new one. Refused until canSave.
+  void saveAllUserData();
+  // The same on the live app's store.
   static void SaveAllUserData();
-  void saveAllUserData() { SaveAllUserData(); }
   // Runs every load handler; ends when they all have run.
   static engine::Routine LoadAllUserData();
 
