@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "audio/AudioManager.h"
+#include "backend/PrivacyGate.h"
 #include "backend/ServerManager.h"
 #include "backend/SocialMediaFile.h"
 #include "chains/ChainManager.h"
@@ -27,29 +28,41 @@ namespace glint {
 namespace {
 // The menu the boot routine opens when it ends.
 constexpr const char* kStartMenu = "MainMenu";
+
+BootSteps BootStepsOver(DataManager& data) {
+  return BootSteps{.waitForConsent = WaitForPrivacyConsent,
+                   .loadLegacySave = [&data] { data.LoadObsolete(); },
+                   .loadUserData = DataManager::LoadAllUserData,
+                   .allowSaving =
+                       [&data] {
+                         data.canSave = true;
+                         data.CompleteObsoleteLoad();
+                       }};
+}
 }  // namespace
 
 App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
   engine_.assets().Add(frameState_);
   engine_.assets().Add(mobileDebugState_);
   engine_.assets().Add(huntScreenState_);
-  AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
+  ShinyManager& hunt =
+      AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
   AddManager<TimeManager>();
-  AddManager<ChainManager>();
-  AddManager<DataManager>();
+  ChainManager& chains = AddManager<ChainManager>();
+  DataManager& data = AddManager<DataManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
-  AddManager<OptionsManager>();
-  AddManager<ResourceManager>(ScreenCatalog::Authored());
-  AddManager<ServerManager>(options.server, LoadSocialMedias(options.contentDir / "social.json"));
+  const OptionsManager& optionsManager = AddManager<OptionsManager>();
+  ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
+  ServerManager& server = AddManager<ServerManager>(
+      options.server, LoadSocialMedias(options.contentDir / "social.json"));
+  server.FollowSavedChains(chains.onChainSaved, [&chains] { return chains.numChainsTotal(); });
   AddManager<AudioManager>(
       SoundCatalogue::Load(options.contentDir / "sounds" / "catalogue.json", platform.audio()),
-      [] {
-        const OptionsManager* optionsManager = OptionsManager::Instance();
-        return optionsManager == nullptr || optionsManager->fxValue();
-      },
-      options.randomSeed);
-  RegisterScreenTemplates(engine_, options.contentDir);
-  BuildFirstScene();
+      [&optionsManager] { return optionsManager.fxValue(); }, options.randomSeed);
+  RegisterScreenTemplates(
+      engine_, options.contentDir,
+      ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
+  BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
 }
 
@@ -64,7 +77,7 @@ T& App::AddManager(Args&&... args) {
   return added;
 }
 
-void App::BuildFirstScene() {
+void App::BuildFirstScene(BootSteps bootSteps) {
   engine::Scene& scene = engine_.scene();
   scene.CreateObject("Menus");
   scene.CreateObject("Panels");
@@ -77,8 +90,8 @@ void App::BuildFirstScene() {
 
   std::vector<HalvethSingleton*> listSO;
   for (const auto& manager : managers_) listSO.push_back(manager.get());
-  scene.CreateObject("Manager").AddComponent<Manager>(kStartMenu, std::move(listSO),
-                                                      std::vector<std::string>{}, nullptr);
+  scene.CreateObject("Manager").AddComponent<Manager>(
+      kStartMenu, std::move(listSO), std::vector<std::string>{}, nullptr, std::move(bootSteps));
 }
 
 void App::RunFrames(int count) {

@@ -17,6 +17,8 @@
 
 namespace glint {
 
+struct BootSteps;
+
 struct AppOptions {
   // Authored data: games and methods, language tables, pictures, sounds.
   std::filesystem::path contentDir = GLINT_CONTENT_DIR;
@@ -48,7 +50,7 @@ class App {
  private:
   template <typename T, typename... Args>
   T& AddManager(Args&&... args);
-  void BuildFirstScene();
+  void BuildFirstScene(BootSteps bootSteps);
 
   // Declared before the engine: the scene's teardown still reaches the managers.
   FrameState frameState_;

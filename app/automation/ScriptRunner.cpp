@@ -235,7 +235,7 @@ ScriptRunner::Outcome ScriptRunner::Expect(const std::string& rest) {
 ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& rest) {
   const std::string file = Trim(rest);
   if (file.empty()) return Fail("screenshot takes a file name");
-  if (!automation_.SaveScreenshot(app_.engine().scene(), file))
+  if (!automation_.SaveScreenshot(app_.engine().scene(), app_.engine().ui().sprites(), file))
     return Fail("the screenshot " + file + " could not be saved");
   return Outcome::Continue;
 }

@@ -2,7 +2,6 @@
 
 #include "backend/HalvethServer.h"
 #include "backend/PercentEncode.h"
-#include "chains/ChainManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/ResourceManager.h"
@@ -33,10 +32,7 @@ void ServerManager::OnBegin() {
   } else {
     engine::LogError("Error: ServerManager no puede guardar sus datos sin DataManager");
   }
-  if (ChainManager* chains = ChainManager::Instance())
-    subscriptions_.push_back(
-        chains->onChainSaved.Subscribe([this](const Chain& chain) { CheckRate(chain); }));
-  else
+  if (!chainsSaved_)
     engine::LogError("Error: ServerManager no puede ofrecer la valoracion sin ChainManager");
   privacyAccepted = Platform().preferences().GetInt(kPrivacyAcceptedKey, 0);
 }
@@ -56,10 +52,15 @@ void ServerManager::AcceptPrivacyPolicy() {
 
 void ServerManager::ShowPrivacyPolicy() { Platform().OpenUrl(settings_.privacyPolicyAddress); }
 
+void ServerManager::FollowSavedChains(engine::Event<Chain&>& onChainSaved,
+                                      std::function<int()> chainsSaved) {
+  chainsSaved_ = std::move(chainsSaved);
+  subscriptions_.push_back(
+      onChainSaved.Subscribe([this](const Chain& chain) { CheckRate(chain); }));
+}
+
 void ServerManager::CheckRate(const Chain& /*chain*/) {
-  if (isRated_) return;
-  ChainManager* chains = ChainManager::Instance();
-  if (chains == nullptr || chains->numChainsTotal() % kChainsPerRatePrompt != 0) return;
+  if (isRated_ || !chainsSaved_ || chainsSaved_() % kChainsPerRatePrompt != 0) return;
   if (ResourceManager* screens = ResourceManager::Instance())
     screens->LoadPanel(kRatePanel);
   else

@@ -52,6 +52,9 @@ class ServerManager : public SingletonAsset<ServerManager> {
   void AcceptPrivacyPolicy();
   void ShowPrivacyPolicy();
 
+  // The chain store's save notice and its total of saved chains, which pace the rating prompt;
+  // given by the app, since the store sits above this manager.
+  void FollowSavedChains(engine::Event<Chain&>& onChainSaved, std::function<int()> chainsSaved);
   // Offers the rating panel at every third saved chain until the user has rated.
   void CheckRate(const Chain& chain);
   // Opens the app's store page and remembers that the user rated.
@@ -93,6 +96,7 @@ class ServerManager : public SingletonAsset<ServerManager> {
   bool socialFollow = false;
   int privacyAccepted = 0;
   SocialMedia* mediaFollow = nullptr;
+  std::function<int()> chainsSaved_;
   engine::Subscriptions subscriptions_;
 };
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "chains/ChainTexts.h"
+#include "chains/MigratedChains.h"
 #include "engine/Engine.h"
 #include "frame/ResourceManager.h"
 #include "hunt/ShinyManager.h"
 #include "persistence/DataManager.h"
-#include "persistence/legacy/LegacyMigration.h"
 #include "timer/TimeManager.h"
 
 namespace glint {

@@ -1,9 +1,7 @@
-#include "backend/PrivacyGate.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/Manager.h"
 #include "frame/ResourceManager.h"
-#include "persistence/DataManager.h"
 
 // The boot routine, from the privacy consent to the start menu, and its last step.
 namespace glint {
@@ -17,22 +15,18 @@ void AdvanceLoadValue() { Manager::SetLoadValue(Manager::loadValue() + kLoadStep
 
 engine::Routine Manager::LoadManagersInOrder() {
   SetLoadValue(0.0f);
-  co_await WaitForPrivacyConsent();
+  if (bootSteps_.waitForConsent) co_await bootSteps_.waitForConsent();
   // FIXME: the sign-in and the title data are not built yet; each of them runs before the
   // progress step that follows it.
   AdvanceLoadValue();
   AdvanceLoadValue();
-  DataManager* data = DataManager::Instance();
-  if (data != nullptr) data->LoadObsolete();
+  if (bootSteps_.loadLegacySave) bootSteps_.loadLegacySave();
   AdvanceLoadValue();
-  if (data != nullptr) co_await DataManager::LoadAllUserData();
+  if (bootSteps_.loadUserData) co_await bootSteps_.loadUserData();
   AdvanceLoadValue();
   SetLoadValue(1.0f);
   // Only now: a save before every record was applied would overwrite them with defaults.
-  if (data != nullptr) {
-    data->canSave = true;
-    data->CompleteObsoleteLoad();
-  }
+  if (bootSteps_.allowSaving) bootSteps_.allowSaving();
   co_await engine::WaitSeconds(kPauseBeforeMenu);
   LoadMenu();
 }

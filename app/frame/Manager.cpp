@@ -10,11 +10,13 @@ constexpr int kTargetFrameRate = 30;
 }  // namespace
 
 Manager::Manager(std::string startMenu, std::vector<HalvethSingleton*> managers,
-                 std::vector<std::string> loadAtFinish, engine::GameObject* location)
+                 std::vector<std::string> loadAtFinish, engine::GameObject* location,
+                 BootSteps bootSteps)
     : startMenu(std::move(startMenu)),
       listSO(std::move(managers)),
       loadAtFinish_(std::move(loadAtFinish)),
-      location_(location) {
+      location_(location),
+      bootSteps_(std::move(bootSteps)) {
   // The managers hear of each frame before any screen updates.
   executionOrder = -1000;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,20 @@ class GameObject;
 
 namespace glint {
 
+// What the boot routine runs between its progress steps. The app supplies them, since they
+// reach the data store and the privacy consent that sit above the frame; an empty step is
+// skipped.
+struct BootSteps {
+  // Ends once the privacy terms are accepted.
+  std::function<engine::Routine()> waitForConsent;
+  // Reads a save file of the earlier versions, when there is one.
+  std::function<void()> loadLegacySave;
+  // Ends when every manager has its record.
+  std::function<engine::Routine()> loadUserData;
+  // Runs once every record is applied.
+  std::function<void()> allowSaving;
+};
+
 // The boot component: holds the managers in forwarding order, forwards every lifecycle notice
 // to them in that order and runs the boot routine.
 class Manager : public engine::Component {
@@ -21,7 +36,8 @@ class Manager : public engine::Component {
   std::vector<HalvethSingleton*> listSO;
 
   Manager(std::string startMenu, std::vector<HalvethSingleton*> managers,
-          std::vector<std::string> loadAtFinish, engine::GameObject* location);
+          std::vector<std::string> loadAtFinish, engine::GameObject* location,
+          BootSteps bootSteps = {});
 
   void Awake() override;
   void Start() override;
@@ -46,6 +62,7 @@ class Manager : public engine::Component {
  private:
   std::vector<std::string> loadAtFinish_;
   engine::GameObject* location_;
+  BootSteps bootSteps_;
 };
 
 }  // namespace glint

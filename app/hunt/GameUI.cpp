@@ -26,25 +26,20 @@ void ShowHint(engine::ui::Text* label, bool shown, const std::string& text) {
 }  // namespace
 
 void GameUI::Start() {
-  ShinyManager* hunt = ShinyManager::Instance();
-  if (hunt == nullptr) {
-    engine::LogError("The hunt screen has no hunt state to show");
-    return;
-  }
   subscriptions_.push_back(
-      hunt->onChainChanged.Subscribe([this](int chain) { UpdateChainUI(chain); }));
-  subscriptions_.push_back(hunt->onPPChanged.Subscribe([this](int pp) { UpdatePPUI(pp); }));
+      hunt_.onChainChanged.Subscribe([this](int chain) { UpdateChainUI(chain); }));
+  subscriptions_.push_back(hunt_.onPPChanged.Subscribe([this](int pp) { UpdatePPUI(pp); }));
   subscriptions_.push_back(
-      hunt->onModeChanged.Subscribe([this](const Mode* mode) { UpdateModeUI(mode); }));
+      hunt_.onModeChanged.Subscribe([this](const Mode* mode) { UpdateModeUI(mode); }));
   subscriptions_.push_back(
-      hunt->onGameChanged.Subscribe([this](const Game* game) { UpdateGameUI(game); }));
+      hunt_.onGameChanged.Subscribe([this](const Game* game) { UpdateGameUI(game); }));
   subscriptions_.push_back(
-      hunt->onShinyCharmChanged.Subscribe([this](bool active) { UpdateShinyCharm(active); }));
+      hunt_.onShinyCharmChanged.Subscribe([this](bool active) { UpdateShinyCharm(active); }));
   subscriptions_.push_back(
-      hunt->onProbabilityChanged.Subscribe([this](int chain) { UpdateProbabilityUI(chain); }));
-  UpdateGameUI(hunt->game());
-  UpdateModeUI(hunt->mode());
-  UpdateShinyCharm(hunt->shinyCharm());
+      hunt_.onProbabilityChanged.Subscribe([this](int chain) { UpdateProbabilityUI(chain); }));
+  UpdateGameUI(hunt_.game());
+  UpdateModeUI(hunt_.mode());
+  UpdateShinyCharm(hunt_.shinyCharm());
   UpdateUI();
 }
 
@@ -59,7 +54,7 @@ void GameUI::UpdateGameUI(const Game* game) {
 void GameUI::UpdateModeUI(const Mode* mode) {
   mode_ = mode;
   if (fields_.modeText != nullptr) fields_.modeText->SetText(mode != nullptr ? mode->name() : "");
-  if (ShinyManager* hunt = ShinyManager::Instance()) UpdateChainUI(hunt->chain());
+  UpdateChainUI(hunt_.chain());
 }
 
 void GameUI::UpdateShinyCharm(bool active) {
@@ -67,10 +62,8 @@ void GameUI::UpdateShinyCharm(bool active) {
 }
 
 void GameUI::UpdateUI() {
-  ShinyManager* hunt = ShinyManager::Instance();
-  if (hunt == nullptr) return;
-  UpdateChainUI(hunt->chain());
-  UpdatePPUI(hunt->pp());
+  UpdateChainUI(hunt_.chain());
+  UpdatePPUI(hunt_.pp());
 }
 
 void GameUI::UpdatePPUI(int pp) {
@@ -93,10 +86,9 @@ void GameUI::UpdateChainUI(int chain) {
 }
 
 void GameUI::UpdateProbabilityUI(int chain) {
-  ShinyManager* hunt = ShinyManager::Instance();
   std::string text = "-";
-  if (mode_ != nullptr && hunt != nullptr)
-    text = OddsText(*mode_, hunt->shinyCharm(), chain, hunt->showPercentage(),
+  if (mode_ != nullptr)
+    text = OddsText(*mode_, hunt_.shinyCharm(), chain, hunt_.showPercentage(),
                     engine::Engine::Current().platform().device().culture.decimalSeparator);
   if (fields_.prob1 != nullptr) fields_.prob1->SetText(text);
   if (fields_.prob2 != nullptr) fields_.prob2->SetText(text);

@@ -12,6 +12,7 @@ class Text;
 namespace glint {
 
 class Mode;
+class ShinyManager;
 struct Game;
 
 // The hunt screen's counters, odds and hints. It keeps no hunt data: it reads the hunt state
@@ -34,7 +35,7 @@ class GameUI : public engine::Component {
     engine::ui::Image* shinyImage = nullptr;
   };
 
-  explicit GameUI(Fields fields) : fields_(fields) {}
+  GameUI(Fields fields, ShinyManager& hunt) : fields_(fields), hunt_(hunt) {}
 
   void Start() override;
   void OnDestroy() override;
@@ -50,6 +51,7 @@ class GameUI : public engine::Component {
 
  private:
   Fields fields_;
+  ShinyManager& hunt_;
   // The method last announced; the formulas are asked through it.
   const Mode* mode_ = nullptr;
   engine::Subscriptions subscriptions_;

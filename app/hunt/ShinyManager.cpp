@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Saturate.h"
 #include "hunt/IntegerText.h"
+#include "hunt/MigratedHunt.h"
 #include "persistence/DataManager.h"
-#include "persistence/legacy/LegacyMigration.h"
 
 namespace glint {
 

@@ -33,10 +33,10 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::OnPause(bool pauseStatus) {
-  if (pauseStatus) SaveAllUserData();
+  if (pauseStatus) saveAllUserData();
 }
 
-void DataManager::OnQuit() { SaveAllUserData(); }
+void DataManager::OnQuit() { saveAllUserData(); }
 
 engine::Preferences& DataManager::Store() {
   return engine::Engine::Current().platform().preferences();
@@ -94,18 +94,20 @@ std::int64_t DataManager::UtcTicksNow() {
 }
 
 void DataManager::SaveAllUserData() {
-  DataManager* data = Require();
-  if (data == nullptr || !data->canSave) return;
-  if (!data->onSaveUserData.HasSubscribers()) return;
-  data->userDatasToSave.clear();
+  if (DataManager* data = Require()) data->saveAllUserData();
+}
+
+void DataManager::saveAllUserData() {
+  if (!canSave || !onSaveUserData.HasSubscribers()) return;
+  userDatasToSave.clear();
   engine::PreferencesTransaction transaction(Store());
-  data->WriteUnreadTexts();
-  data->onSaveUserData();
+  WriteUnreadTexts();
+  onSaveUserData();
   SavePrefsData(UserData{.ticks = UtcTicksNow()});
-  data->RecordObsoleteLoad();
+  RecordObsoleteLoad();
   const bool committed = transaction.Commit();
-  data->LogSave(committed);
-  data->FinishObsoleteLoad(committed);
+  LogSave(committed);
+  FinishObsoleteLoad(committed);
   // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.
 }
 

@@ -64,8 +64,9 @@ class DataManager : public SingletonAsset<DataManager> {
   // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
   // leaves the whole previous save or the whole new one. Refused until canSave. "Guardado KEY"
   // is logged only for a save that landed; an undone one says so.
+  void saveAllUserData();
+  // The same on the live app's store.
   static void SaveAllUserData();
-  void saveAllUserData() { SaveAllUserData(); }
   // Runs every load handler; ends when they all have run.
   static engine::Routine LoadAllUserData();
 

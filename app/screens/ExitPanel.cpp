@@ -1,8 +1,10 @@
 #include "screens/ExitPanel.h"
 
+#include <functional>
+
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
-#include "screens/Calls.h"
+#include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 
@@ -10,7 +12,7 @@ namespace glint {
 
 using engine::ui::Layout;
 
-void BuildExitPanel(engine::GameObject& root) {
+void BuildExitPanel(engine::GameObject& root, const ScreenManagers& managers) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   // The veil takes every touch, so nothing under the panel reacts while it is open.
   root.AddComponent<engine::ui::Image>("", theme::kVeil);
@@ -23,9 +25,10 @@ void BuildExitPanel(engine::GameObject& root) {
 
   parts::AddTextButton(body, "CloseCurrentPanel", Layout::Box(40, 288, 264, 112),
                        theme::kSurfaceRaised, "No", theme::Title(),
-                       Call(&ResourceManager::CloseCurrentPanel));
+                       std::bind_front(&ResourceManager::CloseCurrentPanel, &managers.screens));
   parts::AddTextButton(body, "QuitApplication", Layout::Box(320, 288, 264, 112), theme::kAccent,
-                       "Yes", theme::OnAccent(), Call(&ResourceManager::QuitApplication));
+                       "Yes", theme::OnAccent(),
+                       std::bind_front(&ResourceManager::QuitApplication, &managers.screens));
 }
 
 }  // namespace glint

@@ -1,5 +1,7 @@
 #include "screens/MainMenu.h"
 
+#include <functional>
+
 #include "audio/AudioDummy.h"
 #include "chains/ChainManager.h"
 #include "engine/ui/Group.h"
@@ -9,7 +11,7 @@
 #include "hunt/GameModeUI.h"
 #include "hunt/GameUI.h"
 #include "hunt/ShinyManager.h"
-#include "screens/Calls.h"
+#include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 #include "screens/TutorialPages.h"
@@ -49,10 +51,10 @@ engine::ui::Text& AddHint(GameObject& parent, std::string name, float x) {
 }
 
 // The odds row of one layout: the button that switches the odds view, with the odds on it.
-engine::ui::Text& AddOdds(GameObject& layout, std::string name) {
-  auto& button =
-      parts::AddButton(layout, "ChangeProbabilityView", Layout::Box(32, kOddsTop, 520, 150),
-                       theme::kSurface, Call(&ShinyManager::ChangeProbabilityView));
+engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hunt) {
+  auto& button = parts::AddButton(layout, "ChangeProbabilityView",
+                                  Layout::Box(32, kOddsTop, 520, 150), theme::kSurface,
+                                  std::bind_front(&ShinyManager::ChangeProbabilityView, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
   parts::AddLocalisedLabel(button.gameObject(), "Caption", Layout::Box(24, 14, 200, 36), "Odds",
@@ -63,11 +65,12 @@ engine::ui::Text& AddOdds(GameObject& layout, std::string name) {
                          odds);
 }
 
-void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase) {
+void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase,
+                       ShinyManager& hunt) {
   AddSymbolButton(layout, "DecreaseChain", decrease, theme::kSurfaceRaised, "\u2212",
-                  theme::Headline(80), Call(&ShinyManager::DecreaseChain));
+                  theme::Headline(80), std::bind_front(&ShinyManager::DecreaseChain, &hunt));
   AddSymbolButton(layout, "IncreaseChain", increase, theme::kAccent, "+", theme::OnAccent(96),
-                  Call(&ShinyManager::IncreaseChain));
+                  std::bind_front(&ShinyManager::IncreaseChain, &hunt));
 }
 
 engine::ui::Group& AddLayout(GameObject& gameUI, std::string name) {
@@ -76,16 +79,16 @@ engine::ui::Group& AddLayout(GameObject& gameUI, std::string name) {
 }
 
 // Layout 1: the counter large and centred, the buttons under it.
-engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields) {
+engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& hunt) {
   auto& group = AddLayout(gameUI, "cgView1");
   GameObject& layout = group.gameObject();
   parts::AddLocalisedLabel(layout, "Caption", Layout::TopBand(12, 44, 200), "Encounters",
                            theme::Caption(28));
   fields.chain1 =
       &parts::AddNumberField(layout, "chain1", Layout::TopBand(60, 210, 48), theme::Counter(180),
-                             CallWithText(&ShinyManager::ChangeChainValue));
-  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150));
-  fields.prob1 = &AddOdds(layout, "prob1");
+                             std::bind_front(&ShinyManager::ChangeChainValue, &hunt));
+  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150), hunt);
+  fields.prob1 = &AddOdds(layout, "prob1", hunt);
   fields.iv1 = &AddHint(layout, "iv1", 32);
   fields.ha1 = &AddHint(layout, "ha1", 368);
   return group;
@@ -93,7 +96,7 @@ engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields) {
 
 // Layout 2: the counter in a card on the left, the buttons in a column on the right, for
 // counting with one thumb.
-engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields) {
+engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& hunt) {
   auto& group = AddLayout(gameUI, "cgView2");
   GameObject& layout = group.gameObject();
   parts::AddCard(layout, "CounterCard", Layout::Box(32, 60, 400, 380), theme::kSurface);
@@ -104,25 +107,25 @@ engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields) {
                            caption);
   fields.chain2 =
       &parts::AddNumberField(layout, "chain2", Layout::Box(48, 196, 368, 224), theme::Counter(150),
-                             CallWithText(&ShinyManager::ChangeChainValue));
-  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250));
-  fields.prob2 = &AddOdds(layout, "prob2");
+                             std::bind_front(&ShinyManager::ChangeChainValue, &hunt));
+  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250), hunt);
+  fields.prob2 = &AddOdds(layout, "prob2", hunt);
   fields.iv2 = &AddHint(layout, "iv2", 32);
   fields.ha2 = &AddHint(layout, "ha2", 368);
   return group;
 }
 
 // Shared by both layouts: the method's name on the odds row, the charm switch, the PP card.
-void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields) {
+void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& hunt) {
   engine::ui::TextStyle method = theme::Caption();
   method.horizontal = engine::ui::HorizontalAlign::Right;
   method.wrap = engine::ui::TextWrap::SingleLine;
   fields.modeText =
       &parts::AddLabel(gameUI, "modeText", Layout::Box(240, kOddsTop + 14, 288, 36), "", method);
 
-  auto& charm =
-      parts::AddButton(gameUI, "ChangeShinyCharmValue", Layout::Box(568, kOddsTop, 120, 150),
-                       theme::kSurface, Call(&ShinyManager::ChangeShinyCharmValue));
+  auto& charm = parts::AddButton(gameUI, "ChangeShinyCharmValue",
+                                 Layout::Box(568, kOddsTop, 120, 150), theme::kSurface,
+                                 std::bind_front(&ShinyManager::ChangeShinyCharmValue, &hunt));
   charm.gameObject().GetComponent<AudioDummy>()->PlayOnClick(charm, "Charm");
   fields.shinyImage = &parts::AddPicture(gameUI, "shinyImage",
                                          Layout::At({0, 0}, 628, kOddsTop + 75, 88, 88), "charm");
@@ -132,13 +135,14 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields) {
   engine::ui::TextStyle label = theme::Title(32);
   parts::AddLabel(row, "Caption", Layout::Box(12, 20, 76, 80), "PP", label);
   AddSymbolButton(row, "DecreasePP", Layout::Box(92, 18, 88, 84), theme::kSurfaceRaised, "\u2212",
-                  theme::Headline(56), Call(&ShinyManager::DecreasePP));
+                  theme::Headline(56), std::bind_front(&ShinyManager::DecreasePP, &hunt));
   fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(184, 18, 124, 84), theme::Headline(56),
-                                     CallWithText(&ShinyManager::ChangePPValue));
+                                     std::bind_front(&ShinyManager::ChangePPValue, &hunt));
   AddSymbolButton(row, "IncreasePP", Layout::Box(312, 18, 88, 84), theme::kSurfaceRaised, "+",
-                  theme::Headline(56), Call(&ShinyManager::IncreasePP));
+                  theme::Headline(56), std::bind_front(&ShinyManager::IncreasePP, &hunt));
   parts::AddTextButton(row, "ResetPP", Layout::Box(416, 18, 224, 84), theme::kSurfaceRaised,
-                       "Reset PP", theme::Title(30), Call(&ShinyManager::ResetPP));
+                       "Reset PP", theme::Title(30),
+                       std::bind_front(&ShinyManager::ResetPP, &hunt));
 }
 
 void BuildTimer(GameObject& gameUI) {
@@ -149,15 +153,17 @@ void BuildTimer(GameObject& gameUI) {
   timer.AddComponent<TimerUI>(parts::AddLabel(timer, "timer", Layout::Fill(), "", seconds));
 }
 
-void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& view2) {
+void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& view2,
+                 ShinyManager& hunt) {
   auto& header = engine::ui::AddUiObject(root, "GameModeUI",
                                          parts::InColumn(Layout::TopBand(0, kHeaderHeight)));
   GameModeUI::Fields fields;
   parts::AddButton(header, "ChangeNextGame", Layout::Box(32, 32, 120, 120), theme::kSurface,
-                   Call(&ShinyManager::ChangeNextGame));
+                   std::bind_front(&ShinyManager::ChangeNextGame, &hunt));
   fields.gameImage = &parts::AddPicture(header, "gameImage", Layout::At({0, 0}, 92, 92, 96, 96));
-  auto& method = parts::AddButton(header, "ChangeNextMode", Layout::Box(168, 32, 296, 120),
-                                  theme::kSurface, Call(&ShinyManager::ChangeNextMode));
+  auto& method =
+      parts::AddButton(header, "ChangeNextMode", Layout::Box(168, 32, 296, 120), theme::kSurface,
+                       std::bind_front(&ShinyManager::ChangeNextMode, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
   caption.wrap = engine::ui::TextWrap::SingleLine;
@@ -184,23 +190,21 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
   header.AddComponent<GameModeUI>(fields);
 }
 
-void BuildFooter(GameObject& root) {
+void BuildFooter(GameObject& root, const ScreenManagers& managers) {
   auto& footer = engine::ui::AddUiObject(
       root, "Footer",
       parts::InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
   parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
-                       theme::kSurfaceRaised, "Saved Chains", theme::Title(32), [] {
-                         if (ResourceManager* screens = ResourceManager::Instance())
-                           screens->LoadMenu("ChainMenu");
-                       });
+                       theme::kSurfaceRaised, "Saved Chains", theme::Title(32),
+                       [&screens = managers.screens] { screens.LoadMenu("ChainMenu"); });
   parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}},
                        theme::kAccent, "End Hunt", theme::OnAccent(32),
-                       Call(&ChainManager::EndChain));
+                       std::bind_front(&ChainManager::EndChain, &managers.chains));
 }
 
 }  // namespace
 
-void BuildMainMenu(GameObject& root) {
+void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   root.AddComponent<engine::ui::Image>("", theme::kBackground);
 
@@ -208,13 +212,13 @@ void BuildMainMenu(GameObject& root) {
       {0, 0}, {1, 1}, {0, kHeaderHeight}, {0, -(kFooterHeight + 2 * theme::kMargin)}};
   auto& body = engine::ui::AddUiObject(root, "GameUI", parts::InColumn(middle));
   GameUI::Fields fields;
-  auto& view1 = BuildLayout1(body, fields);
-  auto& view2 = BuildLayout2(body, fields);
-  BuildSharedRows(body, fields);
+  auto& view1 = BuildLayout1(body, fields, managers.hunt);
+  auto& view2 = BuildLayout2(body, fields, managers.hunt);
+  BuildSharedRows(body, fields, managers.hunt);
   BuildTimer(body);
-  body.AddComponent<GameUI>(fields);
-  BuildHeader(root, view1, view2);
-  BuildFooter(root);
+  body.AddComponent<GameUI>(fields, managers.hunt);
+  BuildHeader(root, view1, view2, managers.hunt);
+  BuildFooter(root, managers);
   AddTutorial(root, *root.FindChild("GameModeUI"));
 }
 

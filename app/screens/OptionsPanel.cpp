@@ -1,5 +1,7 @@
 #include "screens/OptionsPanel.h"
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -9,8 +11,8 @@
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
-#include "localisation/OptionsPanelUI.h"
-#include "screens/Calls.h"
+#include "screens/OptionsPanelUI.h"
+#include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 
@@ -123,7 +125,7 @@ void BuildSupport(GameObject& body, OptionsPanelUI::Fields& fields) {
 
 }  // namespace
 
-void BuildOptionsPanel(GameObject& root) {
+void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   root.AddComponent<engine::ui::Image>("", theme::kVeil);
   auto& card =
@@ -137,8 +139,9 @@ void BuildOptionsPanel(GameObject& root) {
   BuildLanguageRow(root, body, fields);
   fields.fxText = &AddSwitchRow(body, "ChangeFX", 320, "Sound Effects",
                                 OnPanel(root, &OptionsPanelUI::ChangeFX));
-  fields.probabilityText = &AddSwitchRow(body, "ChangeProbabilityView", 432, "Odds View",
-                                         Call(&ShinyManager::ChangeProbabilityView));
+  fields.probabilityText =
+      &AddSwitchRow(body, "ChangeProbabilityView", 432, "Odds View",
+                    std::bind_front(&ShinyManager::ChangeProbabilityView, &managers.hunt));
   parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 552, kInnerWidth, kButtonHeight),
                        theme::kSurfaceRaised, "Tutorial", theme::Title(30),
                        OnPanel(root, &OptionsPanelUI::Tutorial));
@@ -148,16 +151,17 @@ void BuildOptionsPanel(GameObject& root) {
   const float policyWidth = kInnerWidth - theme::kGap - rateWidth;
   parts::AddTextButton(body, "RateApp", Layout::Box(kInset, 820, rateWidth, kButtonHeight),
                        theme::kSurfaceRaised, "Rate App", theme::Title(28),
-                       Call(&ServerManager::RateApp));
+                       std::bind_front(&ServerManager::RateApp, &managers.server));
   parts::AddTextButton(
       body, "ShowPrivacyPolicy",
       Layout::Box(kInset + rateWidth + theme::kGap, 820, policyWidth, kButtonHeight),
       theme::kSurfaceRaised, "Privacy Policy", theme::Title(28),
-      Call(&ServerManager::ShowPrivacyPolicy));
+      std::bind_front(&ServerManager::ShowPrivacyPolicy, &managers.server));
   BuildSupport(body, fields);
   parts::AddTextButton(body, "CloseCurrentPanel",
                        Layout::Box(kInset, 1056, kInnerWidth, kButtonHeight), theme::kAccent,
-                       "Close", theme::OnAccent(32), Call(&ResourceManager::CloseCurrentPanel));
+                       "Close", theme::OnAccent(32),
+                       std::bind_front(&ResourceManager::CloseCurrentPanel, &managers.screens));
   root.AddComponent<OptionsPanelUI>(std::move(fields));
 }
 

@@ -1,8 +1,10 @@
 #include "screens/PrivacyPanel.h"
 
+#include <functional>
+
 #include "backend/ServerManager.h"
 #include "engine/ui/UiObject.h"
-#include "screens/Calls.h"
+#include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 
@@ -10,7 +12,7 @@ namespace glint {
 
 using engine::ui::Layout;
 
-void BuildPrivacyPanel(engine::GameObject& root) {
+void BuildPrivacyPanel(engine::GameObject& root, const ScreenManagers& managers) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   // The veil takes every touch: nothing goes on until the user has chosen.
   root.AddComponent<engine::ui::Image>("", theme::kVeil);
@@ -23,9 +25,10 @@ void BuildPrivacyPanel(engine::GameObject& root) {
 
   parts::AddTextButton(body, "ShowPrivacyPolicy", Layout::Box(40, 476, 264, 112),
                        theme::kSurfaceRaised, "Read Policy", theme::Title(),
-                       Call(&ServerManager::ShowPrivacyPolicy));
+                       std::bind_front(&ServerManager::ShowPrivacyPolicy, &managers.server));
   parts::AddTextButton(body, "AcceptPrivacyPolicy", Layout::Box(320, 476, 264, 112), theme::kAccent,
-                       "Accept", theme::OnAccent(), Call(&ServerManager::AcceptPrivacyPolicy));
+                       "Accept", theme::OnAccent(),
+                       std::bind_front(&ServerManager::AcceptPrivacyPolicy, &managers.server));
 }
 
 }  // namespace glint

@@ -1,5 +1,7 @@
 #include "screens/SavePanel.h"
 
+#include <functional>
+
 #include "audio/AudioDummy.h"
 #include "chains/ChainManager.h"
 #include "chains/SaveUI.h"
@@ -8,8 +10,8 @@
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "screens/Bindings.h"
-#include "screens/Calls.h"
 #include "screens/PressableButton.h"
+#include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 #include "ui/InputFieldSelect.h"
@@ -44,7 +46,7 @@ void AddShine(engine::ui::Button& button) {
   object.AddComponent<lightScript>(&player);
 }
 
-SaveUI::Fields BuildNameField(GameObject& card) {
+SaveUI::Fields BuildNameField(GameObject& card, ChainManager& chains) {
   SaveUI::Fields fields;
   engine::ui::TextStyle count = theme::Title(36);
   count.color = theme::kAccent;
@@ -69,15 +71,16 @@ SaveUI::Fields BuildNameField(GameObject& card) {
       fieldObject.AddComponent<InputFieldSelect>(engine::ui::ContentType::Standard, kNameLimit);
   // Typing and a confirmed edit both hand the name to the chain store.
   Bindings& bindings = fieldObject.AddComponent<Bindings>();
-  bindings.Keep(field.onValueChanged.Subscribe(CallWithText(&ChainManager::SetChainName)));
-  bindings.Keep(field.onEndEdit.Subscribe(CallWithText(&ChainManager::SetChainName)));
+  bindings.Keep(
+      field.onValueChanged.Subscribe(std::bind_front(&ChainManager::SetChainName, &chains)));
+  bindings.Keep(field.onEndEdit.Subscribe(std::bind_front(&ChainManager::SetChainName, &chains)));
   fields.inputField = &field;
   return fields;
 }
 
 }  // namespace
 
-void BuildSavePanel(GameObject& root) {
+void BuildSavePanel(GameObject& root, const ScreenManagers& managers) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   // The veil takes every touch, so nothing under the panel reacts while it is open.
   root.AddComponent<engine::ui::Image>("", theme::kVeil);
@@ -86,14 +89,15 @@ void BuildSavePanel(GameObject& root) {
   GameObject& body = card.gameObject();
   parts::AddLocalisedLabel(body, "Title", Layout::TopBand(40, 64, 40), "Save Title",
                            theme::Headline(46));
-  SaveUI::Fields fields = BuildNameField(body);
+  SaveUI::Fields fields = BuildNameField(body, managers.chains);
 
-  parts::AddPressableButton(body, "CloseCurrentPanel",
-                            Layout::Box(40, kButtonTop, 264, kButtonHeight), theme::kSurfaceRaised,
-                            "Cancel", theme::Title(), Call(&ResourceManager::CloseCurrentPanel));
+  parts::AddPressableButton(
+      body, "CloseCurrentPanel", Layout::Box(40, kButtonTop, 264, kButtonHeight),
+      theme::kSurfaceRaised, "Cancel", theme::Title(),
+      std::bind_front(&ResourceManager::CloseCurrentPanel, &managers.screens));
   auto& save = parts::AddPressableButton(
       body, "SaveChain", Layout::Box(320, kButtonTop, 264, kButtonHeight), theme::kAccent, "Save",
-      theme::OnAccent(), Call(&ChainManager::SaveChain));
+      theme::OnAccent(), std::bind_front(&ChainManager::SaveChain, &managers.chains));
   AddShine(save);
   // The one sound of these screens marks the hunt being kept.
   save.gameObject().GetComponent<AudioDummy>()->PlayOnClick(save, "Save");

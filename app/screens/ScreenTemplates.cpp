@@ -15,16 +15,25 @@
 
 namespace glint {
 
-void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path& contentDir) {
+namespace {
+// A template whose builder is handed the managers its controls drive.
+engine::TemplateBuilder With(void (*build)(engine::GameObject&, const ScreenManagers&),
+                             const ScreenManagers& managers) {
+  return [build, managers](engine::GameObject& root) { build(root, managers); };
+}
+}  // namespace
+
+void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path& contentDir,
+                             const ScreenManagers& managers) {
   engine.ui().sprites().AddFolder(contentDir / "pictures");
   engine::Scene& scene = engine.scene();
   scene.RegisterTemplate("LoadingMenu", BuildLoadingMenu);
-  scene.RegisterTemplate("MainMenu", BuildMainMenu);
-  scene.RegisterTemplate("ExitPanel", BuildExitPanel);
-  scene.RegisterTemplate("OptionsPanel", BuildOptionsPanel);
-  scene.RegisterTemplate("PrivacyPanel", BuildPrivacyPanel);
-  scene.RegisterTemplate("RatePanel", BuildRatePanel);
-  scene.RegisterTemplate("SavePanel", BuildSavePanel);
+  scene.RegisterTemplate("MainMenu", With(BuildMainMenu, managers));
+  scene.RegisterTemplate("ExitPanel", With(BuildExitPanel, managers));
+  scene.RegisterTemplate("OptionsPanel", With(BuildOptionsPanel, managers));
+  scene.RegisterTemplate("PrivacyPanel", With(BuildPrivacyPanel, managers));
+  scene.RegisterTemplate("RatePanel", With(BuildRatePanel, managers));
+  scene.RegisterTemplate("SavePanel", With(BuildSavePanel, managers));
   scene.RegisterTemplate("ChainMenu", BuildChainMenu);
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   scene.RegisterTemplate(kNoticeTemplate, BuildNotice);

@@ -28,7 +28,8 @@ class Automation {
   virtual bool CancelKeyboard() = 0;
   // Saves what the window shows as a PNG file; false, with the reason logged, when it fails.
   // Where there is no window nothing is saved and that is no failure.
-  virtual bool SaveScreenshot(Scene& scene, const std::filesystem::path& file) = 0;
+  virtual bool SaveScreenshot(Scene& scene, const ui::SpriteCatalog& sprites,
+                              const std::filesystem::path& file) = 0;
 };
 
 }  // namespace engine

@@ -82,7 +82,7 @@ void Engine::RunFrame() {
   scene_.RunUpdates();
   routines_.Tick();
   scene_.DestroyMarked();
-  if (scene_.ConsumeDirty()) platform_.Present(scene_);
+  if (scene_.ConsumeDirty()) platform_.Present(scene_, ui_.sprites());
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ namespace engine {
 
 class Scene;
 
+namespace ui {
+class SpriteCatalog;
+}
+
 enum class AppNotice { Pause, Resume, FocusGained, FocusLost, Quit };
 
 // What the platform hands the engine at the start of a frame.
@@ -54,8 +58,9 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual FrameInput BeginFrame() = 0;
-  // Draws the scene; called only on frames where something visible changed.
-  virtual void Present(Scene& scene) = 0;
+  // Draws the scene with the engine's pictures; called only on frames where something visible
+  // changed.
+  virtual void Present(Scene& scene, const ui::SpriteCatalog& sprites) = 0;
 
   virtual Preferences& preferences() = 0;
   virtual const DeviceFacts& device() const = 0;

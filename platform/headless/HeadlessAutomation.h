@@ -23,7 +23,8 @@ class HeadlessAutomation : public engine::Automation {
     return platform_.scriptedKeyboard().Confirm(text);
   }
   bool CancelKeyboard() override { return platform_.scriptedKeyboard().Cancel(); }
-  bool SaveScreenshot(engine::Scene&, const std::filesystem::path&) override;
+  bool SaveScreenshot(engine::Scene&, const engine::ui::SpriteCatalog&,
+                      const std::filesystem::path&) override;
 
  private:
   HeadlessPlatform& platform_;

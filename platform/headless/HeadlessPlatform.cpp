@@ -37,7 +37,9 @@ engine::LocalTime HeadlessPlatform::LocalNow() const {
       utcOffset_);
 }
 
-void HeadlessPlatform::Present(engine::Scene&) { ++presentedFrames_; }
+void HeadlessPlatform::Present(engine::Scene&, const engine::ui::SpriteCatalog&) {
+  ++presentedFrames_;
+}
 
 void HeadlessPlatform::OpenUrl(std::string_view address) {
   openedUrls_.emplace_back(address);

@@ -23,7 +23,7 @@ class HeadlessPlatform : public engine::Platform {
   explicit HeadlessPlatform(std::shared_ptr<engine::Preferences> preferences);
 
   engine::FrameInput BeginFrame() override;
-  void Present(engine::Scene& scene) override;
+  void Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) override;
   engine::Preferences& preferences() override { return *preferences_; }
   const engine::DeviceFacts& device() const override { return device_; }
   std::chrono::system_clock::time_point UtcNow() const override { return utcNow_; }

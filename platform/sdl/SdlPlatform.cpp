@@ -7,7 +7,7 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Saturate.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UiSystem.h"
@@ -127,18 +127,18 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   return input;
 }
 
-void SdlPlatform::Draw(engine::Scene& scene) {
-  drawer_->Draw(engine::ui::BuildDrawList(scene), engine::Engine::Current().ui().sprites(), Scale(),
-                options_.background);
+void SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
+  drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background);
 }
 
-void SdlPlatform::Present(engine::Scene& scene) {
-  Draw(scene);
+void SdlPlatform::Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
+  Draw(scene, sprites);
   SDL_RenderPresent(renderer_);
 }
 
-bool SdlPlatform::SaveScreenshot(engine::Scene& scene, const std::filesystem::path& file) {
-  Draw(scene);
+bool SdlPlatform::SaveScreenshot(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites,
+                                 const std::filesystem::path& file) {
+  Draw(scene, sprites);
   const SDL_Point pixels = OutputSize(renderer_);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_ARGB8888);

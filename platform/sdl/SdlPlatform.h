@@ -27,7 +27,7 @@ class SdlPlatform : public WindowPlatform {
   ~SdlPlatform() override;
 
   engine::FrameInput BeginFrame() override;
-  void Present(engine::Scene& scene) override;
+  void Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) override;
   engine::Preferences& preferences() override { return *options_.preferences; }
   const engine::DeviceFacts& device() const override { return options_.device; }
   std::chrono::system_clock::time_point UtcNow() const override;
@@ -48,14 +48,15 @@ class SdlPlatform : public WindowPlatform {
   void AdvanceWallClock(std::chrono::microseconds elapsed) override { clockOffset_ += elapsed; }
   bool ConfirmKeyboard(const std::string& text) override { return keyboard_.Confirm(text); }
   bool CancelKeyboard() override { return keyboard_.Cancel(); }
-  bool SaveScreenshot(engine::Scene& scene, const std::filesystem::path& file) override;
+  bool SaveScreenshot(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites,
+                      const std::filesystem::path& file) override;
 
  private:
   SdlPlatform(WindowOptions options, SDL_Window* window, SDL_Renderer* renderer);
   // Window pixels per canvas pixel, and the canvas size that fills the window.
   float Scale() const;
   engine::ui::Vec2 CanvasSize() const;
-  void Draw(engine::Scene& scene);
+  void Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
 
   WindowOptions options_;
   SDL_Window* window_;

@@ -6,8 +6,9 @@
 
 #include "GamesFile.h"
 #include "TempFolder.h"
+#include "chains/MigratedChains.h"
 #include "hunt/GameCatalog.h"
-#include "persistence/legacy/LegacyMigration.h"
+#include "hunt/MigratedHunt.h"
 
 namespace {
 

@@ -1,15 +1,6 @@
-#include "persistence/legacy/LegacyMigration.h"
+#include "chains/MigratedChains.h"
 
 namespace glint {
-
-ShinyManager::UserData MigratedHunt(const GameData_1_3& record) {
-  return ShinyManager::UserData{.gameSelected = record.gameSelected,
-                                .modeSelected = record.modeSelected,
-                                .shinyCharm = record.shiny_charm_on,
-                                .chain = record.chain,
-                                .view1 = record.view1Selected,
-                                .percent = record.percentage};
-}
 
 ChainManager::UserData MigratedChains(const GameData_1_3& record, const ShinyManager& hunt) {
   ChainManager::UserData migrated;

@@ -1,4 +1,4 @@
-#include "localisation/OptionsPanelUI.h"
+#include "screens/OptionsPanelUI.h"
 
 #include "backend/HalvethServer.h"
 #include "engine/Log.h"

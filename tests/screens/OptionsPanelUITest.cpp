@@ -1,4 +1,4 @@
-#include "localisation/OptionsPanelUI.h"
+#include "screens/OptionsPanelUI.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
