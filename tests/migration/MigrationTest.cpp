@@ -68,8 +68,10 @@ std::vector<SavedChain> ChainsNow() {
 
 // One start of the app on the device whose data folder is `folder`, with its store there. The
 // settings of the store's two file names can be changed before Boot.
-std::unique_ptr<AppSession> Start(const LegacyFolder& folder) {
-  auto session = std::make_unique<AppSession>(sqlite::OpenPreferencesStore(folder.dataPath()));
+std::unique_ptr<AppSession> Start(const LegacyFolder& folder,
+                                  const sqlite::StoreOptions& storeOptions = {}) {
+  auto session = std::make_unique<AppSession>(
+      sqlite::OpenDeviceStore(folder.dataPath(), storeOptions).preferences);
   session->platform().deviceFacts().persistentDataPath = folder.dataPath();
   return session;
 }
@@ -201,7 +203,8 @@ TEST(Migration, ALaterSaveCompletesAMigrationWhoseBootSaveFailed) {
   LegacyFolder folder;
   const LegacySaveFile file = folder.PutFixture("GameInfo", "v13_two_chains");
   {
-    auto first = Start(folder);
+    // The lock is held throughout the boot's save: no need to sit out the usual wait for it.
+    auto first = Start(folder, {.busyTimeout = std::chrono::milliseconds(10)});
     RawDatabase other(std::filesystem::path(folder.dataPath()) / sqlite::kPreferencesFileName);
     ASSERT_TRUE(other.Execute("BEGIN IMMEDIATE"));
     first->Boot();
