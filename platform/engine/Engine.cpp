@@ -12,11 +12,13 @@ std::uint64_t lastGeneration = 0;
 Engine::Engine(Platform& platform)
     : platform_(platform), previous_(current), generation_(++lastGeneration) {
   current = this;
+  platform_.AttachEngine(&scene_, &ui_.events());
 }
 
 Engine::~Engine() {
   // Components still reach the engine while they are destroyed.
   scene_.DestroyAll();
+  platform_.AttachEngine(nullptr, nullptr);
   current = previous_;
 }
 

@@ -18,8 +18,9 @@ namespace engine {
 class Scene;
 
 namespace ui {
+class EventSystem;
 class SpriteCatalog;
-}
+}  // namespace ui
 
 enum class AppNotice { Pause, Resume, FocusGained, FocusLost, Quit };
 
@@ -77,6 +78,9 @@ class Platform {
   virtual void RequestQuit() = 0;
   // A text field has the focus: the platform raises its text entry (the phone's keyboard).
   virtual void SetTextInputActive(bool /*active*/) {}
+  // The engine running on this platform hands over the scene and the focus that the platform's
+  // own overlays use; both are null again once that engine ends.
+  virtual void AttachEngine(Scene* /*scene*/, ui::EventSystem* /*events*/) {}
 };
 
 }  // namespace engine

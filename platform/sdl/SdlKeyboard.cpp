@@ -1,7 +1,9 @@
 #include "sdl/SdlKeyboard.h"
 
-#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -35,9 +37,21 @@ engine::ui::Button& AddButton(engine::GameObject& parent, const char* name, cons
 
 }  // namespace
 
+void SdlKeyboard::Attach(engine::Scene* scene, engine::ui::EventSystem* events) {
+  // The box belongs to the scene it was built in and goes with it.
+  if (scene != scene_) box_ = nullptr;
+  scene_ = scene;
+  events_ = events;
+}
+
 void SdlKeyboard::Open(const std::string& initialText) {
   RemoveBox();
   StartTyping(initialText);
+  if (scene_ == nullptr) {
+    engine::LogWarning("Keyboard: no screen to type on; the entry is cancelled");
+    Cancel();
+    return;
+  }
   ShowBox();
 }
 
@@ -56,7 +70,7 @@ bool SdlKeyboard::Finish(engine::KeyboardStatus status, const std::string& text)
 }
 
 void SdlKeyboard::ShowBox() {
-  engine::Scene& scene = engine::Engine::Current().scene();
+  engine::Scene& scene = *scene_;
   engine::ui::InputField* field = nullptr;
   {
     // The box wakes as a whole when it is built, so its field can then take the focus.
@@ -81,14 +95,14 @@ void SdlKeyboard::ShowBox() {
     buttons_.push_back(done.onClick.Subscribe([this, field] { Confirm(field->text()); }));
     buttons_.push_back(cancel.onClick.Subscribe([this] { Cancel(); }));
   }
-  engine::Engine::Current().ui().events().Focus(field);
+  if (events_ != nullptr) events_->Focus(field);
 }
 
 void SdlKeyboard::RemoveBox() {
   buttons_.clear();
   if (box_ == nullptr) return;
   // The field lets go of the focus as it is destroyed, at the end of the frame.
-  if (engine::Engine* engine = engine::Engine::TryCurrent()) engine->scene().Destroy(*box_);
+  if (scene_ != nullptr) scene_->Destroy(*box_);
   box_ = nullptr;
 }
 

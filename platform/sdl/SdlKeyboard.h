@@ -7,7 +7,11 @@
 
 namespace engine {
 class GameObject;
+class Scene;
+namespace ui {
+class EventSystem;
 }
+}  // namespace engine
 
 namespace sdl {
 
@@ -21,6 +25,8 @@ class SdlKeyboard : public engine::KeyboardState {
   SdlKeyboard& operator=(const SdlKeyboard&) = delete;
 
   void Open(const std::string& initialText) override;
+  // Where the entry box is drawn and which focus its field takes; null while no engine runs.
+  void Attach(engine::Scene* scene, engine::ui::EventSystem* events);
 
   // The answers of the box's buttons, also given by scripts; false when nothing is open.
   bool Confirm(const std::string& text);
@@ -33,6 +39,8 @@ class SdlKeyboard : public engine::KeyboardState {
   void ShowBox();
   void RemoveBox();
 
+  engine::Scene* scene_ = nullptr;
+  engine::ui::EventSystem* events_ = nullptr;
   engine::GameObject* box_ = nullptr;
   engine::Subscriptions buttons_;
 };

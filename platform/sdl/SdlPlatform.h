@@ -38,6 +38,9 @@ class SdlPlatform : public WindowPlatform {
   void OpenUrl(std::string_view address) override;
   void RequestQuit() override { quitRequested_ = true; }
   void SetTextInputActive(bool active) override;
+  void AttachEngine(engine::Scene* scene, engine::ui::EventSystem* events) override {
+    keyboard_.Attach(scene, events);
+  }
 
   void WaitForNextFrame() override;
 

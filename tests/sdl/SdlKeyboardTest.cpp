@@ -13,6 +13,9 @@ using engine::KeyboardStatus;
 
 class SdlKeyboardTest : public ::testing::Test {
  protected:
+  // As the window platform does when the engine starts on it.
+  SdlKeyboardTest() { keyboard_.Attach(&engine_.scene(), &engine_.ui().events()); }
+
   // One frame as the window runs it: the keyboard's answer lands first.
   void Frame() {
     keyboard_.BeginFrame();
@@ -76,6 +79,14 @@ TEST_F(SdlKeyboardTest, AnswersOnlyWhileOpenForTyping) {
   EXPECT_FALSE(keyboard_.Cancel()) << "one answer per opening";
   Frame();
   EXPECT_EQ(keyboard_.status(), KeyboardStatus::LostFocus);
+}
+
+TEST_F(SdlKeyboardTest, AnEntryWithNoScreenToTypeOnIsCancelled) {
+  keyboard_.Attach(nullptr, nullptr);
+  keyboard_.Open("Hunt");
+  Frame();
+  EXPECT_EQ(keyboard_.status(), KeyboardStatus::Canceled);
+  EXPECT_EQ(engine_.scene().Find("Keyboard"), nullptr);
 }
 
 }  // namespace
