@@ -196,7 +196,14 @@ TEST(StoreCrashTest, AKillAtAnyMomentNeverLosesAMigratedOrSavedChainNorMigratesT
             std::chrono::microseconds(kill == 0 ? bootDelay(random) : delay(random)));
         child.Kill();
       }
-      RawDatabase db(folder.path() / sqlite::kPreferencesFileName);
+      const std::filesystem::path store = folder.path() / sqlite::kPreferencesFileName;
+      if (!std::filesystem::exists(store)) {
+        // Killed before the store was made: nothing can have been migrated.
+        EXPECT_FALSE(migrated) << "the store is gone";
+        EXPECT_TRUE(std::filesystem::exists(LegacyFile(folder))) << "gone before it was stored";
+        continue;
+      }
+      RawDatabase db(store);
       ASSERT_EQ(db.QueryText("PRAGMA integrity_check"), "ok");
       const std::optional<std::string> mark = db.Value(kMigrationMark);
       if (!mark) {
