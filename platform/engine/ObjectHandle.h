@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+// A scene object kept across frames: reads null once the object is destroyed, where a kept
+// pointer would dangle.
+class ObjectHandle {
+ public:
+  ObjectHandle() = default;
+  explicit ObjectHandle(GameObject& object) : object_(object.lifetime()) {}
+  // Null stays null.
+  explicit ObjectHandle(GameObject* object) {
+    if (object != nullptr) object_ = object->lifetime();
+  }
+
+  GameObject* get() const { return object_.lock().get(); }
+
+ private:
+  std::weak_ptr<GameObject> object_;
+};
+
+}  // namespace engine
