@@ -18,6 +18,9 @@ class ObjectHandle {
   }
 
   GameObject* get() const { return object_.lock().get(); }
+  // Only on a handle whose object lives.
+  GameObject* operator->() const { return get(); }
+  GameObject& operator*() const { return *get(); }
 
  private:
   std::weak_ptr<GameObject> object_;
