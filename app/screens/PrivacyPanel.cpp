@@ -1,31 +1,22 @@
 #include "screens/PrivacyPanel.h"
 
 #include "backend/ServerManager.h"
-#include "engine/ui/UiObject.h"
 #include "screens/Calls.h"
-#include "screens/ScreenParts.h"
-#include "screens/Theme.h"
+#include "screens/DialogPanel.h"
 
 namespace glint {
 
-using engine::ui::Layout;
-
+// Nothing goes on until the user has chosen: the dialog's veil takes every touch.
 void BuildPrivacyPanel(engine::GameObject& root) {
-  root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
-  // The veil takes every touch: nothing goes on until the user has chosen.
-  root.AddComponent<engine::ui::Image>("", theme::kVeil);
-  auto& card = parts::AddCard(root, "Card", Layout::Centered(0, 0, 624, 628), theme::kSurface);
-  engine::GameObject& body = card.gameObject();
-  parts::AddLocalisedLabel(body, "Title", Layout::TopBand(40, 72, 40), "Privacy Title",
-                           theme::Headline(48));
-  parts::AddLocalisedLabel(body, "Message", Layout::TopBand(128, 320, 40), "Privacy Text",
-                           theme::Body());
-
-  parts::AddTextButton(body, "ShowPrivacyPolicy", Layout::Box(40, 476, 264, 112),
-                       theme::kSurfaceRaised, "Read Policy", theme::Title(),
-                       Call(&ServerManager::ShowPrivacyPolicy));
-  parts::AddTextButton(body, "AcceptPrivacyPolicy", Layout::Box(320, 476, 264, 112), theme::kAccent,
-                       "Accept", theme::OnAccent(), Call(&ServerManager::AcceptPrivacyPolicy));
+  BuildDialogPanel(
+      root,
+      {.cardHeight = 628,
+       .titleId = "Privacy Title",
+       .messageId = "Privacy Text",
+       .messageTop = 128,
+       .messageHeight = 320,
+       .back = {"ShowPrivacyPolicy", "Read Policy", Call(&ServerManager::ShowPrivacyPolicy)},
+       .ahead = {"AcceptPrivacyPolicy", "Accept", Call(&ServerManager::AcceptPrivacyPolicy)}});
 }
 
 }  // namespace glint

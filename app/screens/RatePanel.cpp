@@ -1,35 +1,25 @@
 #include "screens/RatePanel.h"
 
 #include "backend/ServerManager.h"
-#include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "screens/Calls.h"
-#include "screens/ScreenParts.h"
-#include "screens/Theme.h"
+#include "screens/DialogPanel.h"
 
 namespace glint {
 
-using engine::ui::Layout;
-
 void BuildRatePanel(engine::GameObject& root) {
-  root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
-  root.AddComponent<engine::ui::Image>("", theme::kVeil);
-  auto& card = parts::AddCard(root, "Card", Layout::Centered(0, 0, 624, 440), theme::kSurface);
-  engine::GameObject& body = card.gameObject();
-  parts::AddLocalisedLabel(body, "Title", Layout::TopBand(40, 72, 40), "Rate Title",
-                           theme::Headline(48));
-  parts::AddLocalisedLabel(body, "Message", Layout::TopBand(124, 120, 40), "Rate Text",
-                           theme::Body());
-
-  parts::AddTextButton(body, "CloseCurrentPanel", Layout::Box(40, 288, 264, 112),
-                       theme::kSurfaceRaised, "Later", theme::Title(),
-                       Call(&ResourceManager::CloseCurrentPanel));
-  // The store page opens over the app; the prompt has done its job either way.
-  parts::AddTextButton(body, "RateApp", Layout::Box(320, 288, 264, 112), theme::kAccent, "Rate Now",
-                       theme::OnAccent(), [] {
+  BuildDialogPanel(
+      root, {.cardHeight = 440,
+             .titleId = "Rate Title",
+             .messageId = "Rate Text",
+             .messageTop = 124,
+             .messageHeight = 120,
+             .back = {"CloseCurrentPanel", "Later", Call(&ResourceManager::CloseCurrentPanel)},
+             // The store page opens over the app; the prompt has done its job either way.
+             .ahead = {"RateApp", "Rate Now", [] {
                          Call (&ServerManager::RateApp)();
                          Call (&ResourceManager::CloseCurrentPanel)();
-                       });
+                       }}});
 }
 
 }  // namespace glint
