@@ -5,6 +5,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "hunt/ChangeView.h"
 #include "hunt/GameModeUI.h"
 #include "hunt/GameUI.h"
@@ -191,7 +192,7 @@ void BuildFooter(GameObject& root) {
   parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
                        theme::kSurfaceRaised, "Saved Chains", theme::Title(32), [] {
                          if (ResourceManager* screens = ResourceManager::Instance())
-                           screens->LoadMenu("ChainMenu");
+                           screens->LoadMenu(screen::kChainMenu);
                        });
   parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}},
                        theme::kAccent, "End Hunt", theme::OnAccent(32),

@@ -1,6 +1,7 @@
 #include "screens/ScreenTemplates.h"
 
 #include "engine/Engine.h"
+#include "frame/ScreenNames.h"
 #include "screens/ChainMenu.h"
 #include "screens/ChainRow.h"
 #include "screens/ExitPanel.h"
@@ -17,14 +18,14 @@ namespace glint {
 void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path& contentDir) {
   engine.ui().sprites().AddFolder(contentDir / "pictures");
   engine::Scene& scene = engine.scene();
-  scene.RegisterTemplate("LoadingMenu", BuildLoadingMenu);
-  scene.RegisterTemplate("MainMenu", BuildMainMenu);
-  scene.RegisterTemplate("ExitPanel", BuildExitPanel);
-  scene.RegisterTemplate("OptionsPanel", BuildOptionsPanel);
-  scene.RegisterTemplate("PrivacyPanel", BuildPrivacyPanel);
-  scene.RegisterTemplate("RatePanel", BuildRatePanel);
-  scene.RegisterTemplate("SavePanel", BuildSavePanel);
-  scene.RegisterTemplate("ChainMenu", BuildChainMenu);
+  scene.RegisterTemplate(screen::kLoadingMenu, BuildLoadingMenu);
+  scene.RegisterTemplate(screen::kMainMenu, BuildMainMenu);
+  scene.RegisterTemplate(screen::kExitPanel, BuildExitPanel);
+  scene.RegisterTemplate(screen::kOptionsPanel, BuildOptionsPanel);
+  scene.RegisterTemplate(screen::kPrivacyPanel, BuildPrivacyPanel);
+  scene.RegisterTemplate(screen::kRatePanel, BuildRatePanel);
+  scene.RegisterTemplate(screen::kSavePanel, BuildSavePanel);
+  scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   RegisterTutorialPages(engine);
 }
