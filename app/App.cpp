@@ -28,10 +28,12 @@ namespace {
 constexpr const char* kStartMenu = "MainMenu";
 }  // namespace
 
-App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
+App::App(engine::Platform& platform, AppOptions options)
+    : randomSeeds_(options.randomSeed), engine_(platform) {
   engine_.assets().Add(frameState_);
   engine_.assets().Add(mobileDebugState_);
   engine_.assets().Add(huntScreenState_);
+  engine_.assets().Add(randomSeeds_);
   AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
   AddManager<TimeManager>();
   AddManager<ChainManager>();
