@@ -12,6 +12,7 @@
 #include "frame/Manager.h"
 #include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
+#include "frame/ScreenNames.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageFiles.h"
@@ -26,8 +27,6 @@
 namespace glint {
 
 namespace {
-// The menu the boot routine opens when it ends.
-constexpr const char* kStartMenu = "MainMenu";
 
 BootSteps BootStepsOver(DataManager& data) {
   return BootSteps{.waitForConsent = WaitForPrivacyConsent,
@@ -41,10 +40,12 @@ BootSteps BootStepsOver(DataManager& data) {
 }
 }  // namespace
 
-App::App(engine::Platform& platform, AppOptions options) : engine_(platform) {
+App::App(engine::Platform& platform, AppOptions options)
+    : randomSeeds_(options.randomSeed), engine_(platform) {
   engine_.assets().Add(frameState_);
   engine_.assets().Add(mobileDebugState_);
   engine_.assets().Add(huntScreenState_);
+  engine_.assets().Add(randomSeeds_);
   ShinyManager& hunt =
       AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
   AddManager<TimeManager>();
@@ -90,8 +91,9 @@ void App::BuildFirstScene(BootSteps bootSteps) {
 
   std::vector<HalvethSingleton*> listSO;
   for (const auto& manager : managers_) listSO.push_back(manager.get());
-  scene.CreateObject("Manager").AddComponent<Manager>(
-      kStartMenu, std::move(listSO), std::vector<std::string>{}, nullptr, std::move(bootSteps));
+  scene.CreateObject("Manager").AddComponent<Manager>(screen::kMainMenu, std::move(listSO),
+                                                      std::vector<std::string>{}, nullptr,
+                                                      std::move(bootSteps));
 }
 
 void App::RunFrames(int count) {

@@ -14,6 +14,7 @@
 #include "frame/FrameState.h"
 #include "frame/HalvethSingleton.h"
 #include "hunt/HuntScreenState.h"
+#include "ui/RandomSeeds.h"
 
 namespace glint {
 
@@ -56,6 +57,7 @@ class App {
   FrameState frameState_;
   MobileDebugState mobileDebugState_;
   HuntScreenState huntScreenState_;
+  RandomSeeds randomSeeds_;
   std::vector<std::unique_ptr<HalvethSingleton>> managers_;
   engine::Engine engine_;
 };

@@ -5,12 +5,9 @@
 #include "backend/ServerManager.h"
 #include "engine/Log.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 
 namespace glint {
-
-namespace {
-constexpr const char* kPrivacyPanel = "PrivacyPanel";
-}  // namespace
 
 engine::Routine WaitForPrivacyConsent() {
   // An app without the server manager keeps no consent to ask for.
@@ -20,14 +17,15 @@ engine::Routine WaitForPrivacyConsent() {
   if (screens == nullptr) {
     // Boot still waits: nothing goes on without consent.
     engine::LogError("Error: No hay gestor de pantallas para abrir el panel (" +
-                     std::string(kPrivacyPanel) + ")");
+                     std::string(screen::kPrivacyPanel) + ")");
     co_await engine::WaitUntil([server] { return server->PrivacyAccepted(); });
     co_return;
   }
   while (!server->PrivacyAccepted()) {
     // The back key closes whatever panel is current; boot cannot go on without consent, so
     // the panel comes back rather than leaving the user on a loading screen for ever.
-    if (screens->GetCurrentPanel() != kPrivacyPanel) screens->LoadPanel(kPrivacyPanel);
+    if (screens->GetCurrentPanel() != screen::kPrivacyPanel)
+      screens->LoadPanel(screen::kPrivacyPanel);
     co_await engine::NextFrame();
   }
   screens->CloseCurrentPanel();

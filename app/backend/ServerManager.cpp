@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "persistence/DataManager.h"
 
 namespace glint {
@@ -12,7 +13,6 @@ namespace glint {
 namespace {
 // 1 once the privacy policy was accepted on this device; never copied to the backend.
 constexpr const char* kPrivacyAcceptedKey = "DA98U3289FJA0AEDF";
-constexpr const char* kRatePanel = "RatePanel";
 constexpr const char* kStorePageAddress = "market://details?id=";
 // The rating panel is offered at every this many saved chains.
 constexpr int kChainsPerRatePrompt = 3;
@@ -62,10 +62,10 @@ void ServerManager::FollowSavedChains(engine::Event<Chain&>& onChainSaved,
 void ServerManager::CheckRate(const Chain& /*chain*/) {
   if (isRated_ || !chainsSaved_ || chainsSaved_() % kChainsPerRatePrompt != 0) return;
   if (ResourceManager* screens = ResourceManager::Instance())
-    screens->LoadPanel(kRatePanel);
+    screens->LoadPanel(screen::kRatePanel);
   else
     engine::LogError("Error: No hay gestor de pantallas para abrir el panel (" +
-                     std::string(kRatePanel) + ")");
+                     std::string(screen::kRatePanel) + ")");
 }
 
 void ServerManager::RateApp() {

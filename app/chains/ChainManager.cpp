@@ -7,16 +7,12 @@
 #include "chains/MigratedChains.h"
 #include "engine/Engine.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "hunt/ShinyManager.h"
 #include "persistence/DataManager.h"
 #include "timer/TimeManager.h"
 
 namespace glint {
-
-namespace {
-constexpr const char* kSavePanel = "SavePanel";
-constexpr const char* kChainMenu = "ChainMenu";
-}  // namespace
 
 void ChainManager::OnBegin() {
   DataManager* data = DataManager::Instance();
@@ -29,7 +25,8 @@ void ChainManager::OnFrame() { UpdateEditChain(); }
 
 void ChainManager::EndChain() {
   if (ShinyManager::Instance()->chain() <= 0) return;
-  if (ResourceManager* screens = ResourceManager::Instance()) screens->LoadPanel(kSavePanel);
+  if (ResourceManager* screens = ResourceManager::Instance())
+    screens->LoadPanel(screen::kSavePanel);
 }
 
 void ChainManager::SetChainName(std::string_view text) { chainName_ = FilterChainName(text); }
@@ -44,7 +41,7 @@ void ChainManager::SaveChain() {
   Chain& saved = *chains.back();
   if (ResourceManager* screens = ResourceManager::Instance()) {
     screens->CloseCurrentPanel();
-    screens->LoadMenu(kChainMenu);
+    screens->LoadMenu(screen::kChainMenu);
   }
   hunt.Reset();
   timer.ResetTimer();

@@ -47,14 +47,14 @@ MobileDebug::MobileDebug(engine::GameObject* debugContent, engine::GameObject* s
 void MobileDebug::Awake() {
   MobileDebugState* state = MobileDebugState::Find();
   if (state == nullptr) return;
-  if (gameObject().ActiveInHierarchy() && debugContent != nullptr && !textTemplate.empty()) {
+  if (gameObject().ActiveInHierarchy() && debugContent.get() != nullptr && !textTemplate.empty()) {
     state->m_debugContent = debugContent;
     state->m_textTemplate = textTemplate;
     state->canCreate = true;
     state->console = this;
   }
-  if (!state->canCreate && scrollView != nullptr) {
-    scrollView->SetActive(false);
+  if (engine::GameObject* window = scrollView.get(); !state->canCreate && window != nullptr) {
+    window->SetActive(false);
     isActive_ = false;
   }
 }
@@ -63,7 +63,7 @@ void MobileDebug::OnDestroy() {
   // The shared operations must never write into a container that is gone.
   MobileDebugState* state = MobileDebugState::Find();
   if (state == nullptr || state->console != this) return;
-  state->m_debugContent = nullptr;
+  state->m_debugContent = engine::ObjectHandle();
   state->m_textTemplate.clear();
   state->canCreate = false;
   state->console = nullptr;
@@ -73,11 +73,11 @@ void MobileDebug::EnableOrDisable() {
   MobileDebugState* state = MobileDebugState::Find();
   if (state == nullptr || !state->canCreate) return;
   isActive_ = !isActive_;
-  if (scrollView != nullptr) scrollView->SetActive(isActive_);
+  if (engine::GameObject* window = scrollView.get()) window->SetActive(isActive_);
 }
 
 void MobileDebug::Clear() {
-  if (debugContent != nullptr) DestroyLines(*debugContent);
+  if (engine::GameObject* content = debugContent.get()) DestroyLines(*content);
 }
 
 void MobileDebug::MirrorEngineLog(bool mirror) {
@@ -91,14 +91,16 @@ void MobileDebug::MirrorEngineLog(bool mirror) {
 
 void MobileDebug::ClearConsole() {
   MobileDebugState* state = MobileDebugState::Find();
-  if (state != nullptr && state->m_debugContent != nullptr) DestroyLines(*state->m_debugContent);
+  if (state == nullptr) return;
+  if (engine::GameObject* content = state->m_debugContent.get()) DestroyLines(*content);
 }
 
 engine::ui::Text* MobileDebug::CreateText() {
   MobileDebugState* state = MobileDebugState::Find();
-  if (state == nullptr || state->m_debugContent == nullptr) return nullptr;
-  engine::Scene& scene = state->m_debugContent->scene();
-  engine::GameObject* line = scene.Instantiate(state->m_textTemplate, state->m_debugContent);
+  engine::GameObject* content = state != nullptr ? state->m_debugContent.get() : nullptr;
+  if (content == nullptr) return nullptr;
+  engine::Scene& scene = content->scene();
+  engine::GameObject* line = scene.Instantiate(state->m_textTemplate, content);
   if (line == nullptr) {
     engine::LogError("Error: No existe la plantilla de línea de la consola (" +
                      state->m_textTemplate + ")");

@@ -8,13 +8,11 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "engine/ObjectHandle.h"
 
-namespace engine {
-class GameObject;
-namespace ui {
+namespace engine::ui {
 class Text;
 }
-}  // namespace engine
 
 namespace glint {
 
@@ -76,8 +74,8 @@ class MobileDebug : public engine::Component {
   // The component in use by the shared operations, for the developer's toggle.
   static MobileDebug* Console();
 
-  engine::GameObject* debugContent;
-  engine::GameObject* scrollView;
+  engine::ObjectHandle debugContent;
+  engine::ObjectHandle scrollView;
   std::string textTemplate;
 
  private:

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "engine/AssetRegistry.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/ObjectHandle.h"
 
 namespace glint {
 
@@ -15,7 +12,9 @@ class MobileDebug;
 // The console that the shared logging operations write to. The app owns one, so a new app
 // starts with no console.
 struct MobileDebugState : engine::Asset {
-  engine::GameObject* m_debugContent = nullptr;
+  // The console's line container; null once it is destroyed. Named as the shared fields of the
+  // console are, apart from the component's own settings of the same names.
+  engine::ObjectHandle m_debugContent;
   std::string m_textTemplate;
   bool canCreate = false;
   // The component whose container and template are in use.

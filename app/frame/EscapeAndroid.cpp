@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 
 namespace glint {
 
@@ -14,10 +15,10 @@ void EscapeAndroid::Update() {
     return;
   }
   const std::string& menu = screens->GetCurrentMenu();
-  if (menu == "ChainMenu")
-    screens->LoadMenu("MainMenu");
-  else if (menu == "MainMenu" && screens->GetCurrentPanel().empty())
-    screens->LoadPanel("ExitPanel");
+  if (menu == screen::kChainMenu)
+    screens->LoadMenu(screen::kMainMenu);
+  else if (menu == screen::kMainMenu && screens->GetCurrentPanel().empty())
+    screens->LoadPanel(screen::kExitPanel);
   else
     screens->CloseCurrentPanel();
 }

@@ -1,11 +1,14 @@
 #include "frame/PanelComponents.h"
 
-#include "engine/GameObject.h"
-
 namespace glint {
 
-void PanelComponents::SetInfosValue(bool value) { panelGO->SetActive(value); }
+void PanelComponents::SetInfosValue(bool value) {
+  if (engine::GameObject* panel = panelGO.get()) panel->SetActive(value);
+}
 
-bool PanelComponents::isShown() const { return panelGO->activeSelf(); }
+bool PanelComponents::isShown() const {
+  const engine::GameObject* panel = panelGO.get();
+  return panel != nullptr && panel->activeSelf();
+}
 
 }  // namespace glint

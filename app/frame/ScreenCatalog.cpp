@@ -1,5 +1,7 @@
 #include "frame/ScreenCatalog.h"
 
+#include "frame/ScreenNames.h"
+
 namespace glint {
 
 namespace {
@@ -9,25 +11,25 @@ constexpr bool kRecreated = false;
 
 ScreenCatalog ScreenCatalog::Authored() {
   return {
-      .startMenu = "LoadingMenu",
+      .startMenu = screen::kLoadingMenu,
       .menuTemplates =
           {
               // Shown once while booting; destroying it drops its boot subscriptions.
-              {kRecreated, "LoadingMenu"},
+              {kRecreated, screen::kLoadingMenu},
               // The hunt screen keeps one header instance for the whole run.
-              {kRetained, "MainMenu"},
+              {kRetained, screen::kMainMenu},
               // Every opening starts the list afresh in normal mode.
-              {kRecreated, "ChainMenu"},
+              {kRecreated, screen::kChainMenu},
           },
       .panelTemplates =
           {
-              {kRecreated, "PrivacyPanel"},
+              {kRecreated, screen::kPrivacyPanel},
               // Fills its support line and odds view once per opening.
-              {kRecreated, "OptionsPanel"},
+              {kRecreated, screen::kOptionsPanel},
               // Shows the count being saved when it starts, so each opening is fresh.
-              {kRecreated, "SavePanel"},
-              {kRecreated, "RatePanel"},
-              {kRecreated, "ExitPanel"},
+              {kRecreated, screen::kSavePanel},
+              {kRecreated, screen::kRatePanel},
+              {kRecreated, screen::kExitPanel},
           },
   };
 }

@@ -16,8 +16,8 @@ ScreenSlot::ScreenSlot(std::vector<ObjectInfo> templates, std::string missingScr
       onChanged_(onChanged) {}
 
 void ScreenSlot::FindContainer(std::string_view containerName) {
-  container_ = CurrentScene().Find(containerName);
-  if (container_ == nullptr)
+  container_ = engine::ObjectHandle(CurrentScene().Find(containerName));
+  if (container_.get() == nullptr)
     engine::LogError("Error: No se ha encontrado el panel (" + std::string(containerName) + ")");
 }
 
@@ -26,9 +26,13 @@ void ScreenSlot::Load(std::string_view name) {
   // A retained screen is shown again even when something left it visible, so a name never
   // gets a second retained instance.
   if (auto retained = retained_.find(name); retained != retained_.end()) {
-    retained->second.SetInfosValue(true);
-    SetCurrent(name);
-    return;
+    if (retained->second.exists()) {
+      retained->second.SetInfosValue(true);
+      SetCurrent(name);
+      return;
+    }
+    // Destroyed with its container, say: made anew below.
+    retained_.erase(retained);
   }
   engine::Scene& scene = CurrentScene();
   const ObjectInfo* info = FindTemplate(name);
@@ -36,11 +40,11 @@ void ScreenSlot::Load(std::string_view name) {
     engine::LogError(missingScreenError_ + std::string(name) + ")");
     return;
   }
-  engine::GameObject* created = scene.Instantiate(info->obj, container_);
+  engine::GameObject* created = scene.Instantiate(info->obj, container_.get());
   if (info->dontDestroy)
     retained_.emplace(std::string(name), PanelComponents(*created));
   else
-    instance_ = created;
+    instance_ = engine::ObjectHandle(*created);
   SetCurrent(name);
 }
 
@@ -57,10 +61,8 @@ void ScreenSlot::CloseCurrent() {
 }
 
 void ScreenSlot::DestroyCurrent() {
-  if (instance_ != nullptr) {
-    CurrentScene().Destroy(*instance_);
-    instance_ = nullptr;
-  }
+  if (engine::GameObject* instance = instance_.get()) CurrentScene().Destroy(*instance);
+  instance_ = engine::ObjectHandle();
   SetCurrent("");
 }
 

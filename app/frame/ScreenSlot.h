@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/ObjectHandle.h"
 #include "frame/ObjectInfo.h"
 #include "frame/PanelComponents.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace glint {
 
@@ -40,10 +37,10 @@ class ScreenSlot {
   std::vector<ObjectInfo> templates_;
   std::string missingScreenError_;
   engine::Event<const std::string&>& onChanged_;
-  engine::GameObject* container_ = nullptr;
+  engine::ObjectHandle container_;
   std::string current_;
   // The current instance when its template is not retained.
-  engine::GameObject* instance_ = nullptr;
+  engine::ObjectHandle instance_;
   std::map<std::string, PanelComponents, std::less<>> retained_;
 };
 

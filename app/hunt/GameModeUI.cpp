@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "hunt/HuntScreenState.h"
 #include "hunt/Mode.h"
 #include "hunt/ShinyManager.h"
@@ -62,7 +63,7 @@ void GameModeUI::OpenCloseOptions() {
     return;
   }
   if (screens->GetCurrentPanel().empty())
-    screens->LoadPanel("OptionsPanel");
+    screens->LoadPanel(screen::kOptionsPanel);
   else
     screens->CloseCurrentPanel();
 }

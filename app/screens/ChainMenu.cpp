@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "screens/ChainRow.h"
 #include "screens/PressableButton.h"
 #include "screens/ScreenParts.h"
@@ -29,7 +30,8 @@ std::function<void()> OnList(GameObject& list, void (ChainMenuUI::*operation)())
 void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   auto& back =
       parts::AddButton(column, "OpenMainMenu", Layout::Box(32, 48, 96, 104), theme::kSurface, [] {
-        if (ResourceManager* screens = ResourceManager::Instance()) screens->LoadMenu("MainMenu");
+        if (ResourceManager* screens = ResourceManager::Instance())
+          screens->LoadMenu(screen::kMainMenu);
       });
   parts::AddLabel(back.gameObject(), "Text", Layout::Fill(), "\u2190", theme::Headline(52));
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "hunt/ChangeView.h"
 #include "hunt/GameModeUI.h"
 #include "hunt/GameUI.h"
@@ -196,7 +197,7 @@ void BuildFooter(GameObject& root, const ScreenManagers& managers) {
       parts::InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
   parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
                        theme::kSurfaceRaised, "Saved Chains", theme::Title(32),
-                       [&screens = managers.screens] { screens.LoadMenu("ChainMenu"); });
+                       [&screens = managers.screens] { screens.LoadMenu(screen::kChainMenu); });
   parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}},
                        theme::kAccent, "End Hunt", theme::OnAccent(32),
                        std::bind_front(&ChainManager::EndChain, &managers.chains));

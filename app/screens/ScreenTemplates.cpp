@@ -1,6 +1,7 @@
 #include "screens/ScreenTemplates.h"
 
 #include "engine/Engine.h"
+#include "frame/ScreenNames.h"
 #include "screens/ChainMenu.h"
 #include "screens/ChainRow.h"
 #include "screens/ExitPanel.h"
@@ -27,14 +28,14 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
                              const ScreenManagers& managers) {
   engine.ui().sprites().AddFolder(contentDir / "pictures");
   engine::Scene& scene = engine.scene();
-  scene.RegisterTemplate("LoadingMenu", BuildLoadingMenu);
-  scene.RegisterTemplate("MainMenu", With(BuildMainMenu, managers));
-  scene.RegisterTemplate("ExitPanel", With(BuildExitPanel, managers));
-  scene.RegisterTemplate("OptionsPanel", With(BuildOptionsPanel, managers));
-  scene.RegisterTemplate("PrivacyPanel", With(BuildPrivacyPanel, managers));
-  scene.RegisterTemplate("RatePanel", With(BuildRatePanel, managers));
-  scene.RegisterTemplate("SavePanel", With(BuildSavePanel, managers));
-  scene.RegisterTemplate("ChainMenu", BuildChainMenu);
+  scene.RegisterTemplate(screen::kLoadingMenu, BuildLoadingMenu);
+  scene.RegisterTemplate(screen::kMainMenu, With(BuildMainMenu, managers));
+  scene.RegisterTemplate(screen::kExitPanel, With(BuildExitPanel, managers));
+  scene.RegisterTemplate(screen::kOptionsPanel, With(BuildOptionsPanel, managers));
+  scene.RegisterTemplate(screen::kPrivacyPanel, With(BuildPrivacyPanel, managers));
+  scene.RegisterTemplate(screen::kRatePanel, With(BuildRatePanel, managers));
+  scene.RegisterTemplate(screen::kSavePanel, With(BuildSavePanel, managers));
+  scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   scene.RegisterTemplate(kNoticeTemplate, BuildNotice);
   RegisterTutorialPages(engine);

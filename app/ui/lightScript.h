@@ -6,6 +6,7 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/anim/Animation.h"
+#include "ui/RandomSeeds.h"
 
 namespace glint {
 
@@ -26,7 +27,7 @@ class lightScript : public engine::Component {
 
   engine::anim::Animation* animLight;
   engine::Subscription click_;
-  std::mt19937 random_{std::random_device{}()};
+  std::mt19937 random_{NextRandomSeed()};
 };
 
 }  // namespace glint

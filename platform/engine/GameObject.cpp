@@ -7,9 +7,14 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, GameObject* parent)
-    : scene_(&scene), name_(std::move(name)), parent_(parent) {}
+    : scene_(&scene),
+      name_(std::move(name)),
+      parent_(parent),
+      lifetime_(this, [](GameObject*) {}) {}
 
-GameObject::~GameObject() = default;
+// Handles read null before the children and components go, so none of their teardown reaches
+// this object through one.
+GameObject::~GameObject() { lifetime_.reset(); }
 
 std::string GameObject::Path() const {
   if (parent_ == nullptr) return name_;

@@ -32,6 +32,8 @@ class GameObject {
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
   bool isMarkedForDestruction() const { return markedForDestruction_; }
+  // Expires when the object is destroyed; ObjectHandle keeps it.
+  std::weak_ptr<GameObject> lifetime() const { return lifetime_; }
 
   GameObject& CreateChild(std::string name);
 
@@ -80,6 +82,8 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool markedForDestruction_ = false;
+  // Owns nothing (its deleter does nothing): it only lets weak references see the object go.
+  std::shared_ptr<GameObject> lifetime_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/LocalTime.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ReferenceCanvas.h"
 
 namespace engine {
 
@@ -36,8 +37,9 @@ struct FrameInput {
   // Text typed since the previous frame and editing keys, for the focused text field.
   std::string typedText;
   std::vector<EditKey> editKeys;
-  // The canvas the screens are laid out on: 720x1280, widened or heightened to the window.
-  ui::Vec2 canvasSize{720.0f, 1280.0f};
+  // The canvas the screens are laid out on: the reference one, widened or heightened to the
+  // window.
+  ui::Vec2 canvasSize = ui::kReferenceSize;
   // The window must be drawn again (it was resized or uncovered).
   bool redraw = false;
   // The developer's key that shows or hides the on-screen debug log went down.

@@ -136,6 +136,19 @@ TEST_F(MobileDebugTest, LoggingBeforeAnyConsoleOrAfterItsDestructionIsDropped) {
   EXPECT_FALSE(state_.canCreate);
 }
 
+TEST_F(MobileDebugTest, LoggingAfterTheLineContainerIsDestroyedIsDropped) {
+  MobileDebug& console = Console();
+  MobileDebug::Log("kept");
+  engine_.scene().Destroy(*content_);
+  engine_.RunFrame();
+
+  MobileDebug::Log("too late");
+  EXPECT_EQ(MobileDebug::CreateText(), nullptr);
+  // Neither reaches for the container that is gone.
+  MobileDebug::ClearConsole();
+  console.Clear();
+}
+
 TEST_F(MobileDebugTest, TheEngineLogIsMirroredAtItsLevelWhileAsked) {
   MobileDebug& console = Console();
   console.MirrorEngineLog(true);

@@ -159,6 +159,27 @@ TEST_F(ResourceManagerTest, DestroyNeverDestroysARetainedScreenNorMakesASecondOn
   EXPECT_EQ(screens.GetCurrentPanel(), "KeptPanel");
 }
 
+// The screen's instance destroyed by something else, the container's owner say.
+class ScreenDestroyedElsewhereTest : public glint::test::ScreensFixture,
+                                     public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreenDestroyedElsewhereTest, OpeningItAgainMakesOneAnew) {
+  glint::ResourceManager& screens = Screens();
+  screens.LoadPanel(GetParam());
+  engine::GameObject* gone = Instance("Panels", GetParam());
+  ASSERT_NE(gone, nullptr);
+  engine_.scene().Destroy(*gone);
+  engine_.RunFrame();
+
+  screens.LoadPanel(GetParam());
+  ASSERT_EQ(Instances("Panels", GetParam()).size(), 1u);
+  EXPECT_TRUE(Instance("Panels", GetParam())->activeSelf());
+  EXPECT_EQ(screens.GetCurrentPanel(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(RetainedOrNot, ScreenDestroyedElsewhereTest,
+                         ::testing::Values("KeptPanel", "FreshPanel"));
+
 TEST_F(ResourceManagerTest, QuitApplicationAsksThePlatformToEnd) {
   Screens().QuitApplication();
   EXPECT_TRUE(platform_.quitRequested());

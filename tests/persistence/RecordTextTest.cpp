@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chains/ChainManager.h"
-#include "engine/Record.h"
+#include "engine/RecordJson.h"
 #include "hunt/ShinyManager.h"
 #include "persistence/DataManager.h"
 #include "timer/TimeManager.h"

@@ -18,7 +18,7 @@
 #include "StoreCrashSave.h"
 #include "TempFolder.h"
 #include "chains/ChainManager.h"
-#include "engine/Record.h"
+#include "engine/RecordJson.h"
 #include "hunt/ShinyManager.h"
 #include "persistence/DataManager.h"
 #include "sqlite/PreferencesStore.h"

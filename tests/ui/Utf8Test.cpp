@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/Record.h"
+#include "engine/RecordJson.h"
 
 namespace {
 

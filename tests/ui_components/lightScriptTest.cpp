@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "ComponentFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "headless/HeadlessPlatform.h"
+#include "ui/RandomSeeds.h"
 
 namespace {
 
@@ -57,6 +62,36 @@ TEST_F(lightScriptTest, TheShineComesBackByItselfNowAndThen) {
   }
   EXPECT_GE(shines, 4);
   EXPECT_LE(shines, 8);
+}
+
+// The frames, over two minutes, at which a shine under the given app seed begins by itself.
+std::vector<int> ShineStarts(std::uint32_t seed) {
+  headless::HeadlessPlatform platform;
+  engine::Engine engine(platform);
+  glint::RandomSeeds seeds(seed);
+  engine.assets().Add(seeds);
+  engine::GameObject& play = engine.scene().CreateObject("Play");
+  engine::GameObject& light = play.CreateChild("Light");
+  light.AddComponent<engine::ui::RectTransform>(engine::ui::Layout::Box(0, 0, 40, 100));
+  auto& shine = play.AddComponent<engine::anim::Animation>();
+  shine.AddClip({"Shine", {AnimationTrack::Offset("Light", {{0.0f, {0, 0}}, {0.6f, {520, 0}}})}},
+                "Shine");
+  play.AddComponent<glint::lightScript>();
+  std::vector<int> starts;
+  bool wasPlaying = false;
+  for (int frame = 0; frame < 120 * 30; ++frame) {
+    engine.RunFrame();
+    if (shine.isPlaying() && !wasPlaying) starts.push_back(frame);
+    wasPlaying = shine.isPlaying();
+  }
+  return starts;
+}
+
+TEST(lightScriptSeedTest, OneAppSeedShinesAtTheSameFramesRunAfterRun) {
+  const std::vector<int> first = ShineStarts(7);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(ShineStarts(7), first);
+  EXPECT_NE(ShineStarts(8), first);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ReferenceCanvas.h"
 #include "engine/ui/SpriteCatalog.h"
 
 namespace engine {
@@ -10,10 +11,6 @@ class Scene;
 }  // namespace engine
 
 namespace engine::ui {
-
-// Screens are laid out on a canvas 720 pixels wide and 1280 high; a window of another shape
-// widens or heightens the canvas, so stretched layouts use the extra room.
-inline constexpr Vec2 kReferenceSize{720.0f, 1280.0f};
 
 // The engine's widget services: the canvas, the pointer and focus routing, the pictures.
 class UiSystem {

@@ -1,0 +1,18 @@
+// The text form of every stored record, in one place so that no other source file of the app
+// compiles the JSON library for it. A record missing here fails to link.
+#include "backend/ServerManager.h"
+#include "chains/ChainManager.h"
+#include "engine/RecordJson.h"
+#include "hunt/ShinyManager.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/OptionsManager.h"
+#include "persistence/DataManager.h"
+#include "timer/TimeManager.h"
+
+template struct engine::RecordText<glint::ChainManager::UserData>;
+template struct engine::RecordText<glint::DataManager::UserData>;
+template struct engine::RecordText<glint::LanguageManager::UserData>;
+template struct engine::RecordText<glint::OptionsManager::UserData>;
+template struct engine::RecordText<glint::ServerManager::UserData>;
+template struct engine::RecordText<glint::ShinyManager::UserData>;
+template struct engine::RecordText<glint::TimeManager::UserData>;

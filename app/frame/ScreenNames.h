@@ -1,0 +1,18 @@
+#pragma once
+
+// Every screen's name: the template that builds it, the catalogue entry and what the screens
+// manager opens it by. A typo in a name typed elsewhere would only show as "no such screen" at
+// run time.
+namespace glint::screen {
+
+inline constexpr const char* kLoadingMenu = "LoadingMenu";
+inline constexpr const char* kMainMenu = "MainMenu";
+inline constexpr const char* kChainMenu = "ChainMenu";
+
+inline constexpr const char* kPrivacyPanel = "PrivacyPanel";
+inline constexpr const char* kOptionsPanel = "OptionsPanel";
+inline constexpr const char* kSavePanel = "SavePanel";
+inline constexpr const char* kRatePanel = "RatePanel";
+inline constexpr const char* kExitPanel = "ExitPanel";
+
+}  // namespace glint::screen
