@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "api/Operations.h"
+#include "core/ServiceLog.h"
+#include "core/ServiceSettings.h"
+#include "security/PasswordHasher.h"
+#include "storage/Storage.h"
+
+namespace service {
+
+// The position of R among the alternatives of the variant V.
+template <typename R, typename V, std::size_t I = 0>
+constexpr std::size_t AlternativeIndex() {
+  if constexpr (std::is_same_v<R, std::variant_alternative_t<I, V>>) {
+    return I;
+  } else {
+    return AlternativeIndex<R, V, I + 1>();
+  }
+}
+
+// The backend service: one typed request and the caller's ticket in, one typed result or an
+// error out. It keeps no state between requests, so any number of them may run at once, on
+// any number of servers over one storage.
+class Service {
+ public:
+  Service(Storage& storage, ServiceSettings settings, const ServiceLog& log);
+
+  // The result sits at the same position in AnyResult as the request in AnyRequest.
+  Outcome<AnyResult> Handle(const AnyRequest& request, std::string_view ticket) const;
+
+  template <typename R>
+  Outcome<typename R::Result> Call(const R& request, std::string_view ticket = {}) const {
+    Outcome<AnyResult> outcome = Handle(AnyRequest(request), ticket);
+    if (!outcome) return outcome.error();
+    return std::get<AlternativeIndex<R, AnyRequest>()>(std::move(outcome.value()));
+  }
+
+  const ServiceSettings& settings() const { return settings_; }
+
+ private:
+  template <typename R>
+  Outcome<typename R::Result> Serve(const R& request, std::string_view ticket) const;
+
+  Storage& storage_;
+  const ServiceSettings settings_;
+  const ServiceLog& log_;
+  const PasswordHasher passwords_;
+};
+
+}  // namespace service
