@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <type_traits>
 #include <variant>
 
 #include "api/AccountOperations.h"
@@ -37,5 +39,15 @@ using Operations = OperationList<
 
 using AnyRequest = Operations::Request;
 using AnyResult = Operations::Result;
+
+// The position of R among the alternatives of the variant V.
+template <typename R, typename V, std::size_t I = 0>
+constexpr std::size_t AlternativeIndex() {
+  if constexpr (std::is_same_v<R, std::variant_alternative_t<I, V>>) {
+    return I;
+  } else {
+    return AlternativeIndex<R, V, I + 1>();
+  }
+}
 
 }  // namespace service

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 #include "api/Operations.h"
@@ -12,16 +10,6 @@
 #include "storage/Storage.h"
 
 namespace service {
-
-// The position of R among the alternatives of the variant V.
-template <typename R, typename V, std::size_t I = 0>
-constexpr std::size_t AlternativeIndex() {
-  if constexpr (std::is_same_v<R, std::variant_alternative_t<I, V>>) {
-    return I;
-  } else {
-    return AlternativeIndex<R, V, I + 1>();
-  }
-}
 
 // The backend service: one typed request and the caller's ticket in, one typed result or an
 // error out. It keeps no state between requests, so any number of them may run at once, on
