@@ -147,19 +147,24 @@ Outcome<ConfirmPurchaseRequest::Result> Handle(RequestContext& ctx,
     return Fail(ErrorCode::InvalidRequest, "Choose the order's currency before confirming it");
   }
   const std::string& currency = *order->currency;
-  ConfirmPurchaseRequest::Result result{request.orderId, {}};
+  std::vector<CatalogItem> items;
   std::int64_t total = 0;
   for (const OrderLine& line : order->lines) {
-    const auto item = FindCatalogItem(ctx, order->catalogVersion, line.itemId);
+    auto item = FindCatalogItem(ctx, order->catalogVersion, line.itemId);
     if (!item) return NotSold(line.itemId);
-    const std::int32_t price = line.prices.at(currency);
-    total += std::int64_t{price} * line.quantity;
-    for (std::int32_t i = 0; i < line.quantity; ++i) {
-      result.items.push_back(GrantItem(ctx, order->catalogVersion, *item, price, currency));
-    }
+    items.push_back(std::move(*item));
+    total += std::int64_t{line.prices.at(currency)} * line.quantity;
   }
   const auto balance = ChangeBalance(ctx, currency, -total);
   if (!balance) return balance.error();
+  ConfirmPurchaseRequest::Result result{request.orderId, {}};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const OrderLine& line = order->lines[i];
+    for (std::int32_t n = 0; n < line.quantity; ++n) {
+      result.items.push_back(
+          GrantItem(ctx, order->catalogVersion, items[i], line.prices.at(currency), currency));
+    }
+  }
   ctx.tx.Execute(
       "UPDATE purchase_orders SET state = ? WHERE title_id = ? AND player_id = ? AND order_id = ?",
       {std::string(kConfirmed), ctx.titleId, ctx.playerId, request.orderId});

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <string>
 
 #include "storage/MigrationRunner.h"
@@ -51,7 +52,15 @@ bool SqliteStorage::Run(Access access, const std::function<TransactionEnd(Transa
   // A writer takes the write lock up front, so it never fails half-way on an upgrade.
   if (!Execute(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN")) return false;
   SqliteTransaction transaction(db_);
-  const TransactionEnd end = work(transaction);
+  TransactionEnd end = TransactionEnd::Rollback;
+  try {
+    end = work(transaction);
+  } catch (const std::exception& error) {
+    // The connection must never stay inside a transaction, or every later request fails.
+    log_.Error(std::string("Service request failed, rolled back: ") + error.what());
+    Execute("ROLLBACK");
+    return false;
+  }
   if (transaction.failed()) {
     log_.Error("Service database statement failed, request rolled back: " + transaction.error());
     Execute("ROLLBACK");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,18 @@ TEST_F(SqliteStorageTest, ARollbackAskedForKeepsNothing) {
                {std::string("T1"), std::string("P1")});
     return TransactionEnd::Rollback;
   }));
+  EXPECT_TRUE(Read(*storage, "SELECT title_id FROM titles").empty());
+}
+
+TEST_F(SqliteStorageTest, WorkThatThrowsIsRolledBackAndTheNextRequestRuns) {
+  auto storage = Open();
+  ASSERT_TRUE(storage);
+  EXPECT_FALSE(storage->Run(Access::Write, [](Transaction& tx) -> TransactionEnd {
+    tx.Execute("INSERT INTO titles (title_id, publisher_id) VALUES (?, ?)",
+               {std::string("T1"), std::string("P1")});
+    throw std::runtime_error("out of memory");
+  }));
+  EXPECT_THAT(lines_, Contains(HasSubstr("out of memory")));
   EXPECT_TRUE(Read(*storage, "SELECT title_id FROM titles").empty());
 }
 
