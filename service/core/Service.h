@@ -28,8 +28,6 @@ class Service {
     return std::get<AlternativeIndex<R, AnyRequest>()>(std::move(outcome.value()));
   }
 
-  const ServiceSettings& settings() const { return settings_; }
-
  private:
   template <typename R>
   Outcome<typename R::Result> Serve(const R& request, std::string_view ticket) const;

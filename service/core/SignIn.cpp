@@ -129,6 +129,8 @@ Outcome<SignInResult> SignInWithPassword(RequestContext& ctx, const std::string&
   const std::string sql = "SELECT player_id, password_hash FROM passwords WHERE title_id = ? AND " +
                           std::string(column) + " = ?";
   const auto rows = ctx.tx.Query(sql, {ctx.titleId, name});
+  // FIXME: the check runs inside the request's transaction, so on SQLite every other request
+  // waits for the hash; verifying before the write would need a second transaction.
   const bool matches = !rows.empty() && ctx.passwords.Matches(password, rows.front().Text(1));
   if (rows.empty()) ctx.passwords.CheckAgainstNothing(password);
   if (!matches) {

@@ -46,6 +46,7 @@ CREATE TABLE sessions (
   player_id TEXT NOT NULL,
   expires_at BIGINT NOT NULL
 );
+CREATE INDEX sessions_player ON sessions (title_id, player_id);
 CREATE TABLE player_locations (
   title_id TEXT NOT NULL,
   player_id TEXT NOT NULL,

@@ -38,7 +38,11 @@ class Transaction {
 enum class TransactionEnd { Commit, Rollback };
 
 // Where the service keeps its data. Each request runs as one transaction; a writing one takes
-// its locks so that concurrent requests on any number of servers never interleave badly.
+// its locks so that concurrent requests on any number of servers never interleave badly. The
+// handlers lock every row they read before changing it (RowLock::ForUpdate) and create rows
+// with inserts that do nothing on a conflict, so read-committed isolation with row locks is
+// enough for an engine that has them; one without row locks must serialise writers, as SQLite
+// does.
 class Storage {
  public:
   virtual ~Storage() = default;
