@@ -76,6 +76,10 @@ Outcome<GrantResult> Handle(RequestContext& ctx, const UnlockContainerInstanceRe
           RequireText("containerItemInstanceId", request.containerItemInstanceId, limits.idBytes)) {
     return *refusal;
   }
+  if (auto refusal =
+          LimitText("keyItemInstanceId", request.keyItemInstanceId.value_or(""), limits.idBytes)) {
+    return *refusal;
+  }
   const auto container = LockOwnInstance(ctx, request.containerItemInstanceId);
   if (!container || container->catalogVersion != request.catalogVersion) return NoSuchInstance();
   const auto item = FindCatalogItem(ctx, container->catalogVersion, container->itemId);

@@ -118,7 +118,13 @@ Outcome<SignInResult> SignInWithPassword(RequestContext& ctx, const std::string&
   if (auto refusal = CheckTitle(ctx, titleId)) return *refusal;
   if (auto refusal = RequireText(column, name, limits.idBytes)) return *refusal;
   if (auto refusal = RequireText("password", password, limits.passwordBytes)) return *refusal;
-  const std::string attemptKey = std::string(column) + ":" + name;
+  const std::string sql = "SELECT player_id, password_hash FROM passwords WHERE title_id = ? AND " +
+                          std::string(column) + " = ?";
+  const auto rows = ctx.tx.Query(sql, {ctx.titleId, name});
+  // Wrong passwords count against the account whichever name they came with; names of no
+  // account count on their own, so both lock out alike.
+  const std::string attemptKey =
+      rows.empty() ? std::string(column) + ":" + name : "player:" + rows.front().Text(0);
   const auto attempts = ctx.tx.Query(
       "SELECT failures, locked_until FROM sign_in_attempts WHERE title_id = ? AND identifier = ?",
       {ctx.titleId, attemptKey}, RowLock::ForUpdate);
@@ -126,9 +132,6 @@ Outcome<SignInResult> SignInWithPassword(RequestContext& ctx, const std::string&
   if (!attempts.empty() && attempts.front().Int(1) > ctx.NowMs()) {
     return Fail(ErrorCode::TooManyAttempts, "Too many wrong passwords; try again later");
   }
-  const std::string sql = "SELECT player_id, password_hash FROM passwords WHERE title_id = ? AND " +
-                          std::string(column) + " = ?";
-  const auto rows = ctx.tx.Query(sql, {ctx.titleId, name});
   // FIXME: the check runs inside the request's transaction, so on SQLite every other request
   // waits for the hash; verifying before the write would need a second transaction.
   const bool matches = !rows.empty() && ctx.passwords.Matches(password, rows.front().Text(1));

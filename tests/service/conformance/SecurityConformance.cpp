@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "Conformance.h"
+#include "codec/JsonCodec.h"
 
 namespace service::test {
 namespace {
@@ -18,6 +19,29 @@ TEST_P(ServiceConformance, RequestsWithoutAValidTicketAreNotSignedIn) {
   for (const std::string& ticket :
        {std::string(), std::string("forged"), altered, sessionOnly, player.ticket + "0"}) {
     EXPECT_THAT(Call(GetUserDataRequest{}, ticket), FailsWith(ErrorCode::NotSignedIn)) << ticket;
+  }
+}
+
+template <std::size_t... I>
+std::vector<AnyRequest> SignedInOperations(std::index_sequence<I...>) {
+  std::vector<AnyRequest> requests;
+  (
+      [&] {
+        using R = std::variant_alternative_t<I, AnyRequest>;
+        if constexpr (R::kCaller == Caller::SignedIn) requests.emplace_back(R{});
+      }(),
+      ...);
+  return requests;
+}
+
+TEST_P(ServiceConformance, EveryOperationButSignInNeedsATicket) {
+  NewPlayer("phone");
+  const auto requests =
+      SignedInOperations(std::make_index_sequence<std::variant_size_v<AnyRequest>>());
+  ASSERT_FALSE(requests.empty());
+  for (const AnyRequest& request : requests) {
+    const auto answer = endpoint().Send(request, "");
+    EXPECT_THAT(answer, FailsWith(ErrorCode::NotSignedIn)) << OperationName(request);
   }
 }
 
@@ -106,6 +130,18 @@ TEST_P(ServiceConformance, RepeatedWrongPasswordsLockPasswordSignInForAGrowingTi
   // A success starts the count again.
   EXPECT_THAT(Call(wrong), FailsWith(ErrorCode::InvalidCredentials));
   EXPECT_THAT(Call(right), Succeeds());
+}
+
+TEST_P(ServiceConformance, WrongPasswordsCountAgainstTheAccountUnderEitherName) {
+  NewPasswordPlayer("robin", "lantern1");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_THAT(Call(LoginWithUsernameRequest{kTitle, "robin", "wrongpw1"}),
+                FailsWith(ErrorCode::InvalidCredentials));
+    EXPECT_THAT(Call(LoginWithEmailRequest{kTitle, "robin@example.test", "wrongpw1"}),
+                FailsWith(ErrorCode::InvalidCredentials));
+  }
+  EXPECT_THAT(Call(LoginWithEmailRequest{kTitle, "robin@example.test", "lantern1"}),
+              FailsWith(ErrorCode::TooManyAttempts));
 }
 
 TEST_P(ServiceConformance, AnUnknownNameIsLockedOutLikeAKnownOne) {
