@@ -16,6 +16,7 @@ namespace service {
 // any number of servers over one storage.
 class Service {
  public:
+  // The storage and the log must outlive the service.
   Service(Storage& storage, ServiceSettings settings, const ServiceLog& log);
 
   // The result sits at the same position in AnyResult as the request in AnyRequest.

@@ -17,7 +17,8 @@ namespace service {
 // never interleave with another.
 class SqliteStorage : public Storage {
  public:
-  // Empty, with the reason logged, when the file cannot be opened or migrated.
+  // Empty, with the reason logged, when the file cannot be opened or migrated. The log must
+  // outlive the storage.
   static std::unique_ptr<SqliteStorage> Open(const std::filesystem::path& file, Timestamp now,
                                              const ServiceLog& log);
   SqliteStorage(const SqliteStorage&) = delete;
