@@ -12,4 +12,8 @@ struct Field {
   Value Struct::*member;
 };
 
+// Spelled out for compilers without deduction for aggregates.
+template <typename Struct, typename Value>
+Field(std::string_view, Value Struct::*) -> Field<Struct, Value>;
+
 }  // namespace service
