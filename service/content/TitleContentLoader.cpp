@@ -1,6 +1,7 @@
 #include "content/TitleContentLoader.h"
 
 #include "codec/JsonValue.h"
+#include "content/TitleContentCheck.h"
 
 namespace service {
 namespace {
@@ -44,6 +45,10 @@ void StoreCatalogs(Transaction& tx, const TitleContent& content) {
 }  // namespace
 
 bool LoadTitleContent(Storage& storage, const TitleContent& content, const ServiceLog& log) {
+  if (const auto problem = ContentProblem(content)) {
+    log.Error("Content of title " + content.titleId + " refused, nothing loaded: " + *problem);
+    return false;
+  }
   const std::string publisher = content.publisherId.value_or(content.titleId);
   const bool ok = storage.Run(Access::Write, [&](Transaction& tx) {
     tx.Execute(

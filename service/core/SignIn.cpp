@@ -42,13 +42,7 @@ SignInResult StartSession(RequestContext& ctx, const std::string& playerId, bool
 }
 
 Refusal CheckTitle(RequestContext& ctx, const std::string& titleId) {
-  if (auto refusal = RequireText("titleId", titleId, ctx.settings.limits.idBytes)) return refusal;
-  // Title ids name folders of content downloads, so they keep to a plain alphabet.
-  const bool plain = std::all_of(titleId.begin(), titleId.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '_';
-  });
-  if (!plain)
-    return Fail(ErrorCode::InvalidRequest, "titleId may hold only letters, digits, - and _");
+  if (auto refusal = RequireTitleId(titleId, ctx.settings.limits)) return refusal;
   ctx.titleId = titleId;
   return std::nullopt;
 }

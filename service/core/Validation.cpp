@@ -64,6 +64,15 @@ Refusal RequirePositive(std::string_view field, long long value) {
   return std::nullopt;
 }
 
+Refusal RequireTitleId(std::string_view value, const FieldLimits& limits) {
+  if (auto refusal = RequireText("titleId", value, limits.idBytes)) return refusal;
+  const bool plain = std::all_of(value.begin(), value.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '_';
+  });
+  if (!plain) return Invalid("titleId", "may hold only letters, digits, - and _");
+  return std::nullopt;
+}
+
 std::string NormalisedEmail(std::string_view email) {
   std::string lower(email);
   std::transform(lower.begin(), lower.end(), lower.begin(),

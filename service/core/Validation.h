@@ -26,6 +26,8 @@ Refusal RequireEmail(std::string_view field, std::string_view value, const Field
 // Two to four upper-case letters or digits, such as "GC".
 Refusal RequireCurrencyCode(std::string_view value);
 Refusal RequirePositive(std::string_view field, long long value);
+// Title ids name folders of content downloads, so they keep to letters, digits, - and _.
+Refusal RequireTitleId(std::string_view value, const FieldLimits& limits);
 
 // Lower-cased, so an address matches whatever case it is typed in.
 std::string NormalisedEmail(std::string_view email);
