@@ -1,0 +1,111 @@
+#include "core/Handlers.h"
+#include "core/PlayerDirectory.h"
+#include "core/Validation.h"
+
+namespace service {
+namespace {
+
+constexpr std::string_view LevelName(DataLevel level) {
+  return level == DataLevel::Title ? "title" : "publisher";
+}
+
+std::string_view PermissionName(Permission permission) {
+  return permission == Permission::Public ? "public" : "private";
+}
+
+UserDataEntry EntryFrom(const SqlRow& row) {
+  return UserDataEntry{row.Text(1), FromMs(row.Int(2)),
+                       row.Text(3) == "public" ? Permission::Public : Permission::Private};
+}
+
+}  // namespace
+
+template <DataLevel Level>
+Outcome<UserDataResult> Handle(RequestContext& ctx, const GetPlayerDataRequest<Level>& request) {
+  const FieldLimits& limits = ctx.settings.limits;
+  if (auto refusal = LimitText("playerId", request.playerId, limits.idBytes)) return *refusal;
+  const std::string target = request.playerId.empty() ? ctx.playerId : request.playerId;
+  const bool own = target == ctx.playerId;
+  if (!own && !PlayerExists(ctx, target)) return AccountNotFound();
+  const std::string level(LevelName(Level));
+  std::vector<SqlRow> rows;
+  if (request.keys) {
+    if (auto refusal = RequireTexts("keys", *request.keys, limits.keyBytes, limits)) {
+      return *refusal;
+    }
+    for (const std::string& key : *request.keys) {
+      auto found = ctx.tx.Query(
+          "SELECT data_key, value, last_updated, permission FROM player_data "
+          "WHERE title_id = ? AND player_id = ? AND level = ? AND data_key = ?",
+          {ctx.titleId, target, level, key});
+      for (SqlRow& row : found) rows.push_back(std::move(row));
+    }
+  } else {
+    rows = ctx.tx.Query(
+        "SELECT data_key, value, last_updated, permission FROM player_data "
+        "WHERE title_id = ? AND player_id = ? AND level = ?",
+        {ctx.titleId, target, level});
+  }
+  UserDataResult result;
+  for (const SqlRow& row : rows) {
+    UserDataEntry entry = EntryFrom(row);
+    if (!own && entry.permission == Permission::Private) {
+      // Asked for by name, a private entry is refused; in a full read it is left out.
+      if (request.keys) {
+        return Fail(ErrorCode::Forbidden,
+                    "The entry " + row.Text(0) + " of that player is private");
+      }
+      continue;
+    }
+    result.data.emplace(row.Text(0), std::move(entry));
+  }
+  return result;
+}
+
+template <DataLevel Level>
+Outcome<Done> Handle(RequestContext& ctx, const UpdatePlayerDataRequest<Level>& request) {
+  const FieldLimits& limits = ctx.settings.limits;
+  if (request.data.size() + request.keysToRemove.size() > limits.keysPerRequest) {
+    return Fail(ErrorCode::TooLarge,
+                "One update carries at most " + std::to_string(limits.keysPerRequest) + " keys");
+  }
+  for (const auto& [key, value] : request.data) {
+    if (auto refusal = RequireText("data key", key, limits.keyBytes)) return *refusal;
+    if (auto refusal = LimitText("data value", value, limits.valueBytes)) return *refusal;
+  }
+  for (const std::string& key : request.keysToRemove) {
+    if (auto refusal = RequireText("keysToRemove", key, limits.keyBytes)) return *refusal;
+    if (request.data.contains(key)) {
+      return Fail(ErrorCode::InvalidRequest, "The key " + key + " is both written and removed");
+    }
+  }
+  const std::string level(LevelName(Level));
+  const std::string permission(PermissionName(request.permission.value_or(Permission::Private)));
+  // Without a permission in the request an entry that exists keeps its own.
+  const std::string_view upsert =
+      request.permission
+          ? "INSERT INTO player_data (title_id, player_id, level, data_key, value, permission, "
+            "last_updated) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (title_id, player_id, level, "
+            "data_key) DO UPDATE SET value = excluded.value, permission = excluded.permission, "
+            "last_updated = excluded.last_updated"
+          : "INSERT INTO player_data (title_id, player_id, level, data_key, value, permission, "
+            "last_updated) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (title_id, player_id, level, "
+            "data_key) DO UPDATE SET value = excluded.value, last_updated = excluded.last_updated";
+  for (const auto& [key, value] : request.data) {
+    ctx.tx.Execute(upsert, {ctx.titleId, ctx.playerId, level, key, value, permission, ctx.NowMs()});
+  }
+  for (const std::string& key : request.keysToRemove) {
+    ctx.tx.Execute(
+        "DELETE FROM player_data WHERE title_id = ? AND player_id = ? AND level = ? AND "
+        "data_key = ?",
+        {ctx.titleId, ctx.playerId, level, key});
+  }
+  return Done{};
+}
+
+template Outcome<UserDataResult> Handle(RequestContext&, const GetUserDataRequest&);
+template Outcome<UserDataResult> Handle(RequestContext&, const GetUserPublisherDataRequest&);
+template Outcome<Done> Handle(RequestContext&, const UpdateUserDataRequest&);
+template Outcome<Done> Handle(RequestContext&, const UpdateUserPublisherDataRequest&);
+
+}  // namespace service

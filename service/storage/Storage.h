@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/OperationTraits.h"
+#include "storage/SqlValue.h"
+
+namespace service {
+
+// How a read inside a writing transaction guards the rows it will change.
+enum class RowLock {
+  None,
+  // The rows stay locked until the transaction ends, so a read-modify-write of a balance,
+  // an inventory item or a statistic cannot lose a concurrent update.
+  ForUpdate,
+};
+
+// One transaction of one request. Statements use `?` placeholders and values always travel
+// bound; the text is shared by every storage, which maps it to its own dialect. After a
+// failed statement every later one fails too and the transaction is rolled back.
+class Transaction {
+ public:
+  virtual ~Transaction() = default;
+
+  virtual std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlValue>& params,
+                                    RowLock lock = RowLock::None) = 0;
+  // The number of rows changed.
+  virtual std::int64_t Execute(std::string_view sql, const std::vector<SqlValue>& params) = 0;
+  // Several statements without parameters, for schema steps.
+  virtual void ExecuteScript(std::string_view sql) = 0;
+  virtual bool failed() const = 0;
+};
+
+enum class TransactionEnd { Commit, Rollback };
+
+// Where the service keeps its data. Each request runs as one transaction; a writing one takes
+// its locks so that concurrent requests on any number of servers never interleave badly. The
+// handlers lock every row they read before changing it (RowLock::ForUpdate) and create rows
+// with inserts that do nothing on a conflict, so read-committed isolation with row locks is
+// enough for an engine that has them; one without row locks must serialise writers, as SQLite
+// does.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+
+  // Runs `work` in one transaction and ends it as `work` says; false when the storage failed
+  // (the transaction could not start, a statement failed, or the commit did), in which case
+  // nothing of it was kept and the reason is logged.
+  virtual bool Run(Access access, const std::function<TransactionEnd(Transaction&)>& work) = 0;
+  // True when the storage answers, for health checks.
+  virtual bool Reachable() = 0;
+};
+
+}  // namespace service

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ServiceEndpoint.h"
+#include "TempFolder.h"
+#include "core/ServiceLog.h"
+#include "storage/sqlite/SqliteStorage.h"
+
+namespace service::test {
+
+// The core in this process on a fresh SQLite file, with a clock moved by hand and the
+// cheapest password hashes.
+class CoreEndpoint : public ServiceEndpoint {
+ public:
+  CoreEndpoint();
+
+  Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket) override;
+  void LoadContent(const TitleContent& content) override;
+  void AdvanceClock(std::chrono::milliseconds by) override;
+
+  // Every line the service logged so far.
+  std::vector<std::string> LogLines() const;
+  const std::filesystem::path& databaseFile() const { return file_; }
+
+ private:
+  glint::test::TempFolder folder_;
+  std::filesystem::path file_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+  Timestamp now_;
+  ServiceLog log_;
+  std::unique_ptr<SqliteStorage> storage_;
+  std::unique_ptr<Service> service_;
+};
+
+}  // namespace service::test
