@@ -77,6 +77,9 @@ class Platform {
   virtual void RequestQuit() = 0;
   // A text field has the focus: the platform raises its text entry (the phone's keyboard).
   virtual void SetTextInputActive(bool /*active*/) {}
+  // An outside effect of a platform service, as one line ("ad interstitial show"); only a
+  // platform that records its effects keeps it.
+  virtual void ReportEffect(std::string_view /*line*/) {}
 };
 
 }  // namespace engine
