@@ -35,8 +35,9 @@ void AddAdMark(GameObject& parent) {
 
 // The close control at the top right of `parent`.
 GameObject& AddClose(GameObject& parent, std::string name, std::function<void()> onClick) {
-  return parts::AddTextButton(parent, std::move(name), Layout::At({1.0f, 0.0f}, -24, 24, 184, 80),
-                              theme::kSurfaceRaised, "Close", theme::Title(28), std::move(onClick))
+  const Layout topRight{{1.0f, 0.0f}, {1.0f, 0.0f}, {-208.0f, 24.0f}, {-24.0f, 104.0f}};
+  return parts::AddTextButton(parent, std::move(name), topRight, theme::kSurfaceRaised, "Close",
+                              theme::Title(28), std::move(onClick))
       .gameObject();
 }
 

@@ -13,10 +13,6 @@ constexpr int kHeight = 150;
 BannerView::BannerView(HouseAdNetwork& network, std::string unitId)
     : network_(network), unitId_(std::move(unitId)) {}
 
-BannerView::~BannerView() {
-  if (shown_) network_.presenter().HideBanner();
-}
-
 void BannerView::LoadAd(const AdRequest& /*request*/) {
   network_.loader().Load(alive_, [this](bool filled) {
     loaded_ = loaded_ || filled;

@@ -14,7 +14,6 @@ class HouseAdNetwork;
 class BannerView {
  public:
   BannerView(HouseAdNetwork& network, std::string unitId);
-  ~BannerView();
 
   void LoadAd(const AdRequest& request);
   void Show();
