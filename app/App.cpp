@@ -1,5 +1,8 @@
 #include "App.h"
 
+#include "ads/AdsManager.h"
+#include "ads/VideoAdsManager.h"
+#include "analytics/AnalyticsHelper.h"
 #include "audio/AudioManager.h"
 #include "backend/PrivacyGate.h"
 #include "backend/ServerManager.h"
@@ -20,6 +23,7 @@
 #include "localisation/OptionsManager.h"
 #include "persistence/DataManager.h"
 #include "screens/DebugKeyToggle.h"
+#include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
 #include "screens/ScreenTemplates.h"
 #include "timer/TimeManager.h"
@@ -48,18 +52,33 @@ App::App(engine::Platform& platform, AppOptions options)
   engine_.assets().Add(randomSeeds_);
   ShinyManager& hunt =
       AddManager<ShinyManager>(GameCatalog::Load(options.contentDir / "games.json"));
-  AddManager<TimeManager>();
+  TimeManager& timer = AddManager<TimeManager>();
   ChainManager& chains = AddManager<ChainManager>();
   DataManager& data = AddManager<DataManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
-  const OptionsManager& optionsManager = AddManager<OptionsManager>();
+  OptionsManager& optionsManager = AddManager<OptionsManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
   ServerManager& server = AddManager<ServerManager>(
       options.server, LoadSocialMedias(options.contentDir / "social.json"));
   server.FollowSavedChains(chains.onChainSaved, [&chains] { return chains.numChainsTotal(); });
+  adPresenter_ = std::make_unique<HouseAdPresenter>(server, optionsManager);
+  houseAds_ =
+      std::make_unique<ads::HouseAdNetwork>(*adPresenter_, options.adSettings, options.randomSeed);
+  videoAds_ = std::make_unique<ads::VideoNetwork>(*adPresenter_, options.adSettings,
+                                                  options.randomSeed + 1);
+  videoAds_->Initialize({VideoAdsManager::kRewardedPlacement, VideoAdsManager::kVideoPlacement});
+  AdsManager& adsManager = AddManager<AdsManager>(*houseAds_);
+  timer.PaceInterstitials([&adsManager] { adsManager.ShowInterstitial(); });
+  AddManager<VideoAdsManager>(*videoAds_);
   AddManager<AudioManager>(
       SoundCatalogue::Load(options.contentDir / "sounds" / "catalogue.json", platform.audio()),
       [&optionsManager] { return optionsManager.fxValue(); }, options.randomSeed);
+  analytics_ = std::make_unique<analytics::EventService>(platform.device().persistentDataPath,
+                                                         options.analytics);
+  AddManager<AnalyticsHelper>(
+      *analytics_,
+      AnalyticsHelper::Sources{
+          .ads = adsManager, .options = optionsManager, .server = server, .chains = chains});
   RegisterScreenTemplates(
       engine_, options.contentDir,
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
@@ -83,6 +102,8 @@ void App::BuildFirstScene(BootSteps bootSteps) {
   scene.CreateObject("Menus");
   scene.CreateObject("Panels");
   scene.CreateObject(kNoticesName);
+  // Over every screen and notice.
+  scene.CreateObject(HouseAdPresenter::kAdsName);
   scene.CreateObject("RoutinesSingleton").AddComponent<RoutinesSingleton>();
   scene.CreateObject("EscapeAndroid").AddComponent<EscapeAndroid>();
   scene.CreateObject("Main Camera").AddComponent<engine::AudioListener>();

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdSettings.h"
+#include "ads/HouseAdNetwork.h"
+#include "ads/VideoNetwork.h"
+#include "analytics/EventService.h"
 #include "backend/ServerSettings.h"
 #include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
@@ -19,6 +23,7 @@
 namespace glint {
 
 struct BootSteps;
+class HouseAdPresenter;
 
 struct AppOptions {
   // Authored data: games and methods, language tables, pictures, sounds.
@@ -30,6 +35,10 @@ struct AppOptions {
   // The language-table text of a notice shown from the start, such as why nothing can be
   // saved in this run.
   std::optional<std::string> startNotice = {};
+  // How both ad networks answer loads.
+  ads::AdSettings adSettings = {};
+  // Off, no analytics event is kept or reported, whatever the options say.
+  analytics::Reporting analytics = analytics::Reporting::On;
 };
 
 // The composition root: one object of every manager class, the engine and the first scene.
@@ -58,6 +67,11 @@ class App {
   MobileDebugState mobileDebugState_;
   HuntScreenState huntScreenState_;
   RandomSeeds randomSeeds_;
+  // The platform's services, made as the managers that use them are, and outliving them.
+  std::unique_ptr<analytics::EventService> analytics_;
+  std::unique_ptr<HouseAdPresenter> adPresenter_;
+  std::unique_ptr<ads::HouseAdNetwork> houseAds_;
+  std::unique_ptr<ads::VideoNetwork> videoAds_;
   std::vector<std::unique_ptr<HalvethSingleton>> managers_;
   engine::Engine engine_;
 };

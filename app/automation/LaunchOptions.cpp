@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace glint {
@@ -27,12 +28,26 @@ std::optional<StartClock> ParseStartClock(const std::string& text) {
   return clock;
 }
 
+// A load slower than this is no network's answer but a hang.
+constexpr float kLongestAdLatency = 60.0f;
+
+// A number from 0 to `most`, written whole.
+bool ParseFraction(const std::string& text, float& value, float most = 1.0f) {
+  char* end = nullptr;
+  const float parsed = std::strtof(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !(parsed >= 0.0f && parsed <= most))
+    return false;
+  value = parsed;
+  return true;
+}
+
 }  // namespace
 
 const char* LaunchUsage() {
   return "usage: glint [--headless] [--data-dir DIR] [--script FILE] [--device-language NAME]\n"
          "             [--device-id ID] [--now YYYY-MM-DDTHH:MM:SS] [--log]\n"
-         "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n";
+         "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n"
+         "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments,
@@ -46,6 +61,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     }
     if (option == "--log") {
       options.log = true;
+      continue;
+    }
+    if (option == "--no-analytics") {
+      options.noAnalytics = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {
@@ -69,6 +88,16 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
                       &tail) != 2 ||
           options.windowWidth < 100 || options.windowHeight < 100) {
         error = "--window takes WIDTHxHEIGHT in pixels, not " + value;
+        return std::nullopt;
+      }
+    } else if (option == "--ad-fill-rate") {
+      if (!ParseFraction(value, options.adFillRate)) {
+        error = "--ad-fill-rate takes a share from 0 to 1, not " + value;
+        return std::nullopt;
+      }
+    } else if (option == "--ad-latency") {
+      if (!ParseFraction(value, options.adLatency, kLongestAdLatency)) {
+        error = "--ad-latency takes seconds from 0 to 60, not " + value;
         return std::nullopt;
       }
     } else if (option == "--now") {

@@ -27,6 +27,11 @@ struct LaunchOptions {
   std::optional<std::string> deviceId;
   std::optional<StartClock> now;
   bool log = false;
+  // No analytics event is kept or reported in this run.
+  bool noAnalytics = false;
+  // How the ad networks answer loads: the share that brings an ad, and the seconds each takes.
+  float adFillRate = 1.0f;
+  float adLatency = 0.5f;
   std::string backend = "embedded";
   // The window's size in pixels; a phone's portrait shape unless given.
   int windowWidth = 540;

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "App.h"
+#include "ads/AdsManager.h"
+#include "ads/VideoAdsManager.h"
 #include "automation/ControlFinder.h"
 #include "automation/WidgetDump.h"
 #include "engine/Automation.h"
@@ -95,6 +97,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const std::string& command, const st
   if (command == "dump") return Dump(rest);
   if (command == "expect") return Expect(rest);
   if (command == "screenshot") return Screenshot(rest);
+  if (command == "ad") return Ad(rest);
   return Fail("unknown command \"" + command + "\"");
 }
 
@@ -237,6 +240,26 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& rest) {
   if (file.empty()) return Fail("screenshot takes a file name");
   if (!automation_.SaveScreenshot(app_.engine().scene(), app_.engine().ui().sprites(), file))
     return Fail("the screenshot " + file + " could not be saved");
+  return Outcome::Continue;
+}
+
+// No screen asks for these ads, so scripts ask for them to see them. A rewarded video asked
+// for before one has loaded starts its load; asking again once loaded shows it.
+ScriptRunner::Outcome ScriptRunner::Ad(const std::string& rest) {
+  const std::string kind = Trim(rest);
+  AdsManager* ads = AdsManager::Instance();
+  VideoAdsManager* videos = VideoAdsManager::Instance();
+  if (ads == nullptr || videos == nullptr) return Fail("the app has no ad managers");
+  if (kind == "banner") {
+    ads->RequestBanner();
+  } else if (kind == "rewarded") {
+    if (ads->rewardBasedVideo == nullptr) ads->RewardVideoEventsSubscription();
+    ads->ShowRewardBasedVideo({}, "script");
+  } else if (kind == "video") {
+    if (!videos->RewardVideo({}, {}, "script")) return Fail("the video placement is not ready");
+  } else {
+    return Fail("ad takes banner, rewarded or video, not \"" + kind + "\"");
+  }
   return Outcome::Continue;
 }
 

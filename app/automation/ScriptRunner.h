@@ -41,6 +41,7 @@ class ScriptRunner {
   Outcome Dump(const std::string& rest);
   Outcome Expect(const std::string& rest);
   Outcome Screenshot(const std::string& rest);
+  Outcome Ad(const std::string& rest);
 
   // The shown control of that name, or null after reporting the error.
   engine::GameObject* Control(const std::string& name);

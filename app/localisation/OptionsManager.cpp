@@ -78,14 +78,18 @@ void OptionsManager::LoadData() {
   DataManager::LoadUserData<UserData>([this](const UserData& record) {
     isLoaded = true;
     fxValue_ = record.fxValue;
+    analyticsValue_ = record.analyticsValue;
   });
 }
 
 void OptionsManager::SaveData() {
   if (!isLoaded) return;
-  DataManager::SaveUserData(UserData{.fxValue = fxValue_});
+  DataManager::SaveUserData(UserData{.fxValue = fxValue_, .analyticsValue = analyticsValue_});
 }
 
-void OptionsManager::ResetData() { fxValue_ = true; }
+void OptionsManager::ResetData() {
+  fxValue_ = true;
+  analyticsValue_ = true;
+}
 
 }  // namespace glint

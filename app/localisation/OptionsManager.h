@@ -11,17 +11,19 @@
 
 namespace glint {
 
-// The user's options that are not texts: the sound-effects switch, the ways to change the
-// language, and opening outside web pages with a notice for analytics.
+// The user's options that are not texts: the sound-effects and analytics switches, the ways to
+// change the language, and opening outside web pages with a notice for analytics.
 class OptionsManager : public SingletonAsset<OptionsManager> {
  public:
   // The persisted record.
   struct UserData {
     static constexpr std::string_view key = "OptionsManager+UserData";
     bool fxValue = true;
+    bool analyticsValue = true;
 
     static constexpr auto Fields() {
-      return std::tuple{engine::Field("fxValue", &UserData::fxValue)};
+      return std::tuple{engine::Field("fxValue", &UserData::fxValue),
+                        engine::Field("analyticsValue", &UserData::analyticsValue)};
     }
   };
 
@@ -32,6 +34,10 @@ class OptionsManager : public SingletonAsset<OptionsManager> {
   bool fxValue() const { return fxValue_; }
   // Turns the sound effects off or back on, at once.
   void ChangeFX();
+
+  // Analytics events are reported.
+  bool analyticsValue() const { return analyticsValue_; }
+  void ChangeAnalytics() { analyticsValue_ = !analyticsValue_; }
 
   // The language at this position of the sorted shipped tables.
   void ChangeLanguage(int index);
@@ -51,6 +57,7 @@ class OptionsManager : public SingletonAsset<OptionsManager> {
 
  private:
   bool fxValue_ = true;
+  bool analyticsValue_ = true;
   engine::Subscriptions persistence_;
 };
 

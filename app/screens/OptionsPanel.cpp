@@ -92,7 +92,7 @@ engine::ui::Text& AddSwitchRow(GameObject& body, const std::string& name, float 
 
 // One button per account of the maker, side by side; each opens the account's page.
 void BuildFollowRow(GameObject& body) {
-  parts::AddLocalisedLabel(body, "FollowCaption", Layout::Box(kInset, 664, kInnerWidth, 36),
+  parts::AddLocalisedLabel(body, "FollowCaption", Layout::Box(kInset, 752, kInnerWidth, 36),
                            "Follow Us", LeftAligned(theme::Caption(26)));
   ServerManager* server = ServerManager::Instance();
   if (server == nullptr || server->socialMedias().empty()) return;
@@ -104,7 +104,7 @@ void BuildFollowRow(GameObject& body) {
     const SocialMedia& account = accounts[index];
     const float left = kInset + static_cast<float>(index) * (width + gap);
     auto& slot =
-        engine::ui::AddUiObject(body, account.title, Layout::Box(left, 708, width, kButtonHeight));
+        engine::ui::AddUiObject(body, account.title, Layout::Box(left, 796, width, kButtonHeight));
     auto& button = parts::AddButton(slot, "OpenURL", Layout::Fill(), theme::kSurfaceRaised,
                                     [url = account.url] {
                                       if (OptionsManager* options = OptionsManager::Instance())
@@ -115,12 +115,12 @@ void BuildFollowRow(GameObject& body) {
 }
 
 void BuildSupport(GameObject& body, OptionsPanelUI::Fields& fields) {
-  parts::AddLocalisedLabel(body, "SupportCaption", Layout::Box(kInset, 932, kInnerWidth, 64),
+  parts::AddLocalisedLabel(body, "SupportCaption", Layout::Box(kInset, 1020, kInnerWidth, 64),
                            "Support ID", theme::Caption());
   engine::ui::TextStyle id = theme::Body(26);
   id.wrap = engine::ui::TextWrap::SingleLine;
   fields.supportIDText =
-      &parts::AddLabel(body, "supportIDText", Layout::Box(kInset, 996, kInnerWidth, 40), "", id);
+      &parts::AddLabel(body, "supportIDText", Layout::Box(kInset, 1084, kInnerWidth, 40), "", id);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
   root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
   root.AddComponent<engine::ui::Image>("", theme::kVeil);
   auto& card =
-      parts::AddCard(root, "Card", Layout::Centered(0, 0, kCardWidth, 1168), theme::kSurface);
+      parts::AddCard(root, "Card", Layout::Centered(0, 0, kCardWidth, 1256), theme::kSurface);
   GameObject& body = card.gameObject();
   parts::AddLocalisedLabel(body, "Title", Layout::TopBand(36, 64, kInset), "Options",
                            theme::Headline(48));
@@ -140,26 +140,28 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
   fields.fxText = &AddSwitchRow(body, "ChangeFX", 320, "Sound Effects",
                                 OnPanel(root, &OptionsPanelUI::ChangeFX));
   fields.probabilityText =
-      &AddSwitchRow(body, "ChangeProbabilityView", 432, "Odds View",
+      &AddSwitchRow(body, "ChangeProbabilityView", 420, "Odds View",
                     std::bind_front(&ShinyManager::ChangeProbabilityView, &managers.hunt));
-  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 552, kInnerWidth, kButtonHeight),
+  fields.analyticsText = &AddSwitchRow(body, "ChangeAnalytics", 520, "Analytics",
+                                       OnPanel(root, &OptionsPanelUI::ChangeAnalytics));
+  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 640, kInnerWidth, kButtonHeight),
                        theme::kSurfaceRaised, "Tutorial", theme::Title(30),
                        OnPanel(root, &OptionsPanelUI::Tutorial));
   BuildFollowRow(body);
   // The policy's name is a single long word in some languages, so its button gets more room.
   const float rateWidth = 232.0f;
   const float policyWidth = kInnerWidth - theme::kGap - rateWidth;
-  parts::AddTextButton(body, "RateApp", Layout::Box(kInset, 820, rateWidth, kButtonHeight),
+  parts::AddTextButton(body, "RateApp", Layout::Box(kInset, 908, rateWidth, kButtonHeight),
                        theme::kSurfaceRaised, "Rate App", theme::Title(28),
                        std::bind_front(&ServerManager::RateApp, &managers.server));
   parts::AddTextButton(
       body, "ShowPrivacyPolicy",
-      Layout::Box(kInset + rateWidth + theme::kGap, 820, policyWidth, kButtonHeight),
+      Layout::Box(kInset + rateWidth + theme::kGap, 908, policyWidth, kButtonHeight),
       theme::kSurfaceRaised, "Privacy Policy", theme::Title(28),
       std::bind_front(&ServerManager::ShowPrivacyPolicy, &managers.server));
   BuildSupport(body, fields);
   parts::AddTextButton(body, "CloseCurrentPanel",
-                       Layout::Box(kInset, 1056, kInnerWidth, kButtonHeight), theme::kAccent,
+                       Layout::Box(kInset, 1144, kInnerWidth, kButtonHeight), theme::kAccent,
                        "Close", theme::OnAccent(32),
                        std::bind_front(&ResourceManager::CloseCurrentPanel, &managers.screens));
   root.AddComponent<OptionsPanelUI>(std::move(fields));

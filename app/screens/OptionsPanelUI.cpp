@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kPlayerIdLabel = "Player ID: ";
 constexpr const char* kPercentView = "%";
 constexpr const char* kOddsView = "1/N";
-constexpr const char* kFxOnId = "On";
-constexpr const char* kFxOffId = "Off";
+constexpr const char* kSwitchOnId = "On";
+constexpr const char* kSwitchOffId = "Off";
 }  // namespace
 
 void OptionsPanelUI::Start() {
@@ -29,11 +29,13 @@ void OptionsPanelUI::Start() {
     subscriptions_.push_back(languages->onLanguageChanged.Subscribe([this] {
       UpdateLanguageUI();
       UpdateFXUI();
+      UpdateAnalyticsUI();
     }));
   UpdateProbability(0);
   UpdateLanguageUI();
   UpdateSupportText();
   UpdateFXUI();
+  UpdateAnalyticsUI();
 }
 
 void OptionsPanelUI::OnDestroy() { subscriptions_.clear(); }
@@ -77,6 +79,11 @@ void OptionsPanelUI::ChangeFX() {
   UpdateFXUI();
 }
 
+void OptionsPanelUI::ChangeAnalytics() {
+  if (OptionsManager* options = OptionsManager::Instance()) options->ChangeAnalytics();
+  UpdateAnalyticsUI();
+}
+
 void OptionsPanelUI::UpdateProbability(int /*chain*/) {
   const ShinyManager* hunt = ShinyManager::Instance();
   if (fields_.probabilityText == nullptr || hunt == nullptr) return;
@@ -102,11 +109,20 @@ void OptionsPanelUI::UpdateSupportText() {
 }
 
 void OptionsPanelUI::UpdateFXUI() {
-  const OptionsManager* options = OptionsManager::Instance();
+  if (const OptionsManager* options = OptionsManager::Instance())
+    ShowSwitch(fields_.fxText, options->fxValue());
+}
+
+void OptionsPanelUI::UpdateAnalyticsUI() {
+  if (const OptionsManager* options = OptionsManager::Instance())
+    ShowSwitch(fields_.analyticsText, options->analyticsValue());
+}
+
+void OptionsPanelUI::ShowSwitch(engine::ui::Text* text, bool on) {
   LanguageManager* languages = LanguageManager::Instance();
-  if (fields_.fxText == nullptr || options == nullptr || languages == nullptr) return;
-  fields_.fxText->SetText(languages->GetText(options->fxValue() ? kFxOnId : kFxOffId,
-                                             LanguageManager::LanguageType::UI));
+  if (text == nullptr || languages == nullptr) return;
+  text->SetText(
+      languages->GetText(on ? kSwitchOnId : kSwitchOffId, LanguageManager::LanguageType::UI));
 }
 
 }  // namespace glint

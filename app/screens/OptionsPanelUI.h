@@ -15,8 +15,8 @@ class Text;
 namespace glint {
 
 // The options screen: the current language as a flag with arrows through the offered
-// languages, the sound-effects switch, how odds are shown, the player identifier for support
-// requests, and a way to see the tutorial again.
+// languages, the sound-effects and analytics switches, how odds are shown, the player identifier
+// for support requests, and a way to see the tutorial again.
 class OptionsPanelUI : public engine::Component {
  public:
   struct FlagInfo {
@@ -33,6 +33,8 @@ class OptionsPanelUI : public engine::Component {
     engine::ui::Text* supportIDText = nullptr;
     // Shows whether the sound effects are on.
     engine::ui::Text* fxText = nullptr;
+    // Shows whether analytics events are reported.
+    engine::ui::Text* analyticsText = nullptr;
   };
 
   explicit OptionsPanelUI(Fields fields) : fields_(std::move(fields)) {}
@@ -46,14 +48,19 @@ class OptionsPanelUI : public engine::Component {
   void Tutorial();
   // Switches the sound effects and shows the new state.
   void ChangeFX();
+  // Switches the reporting of analytics events and shows the new state.
+  void ChangeAnalytics();
 
   void UpdateProbability(int chain = 0);
   void UpdateLanguageUI();
   void UpdateSupportText();
   void UpdateFXUI();
+  void UpdateAnalyticsUI();
 
  private:
   void SelectFlag();
+  // Shows a switch's state as "On" or "Off" in the current language.
+  static void ShowSwitch(engine::ui::Text* text, bool on);
 
   Fields fields_;
   // The flag shown; the number of flags when the selected language has none.

@@ -13,6 +13,13 @@ namespace glint {
 
 namespace {
 constexpr float kCounterStep = 1.0f;
+
+// Whole seconds from the instant to now, cut towards zero; none when the clock did not go on.
+std::optional<std::int64_t> WholeSecondsSince(engine::LocalTime since) {
+  const engine::LocalTime now = engine::Engine::Current().platform().LocalNow();
+  if (now <= since) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::seconds>(now - since).count();
+}
 }  // namespace
 
 void TimeManager::OnBegin() {
@@ -21,8 +28,13 @@ void TimeManager::OnBegin() {
   subscriptions_.push_back(data->onLoadUserData.Subscribe([this] { LoadData(); }));
   subscriptions_.push_back(
       ShinyManager::Instance()->onChainChanged.Subscribe([this](int chain) { CheckChain(chain); }));
-  // The interstitial pacing subscribes right after CheckChain and sets itself up here.
+  subscriptions_.push_back(
+      ShinyManager::Instance()->onChainChanged.Subscribe([this](int chain) { ActionDone(chain); }));
   timePassed_ = 0;
+  currAdTime_ = 0.0f;
+  UpdateAdTimer();
+  adReady_ = false;
+  actionDone = false;
 }
 
 void TimeManager::OnPause(bool pauseStatus) {
@@ -32,7 +44,9 @@ void TimeManager::OnPause(bool pauseStatus) {
     return;
   }
   // A resume without an earlier pause has no interval to add.
-  if (pausedTime) AddTimeTimer(*pausedTime);
+  if (!pausedTime) return;
+  AddTimeTimer(*pausedTime);
+  AddAdsTimer(*pausedTime);
 }
 
 bool TimeManager::isCounting() const {
@@ -59,12 +73,42 @@ void TimeManager::CheckChain(int chain) {
 }
 
 void TimeManager::AddTimeTimer(engine::LocalTime since) {
-  const engine::LocalTime now = engine::Engine::Current().platform().LocalNow();
-  if (!isCounting() || now <= since) return;
-  // Whole seconds, cut towards zero; a clock thrown decades ahead stops at the largest duration.
-  const std::int64_t seconds =
-      std::chrono::duration_cast<std::chrono::seconds>(now - since).count();
-  timePassed_ = engine::SaturateToInt(std::int64_t{timePassed_} + seconds);
+  if (!isCounting()) return;
+  // A clock thrown decades ahead stops at the largest duration.
+  if (const std::optional<std::int64_t> seconds = WholeSecondsSince(since))
+    timePassed_ = engine::SaturateToInt(std::int64_t{timePassed_} + *seconds);
+}
+
+void TimeManager::PaceInterstitials(std::function<void()> showInterstitial) {
+  showInterstitial_ = std::move(showInterstitial);
+}
+
+void TimeManager::UpdateAdTimer() {
+  co_ads = RoutinesSingleton::Instance()->RunRoutine([this] { return AdsTimer(); });
+}
+
+void TimeManager::AddAdsTimer(engine::LocalTime since) {
+  if (!co_ads || !engine::Engine::Current().routines().IsRunning(co_ads)) return;
+  if (const std::optional<std::int64_t> seconds = WholeSecondsSince(since))
+    currAdTime_ += static_cast<float>(*seconds);
+}
+
+void TimeManager::ActionDone(int /*chain*/) {
+  if (adReady_) actionDone = true;
+}
+
+engine::Routine TimeManager::AdsTimer() {
+  while (currAdTime_ < maxAdTime) {
+    co_await engine::WaitSeconds(waitAdTime);
+    currAdTime_ += waitAdTime;
+  }
+  adReady_ = true;
+  co_await engine::WaitUntil([this] { return actionDone; });
+  currAdTime_ = 0.0f;
+  adReady_ = false;
+  actionDone = false;
+  if (showInterstitial_) showInterstitial_();
+  UpdateAdTimer();
 }
 
 engine::Routine TimeManager::TimeCounter() {
@@ -84,6 +128,9 @@ void TimeManager::LoadData() {
   });
 }
 
-void TimeManager::ResetData() { timePassed_ = 0; }
+void TimeManager::ResetData() {
+  timePassed_ = 0;
+  currAdTime_ = 0.0f;
+}
 
 }  // namespace glint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -15,7 +16,8 @@ namespace glint {
 
 // Measures how long the current hunt has lasted, in whole seconds of app use, and keeps the
 // duration across pauses and restarts. The clock starts with the first counted encounter and
-// stops only when the hunt is saved as a chain.
+// stops only when the hunt is saved as a chain. It also paces interstitials: once enough app
+// use has passed, background time included, the next count change brings one up.
 class TimeManager : public SingletonAsset<TimeManager> {
  public:
   struct UserData {
@@ -26,8 +28,27 @@ class TimeManager : public SingletonAsset<TimeManager> {
     static constexpr auto Fields() { return std::tuple{engine::Field("t", &UserData::t)}; }
   };
 
+  // Interstitial pacing, in seconds of app use.
+  struct AdPacing {
+    float maxAdTime = 300.0f;
+    float waitAdTime = 30.0f;
+  };
+
+  TimeManager() = default;
+  explicit TimeManager(AdPacing pacing)
+      : maxAdTime(pacing.maxAdTime), waitAdTime(pacing.waitAdTime) {}
+
   void OnBegin() override;
   void OnPause(bool pauseStatus) override;
+
+  // What brings up an interstitial when one is due; given by the app, which owns the ads.
+  void PaceInterstitials(std::function<void()> showInterstitial);
+  // Starts the interstitial pacing loop.
+  void UpdateAdTimer();
+  // Adds the whole seconds since the instant to the pacing clock, while it runs.
+  void AddAdsTimer(engine::LocalTime since);
+  // Notes a count change while an interstitial is due.
+  void ActionDone(int chain);
 
   // Starts the seconds counter afresh; the duration is kept.
   void StartTimer();
@@ -45,15 +66,25 @@ class TimeManager : public SingletonAsset<TimeManager> {
 
   int timePassed() const { return timePassed_; }
   bool isCounting() const;
+  float currAdTime() const { return currAdTime_; }
+  bool adReady() const { return adReady_; }
 
  private:
   engine::Routine TimeCounter();
   void StopCounter();
+  engine::Routine AdsTimer();
 
   int timePassed_ = 0;
   // When the app last went to the background; unset before the first pause.
   std::optional<engine::LocalTime> pausedTime;
   engine::RoutineHandle co_time;
+  engine::RoutineHandle co_ads;
+  float maxAdTime = AdPacing{}.maxAdTime;
+  float waitAdTime = AdPacing{}.waitAdTime;
+  float currAdTime_ = 0.0f;
+  bool adReady_ = false;
+  bool actionDone = false;
+  std::function<void()> showInterstitial_;
   engine::Subscriptions subscriptions_;
 };
 

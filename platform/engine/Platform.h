@@ -83,6 +83,9 @@ class Platform {
   // The engine running on this platform hands over the scene and the focus that the platform's
   // own overlays use; both are null again once that engine ends.
   virtual void AttachEngine(Scene* /*scene*/, ui::EventSystem* /*events*/) {}
+  // An outside effect of a platform service, as one line ("ad interstitial show"); only a
+  // platform that records its effects keeps it.
+  virtual void ReportEffect(std::string_view /*line*/) {}
 };
 
 }  // namespace engine

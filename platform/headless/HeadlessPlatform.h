@@ -35,6 +35,7 @@ class HeadlessPlatform : public engine::Platform {
   void OpenUrl(std::string_view address) override;
   void RequestQuit() override;
   void SetTextInputActive(bool active) override { textInputActive_ = active; }
+  void ReportEffect(std::string_view line) override { onEffect(std::string(line)); }
 
   // Driving the platform.
   void QueueNotice(engine::AppNotice notice) { notices_.push_back(notice); }

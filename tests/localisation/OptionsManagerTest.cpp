@@ -41,7 +41,7 @@ TEST_F(OptionsManagerTest, EffectsStartOnAndTheSwitchOutlivesARestart) {
     session.Quit();
   }
   EXPECT_THAT(store_->GetString("OptionsManager+UserData"),
-              Optional(std::string(R"({"fxValue":false})")));
+              Optional(std::string(R"({"fxValue":false,"analyticsValue":true})")));
   AppSession restarted(store_);
   restarted.Boot();
   EXPECT_FALSE(Options().fxValue());

@@ -9,10 +9,10 @@ namespace {
 constexpr double kBootSeconds = 0.7;
 }  // namespace
 
-AppSession::AppSession(std::shared_ptr<engine::Preferences> store)
+AppSession::AppSession(std::shared_ptr<engine::Preferences> store, AppOptions options)
     : store_(AcceptedTerms(std::move(store))),
       platform_(store_),
-      app_(std::make_unique<App>(platform_)) {
+      app_(std::make_unique<App>(platform_, std::move(options))) {
   logSubscription_ = app_->engine().log().onMessage.Subscribe(
       [this](engine::LogLevel level, const std::string& text) {
         log_.push_back({level, text});

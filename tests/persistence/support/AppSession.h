@@ -19,7 +19,8 @@ namespace glint::test {
 class AppSession {
  public:
   explicit AppSession(
-      std::shared_ptr<engine::Preferences> store = std::make_shared<engine::MemoryPreferences>());
+      std::shared_ptr<engine::Preferences> store = std::make_shared<engine::MemoryPreferences>(),
+      AppOptions options = {});
   AppSession(const AppSession&) = delete;
   AppSession& operator=(const AppSession&) = delete;
   ~AppSession();
