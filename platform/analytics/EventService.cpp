@@ -11,8 +11,10 @@ namespace analytics {
 namespace {
 nlohmann::ordered_json ToJson(const EventParameters& parameters) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [name, value] : parameters)
-    std::visit([&object, &name](const auto& held) { object[name] = held; }, value);
+  // A plain element rather than a structured binding: clang 14 cannot capture the latter.
+  for (const auto& parameter : parameters)
+    std::visit([&object, &parameter](const auto& held) { object[parameter.first] = held; },
+               parameter.second);
   return object;
 }
 }  // namespace
