@@ -7,9 +7,13 @@
 
 namespace service {
 
-bool ApplyMigrations(Storage& storage, Timestamp now, const ServiceLog& log) {
+bool ApplyMigrations(Storage& storage, Timestamp now, const ServiceLog& log,
+                     std::string_view exclusiveSql) {
   int applied = 0;
   const bool ok = storage.Run(Access::Write, [&](Transaction& tx) {
+    // A storage may run this again after a conflict; count only the run that commits.
+    applied = 0;
+    if (!exclusiveSql.empty()) tx.ExecuteScript(exclusiveSql);
     tx.ExecuteScript(kMigrationTableSql);
     std::set<std::int64_t> done;
     for (const SqlRow& row : tx.Query("SELECT version FROM schema_migrations", {})) {

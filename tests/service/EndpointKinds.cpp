@@ -1,11 +1,15 @@
 #include "Conformance.h"
 #include "CoreEndpoint.h"
+#include "PostgresCoreEndpoint.h"
 
 namespace service::test {
 
 const std::vector<EndpointKind>& EndpointKinds() {
   static const std::vector<EndpointKind> kinds{
       {"CoreOnSqlite", [] { return std::unique_ptr<ServiceEndpoint>(new CoreEndpoint()); }},
+      {"CoreOnPostgres",
+       [] { return std::unique_ptr<ServiceEndpoint>(new PostgresCoreEndpoint()); },
+       PostgresUnavailable},
   };
   return kinds;
 }

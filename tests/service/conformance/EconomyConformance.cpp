@@ -35,7 +35,9 @@ TitleContent Shop() {
 
 class EconomyTest : public ServiceConformance {
  protected:
-  EconomyTest() {
+  void SetUp() override {
+    ServiceConformance::SetUp();
+    if (IsSkipped()) return;
     endpoint().LoadContent(Shop());
     player_ = NewPlayer("phone");
   }

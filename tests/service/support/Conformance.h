@@ -23,6 +23,8 @@ struct SignedIn {
 struct EndpointKind {
   std::string name;
   std::function<std::unique_ptr<ServiceEndpoint>()> make;
+  // Why this machine cannot run it (empty when it can); its cases are then skipped.
+  std::function<std::string()> unavailable = [] { return std::string(); };
 };
 
 inline void PrintTo(const EndpointKind& kind, std::ostream* out) { *out << kind.name; }
@@ -42,7 +44,14 @@ inline std::string EndpointName(const ::testing::TestParamInfo<EndpointKind>& in
 // endpoint the parameter builds.
 class ServiceConformance : public ::testing::TestWithParam<EndpointKind> {
  protected:
-  ServiceConformance() : endpoint_(GetParam().make()) {}
+  ServiceConformance()
+      : skipReason_(GetParam().unavailable()),
+        endpoint_(skipReason_.empty() ? GetParam().make() : nullptr) {}
+
+  // A fixture that sets more up first calls this and returns when IsSkipped().
+  void SetUp() override {
+    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+  }
 
   template <typename R>
   Outcome<typename R::Result> Call(const R& request, std::string_view ticket = {}) {
@@ -68,6 +77,7 @@ class ServiceConformance : public ::testing::TestWithParam<EndpointKind> {
   ServiceEndpoint& endpoint() { return *endpoint_; }
 
  private:
+  std::string skipReason_;
   std::unique_ptr<ServiceEndpoint> endpoint_;
 };
 

@@ -8,13 +8,18 @@
 namespace service::test {
 
 CoreEndpoint::CoreEndpoint()
+    : CoreEndpoint([this](Timestamp now, const ServiceLog& log) {
+        return SqliteStorage::Open(file_, now, log);
+      }) {}
+
+CoreEndpoint::CoreEndpoint(const StorageOpener& open)
     : file_(folder_.path() / "service.db"),
       now_(std::chrono::sys_days(std::chrono::year(2026) / 3 / 14)),
       log_([this](LogLevel, std::string_view text) {
         const std::lock_guard lock(mutex_);
         lines_.emplace_back(text);
       }) {
-  storage_ = SqliteStorage::Open(file_, now_, log_);
+  storage_ = open(now_, log_);
   if (!storage_) throw std::runtime_error("the test database cannot be opened");
   ServiceSettings settings;
   settings.clock = [this] {

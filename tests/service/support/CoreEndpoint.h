@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,11 +13,15 @@
 
 namespace service::test {
 
-// The core in this process on a fresh SQLite file, with a clock moved by hand and the
-// cheapest password hashes.
+// The core in this process on a fresh SQLite file (or the storage given), with a clock moved
+// by hand and the cheapest password hashes.
 class CoreEndpoint : public ServiceEndpoint {
  public:
+  using StorageOpener =
+      std::function<std::unique_ptr<Storage>(Timestamp now, const ServiceLog& log)>;
+
   CoreEndpoint();
+  explicit CoreEndpoint(const StorageOpener& open);
 
   Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket) override;
   void LoadContent(const TitleContent& content) override;
@@ -33,7 +38,7 @@ class CoreEndpoint : public ServiceEndpoint {
   std::vector<std::string> lines_;
   Timestamp now_;
   ServiceLog log_;
-  std::unique_ptr<SqliteStorage> storage_;
+  std::unique_ptr<Storage> storage_;
   std::unique_ptr<Service> service_;
 };
 

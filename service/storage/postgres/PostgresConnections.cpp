@@ -1,0 +1,68 @@
+#include "storage/postgres/PostgresConnections.h"
+
+#include <libpq-fe.h>
+
+#include <string>
+
+namespace service {
+namespace {
+
+// The server's notices (a table that already exists, say) are not the service's to report.
+void IgnoreNotice(void*, const char*) {}
+
+}  // namespace
+
+PostgresConnections::PostgresConnections(std::string url, std::size_t limit, const ServiceLog& log)
+    : url_(std::move(url)), limit_(limit), log_(log) {}
+
+PostgresConnections::~PostgresConnections() {
+  for (PGconn* connection : idle_) PQfinish(connection);
+}
+
+PostgresConnections::Lease PostgresConnections::Acquire() {
+  {
+    std::unique_lock lock(mutex_);
+    returned_.wait(lock, [this] { return !idle_.empty() || open_ < limit_; });
+    if (!idle_.empty()) {
+      PGconn* connection = idle_.back();
+      idle_.pop_back();
+      return Lease(*this, connection);
+    }
+    ++open_;
+  }
+  // Connecting takes a round trip or more; other threads go on meanwhile.
+  return Lease(*this, Connect());
+}
+
+PGconn* PostgresConnections::Connect() const {
+  PGconn* connection = PQconnectdb(url_.c_str());
+  if (PQstatus(connection) != CONNECTION_OK) {
+    // The message names the host and the reason, never the password in the URL.
+    log_.Error(std::string("Service database cannot be reached: ") +
+               (connection ? PQerrorMessage(connection) : "out of memory"));
+    PQfinish(connection);
+    return nullptr;
+  }
+  PQsetNoticeProcessor(connection, IgnoreNotice, nullptr);
+  return connection;
+}
+
+void PostgresConnections::Return(PGconn* connection) {
+  const bool healthy = connection && PQstatus(connection) == CONNECTION_OK &&
+                       PQtransactionStatus(connection) == PQTRANS_IDLE;
+  if (connection && !healthy) {
+    log_.Warning("Service database connection dropped; a new one opens when needed");
+    PQfinish(connection);
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    if (healthy) {
+      idle_.push_back(connection);
+    } else {
+      --open_;
+    }
+  }
+  returned_.notify_one();
+}
+
+}  // namespace service

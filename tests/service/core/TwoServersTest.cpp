@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Conformance.h"
+#include "PostgresCoreEndpoint.h"
+
+namespace service::test {
+namespace {
+
+// Two servers, each with its own storage and connections, on one PostgreSQL database.
+class TwoServersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string reason = PostgresUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
+    schema_ = std::make_unique<PostgresTestSchema>();
+    first_ = std::make_unique<CoreEndpoint>(OpenPostgres(schema_->url()));
+    second_ = std::make_unique<CoreEndpoint>(OpenPostgres(schema_->url()));
+  }
+
+  std::unique_ptr<PostgresTestSchema> schema_;
+  std::unique_ptr<CoreEndpoint> first_;
+  std::unique_ptr<CoreEndpoint> second_;
+};
+
+TEST_F(TwoServersTest, AWriteThroughOneIsReadThroughTheOther) {
+  const auto signedIn = first_->Call(LoginWithDeviceIdRequest{kTitle, "phone", true});
+  ASSERT_TRUE(signedIn.ok());
+  const std::string ticket = signedIn.value().ticket;
+  ASSERT_TRUE(first_->Call(UpdateUserDataRequest{{{"badge", "3"}}, {}, {}}, ticket).ok());
+
+  const auto read = second_->Call(GetUserDataRequest{}, ticket);
+  ASSERT_TRUE(read.ok());
+  ASSERT_EQ(read.value().data.count("badge"), 1u);
+  EXPECT_EQ(read.value().data.at("badge").value, "3");
+}
+
+TEST_F(TwoServersTest, ConcurrentSubtractionsNeverOverdrawAndAdditionsAreNeverLost) {
+  const auto signedIn = first_->Call(LoginWithDeviceIdRequest{kTitle, "phone", true});
+  ASSERT_TRUE(signedIn.ok());
+  const std::string ticket = signedIn.value().ticket;
+  ASSERT_TRUE(first_->Call(AddUserVirtualCurrencyRequest{"GC", 10}, ticket).ok());
+
+  std::atomic<int> subtracted = 0;
+  std::atomic<int> refused = 0;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 20; ++i) {
+    CoreEndpoint& server = i % 2 == 0 ? *first_ : *second_;
+    CoreEndpoint& other = i % 2 == 0 ? *second_ : *first_;
+    threads.emplace_back([&] {
+      const auto taken = server.Call(SubtractUserVirtualCurrencyRequest{"GC", 1}, ticket);
+      (taken.ok() ? subtracted : refused)++;
+      if (!taken.ok()) {
+        EXPECT_EQ(taken.error().code, ErrorCode::InsufficientFunds);
+      }
+    });
+    threads.emplace_back([&] {
+      EXPECT_TRUE(other.Call(AddUserVirtualCurrencyRequest{"GE", 3}, ticket).ok());
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  const auto inventory = second_->Call(GetUserInventoryRequest{}, ticket);
+  ASSERT_TRUE(inventory.ok());
+  EXPECT_EQ(subtracted.load(), 10);
+  EXPECT_EQ(refused.load(), 10);
+  EXPECT_EQ(inventory.value().virtualCurrency, (CurrencyAmounts{{"GC", 0}, {"GE", 60}}));
+}
+
+}  // namespace
+}  // namespace service::test
