@@ -39,11 +39,13 @@ TEST(VideoAdsManagerTest, EventsCarryTheTagOrDefaultForABlankOne) {
     ads.session().Boot();
     std::vector<std::string> events;
     engine::Subscriptions subscriptions;
-    for (auto [event, name] : {std::pair{&Videos().onAdRequested, "requested "},
-                               std::pair{&Videos().onAdCompleted, "completed "},
-                               std::pair{&Videos().onAdSkipped, "skipped "}})
-      subscriptions.push_back(event->Subscribe(
-          [&events, name](const std::string& tag) { events.push_back(name + tag); }));
+    for (auto outcome : {std::pair{&Videos().onAdRequested, "requested "},
+                         std::pair{&Videos().onAdCompleted, "completed "},
+                         std::pair{&Videos().onAdSkipped, "skipped "}})
+      subscriptions.push_back(
+          outcome.first->Subscribe([&events, name = outcome.second](const std::string& tag) {
+            events.push_back(name + tag);
+          }));
     ASSERT_TRUE(Videos().RewardVideo([&] { events.push_back("reward"); },
                                      [&] { events.push_back("skipped"); }, c.tag));
     ads.Run(1.0);
