@@ -1,0 +1,26 @@
+#include "StorageFactory.h"
+
+#include <string>
+
+#include "storage/sqlite/SqliteStorage.h"
+
+namespace server {
+
+std::unique_ptr<service::Storage> OpenStorage(std::string_view address, service::Timestamp now,
+                                              const service::ServiceLog& log) {
+  constexpr std::string_view kSqlite = "sqlite:";
+  if (address.starts_with(kSqlite)) {
+    const std::string_view file = address.substr(kSqlite.size());
+    if (file.empty()) {
+      log.Error("The database address sqlite: names no file");
+      return nullptr;
+    }
+    return service::SqliteStorage::Open(std::string(file), now, log);
+  }
+  // The address may carry a password, so only its scheme is logged.
+  const std::string_view scheme = address.substr(0, address.find(':'));
+  log.Error("Unknown database scheme \"" + std::string(scheme) + "\"; use sqlite:FILE");
+  return nullptr;
+}
+
+}  // namespace server
