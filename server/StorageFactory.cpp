@@ -18,7 +18,12 @@ std::unique_ptr<service::Storage> OpenStorage(std::string_view address, service:
     return service::SqliteStorage::Open(std::string(file), now, log);
   }
   // The address may carry a password, so only its scheme is logged.
-  const std::string_view scheme = address.substr(0, address.find(':'));
+  const std::size_t colon = address.find(':');
+  if (colon == std::string_view::npos) {
+    log.Error("The database address has no scheme; use sqlite:FILE");
+    return nullptr;
+  }
+  const std::string_view scheme = address.substr(0, colon);
   log.Error("Unknown database scheme \"" + std::string(scheme) + "\"; use sqlite:FILE");
   return nullptr;
 }

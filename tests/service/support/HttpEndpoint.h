@@ -1,0 +1,37 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "BackendServer.h"
+#include "CoreEndpoint.h"
+
+namespace service::test {
+
+// The core of a CoreEndpoint served by BackendServer on a free loopback port, reached through
+// a plain HTTP client speaking the shared codec.
+class HttpEndpoint : public ServiceEndpoint {
+ public:
+  HttpEndpoint();
+  ~HttpEndpoint() override;
+
+  Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket) override;
+  void LoadContent(const TitleContent& content) override { core_.LoadContent(content); }
+  void AdvanceClock(std::chrono::milliseconds by) override { core_.AdvanceClock(by); }
+
+  // A client of the server, for requests the codec would never send.
+  httplib::Client& client() { return *client_; }
+  CoreEndpoint& core() { return core_; }
+
+ private:
+  CoreEndpoint core_;
+  server::BackendServer server_;
+  std::thread serving_;
+  // Declared last so its connection closes before the server stops.
+  std::unique_ptr<httplib::Client> client_;
+};
+
+}  // namespace service::test
