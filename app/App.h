@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "backend/ServerSettings.h"
+#include "core/ServiceLog.h"
 #include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
 #include "frame/FrameState.h"
 #include "frame/HalvethSingleton.h"
 #include "hunt/HuntScreenState.h"
+#include "service/BackendChoice.h"
+#include "service/ServiceClient.h"
 #include "ui/RandomSeeds.h"
 
 namespace glint {
@@ -30,6 +33,9 @@ struct AppOptions {
   // The language-table text of a notice shown from the start, such as why nothing can be
   // saved in this run.
   std::optional<std::string> startNotice = {};
+  // The service the app talks to. Offline unless the launch says otherwise, so a test's app
+  // writes no service file.
+  service_client::BackendChoice backend = {service_client::BackendKind::Offline, {}};
 };
 
 // The composition root: one object of every manager class, the engine and the first scene.
@@ -47,6 +53,7 @@ class App {
   void RunFrames(int count);
   // Runs frames until the given seconds of app time have passed.
   void RunFor(double seconds);
+  service_client::ServiceClient& serviceClient() { return serviceClient_; }
 
  private:
   template <typename T, typename... Args>
@@ -60,6 +67,11 @@ class App {
   RandomSeeds randomSeeds_;
   std::vector<std::unique_ptr<HalvethSingleton>> managers_;
   engine::Engine engine_;
+  // After the engine: the service's lines and completions go to its queue, so these stop
+  // first.
+  service::ServiceLog serviceLog_;
+  std::unique_ptr<service_client::Transport> transport_;
+  service_client::ServiceClient serviceClient_;
 };
 
 }  // namespace glint

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "service/BackendChoice.h"
+
 namespace glint {
 
 // The wall-clock start given on the command line, as the device's local date and time.
@@ -27,7 +29,7 @@ struct LaunchOptions {
   std::optional<std::string> deviceId;
   std::optional<StartClock> now;
   bool log = false;
-  std::string backend = "embedded";
+  service_client::BackendChoice backend;
   // The window's size in pixels; a phone's portrait shape unless given.
   int windowWidth = 540;
   int windowHeight = 960;

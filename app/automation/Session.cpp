@@ -41,6 +41,7 @@ int RunSession(engine::Platform& platform, engine::Automation& automation,
     AppOptions appOptions;
     if (options.script) appOptions.randomSeed = kScriptSeed;
     appOptions.startNotice = startNotice;
+    appOptions.backend = options.backend;
     App app(platform, appOptions);
     const engine::Subscription log = PrintLog(app.engine().log(), options.log);
     if (options.script) return ScriptRunner(app, automation, std::cout, std::cerr).Run(script);

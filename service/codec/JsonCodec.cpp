@@ -90,6 +90,7 @@ int HttpStatus(ErrorCode code) {
     case ErrorCode::TooManyAttempts:
       return 429;
     case ErrorCode::StorageFailure:
+    case ErrorCode::Unreachable:
       return 503;
     case ErrorCode::InvalidRequest:
       break;

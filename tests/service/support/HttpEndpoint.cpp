@@ -9,6 +9,7 @@ namespace service::test {
 HttpEndpoint::HttpEndpoint() : server_(core_.service(), core_.storage(), core_.log()) {
   const auto port = server_.Bind("127.0.0.1", 0);
   if (!port) throw std::runtime_error("the test server cannot bind a loopback port");
+  port_ = *port;
   serving_ = std::thread([this] { server_.Serve(); });
   while (!server_.running()) std::this_thread::yield();
   client_ = std::make_unique<httplib::Client>("127.0.0.1", *port);

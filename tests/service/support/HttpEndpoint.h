@@ -25,10 +25,12 @@ class HttpEndpoint : public ServiceEndpoint {
   // A client of the server, for requests the codec would never send.
   httplib::Client& client() { return *client_; }
   CoreEndpoint& core() { return core_; }
+  int port() const { return port_; }
 
  private:
   CoreEndpoint core_;
   server::BackendServer server_;
+  int port_ = 0;
   std::thread serving_;
   // Declared last so its connection closes before the server stops.
   std::unique_ptr<httplib::Client> client_;
