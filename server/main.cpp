@@ -19,9 +19,7 @@ service::Timestamp Now() {
 int LoadContent(const server::ServerOptions& options, service::Storage& storage,
                 const service::ServiceLog& log) {
   const auto content = server::ReadContentFile(options.contentFile, log);
-  if (!content || !service::LoadTitleContent(storage, *content, log)) return 1;
-  log.Info("Loaded the content of title " + content->titleId);
-  return 0;
+  return content && service::LoadTitleContent(storage, *content, log) ? 0 : 1;
 }
 
 // SIGTERM and SIGINT stop the server from a thread of their own, so the requests in flight
