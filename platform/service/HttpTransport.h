@@ -16,7 +16,7 @@ namespace service_client {
 
 struct HttpSettings {
   // The server's address, such as https://backend.example:8443.
-  std::string baseUrl;
+  std::string baseUrl = {};
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(5);
   // The longest wait for the answer once the request is sent.
   std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
