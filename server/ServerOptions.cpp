@@ -5,14 +5,14 @@
 namespace server {
 namespace {
 
-// HOST:PORT, the port within 1..65535.
+// HOST:PORT, the port within 0..65535; 0 takes a free one, which the start-up line names.
 bool ParseListen(const std::string& text, ServerOptions& options) {
   const std::size_t colon = text.rfind(':');
   if (colon == std::string::npos || colon == 0) return false;
   int port = 0;
   const char* end = text.data() + text.size();
   const auto [rest, failure] = std::from_chars(text.data() + colon + 1, end, port);
-  if (failure != std::errc() || rest != end || port < 1 || port > 65535) return false;
+  if (failure != std::errc() || rest != end || port < 0 || port > 65535) return false;
   options.host = text.substr(0, colon);
   options.port = port;
   return true;

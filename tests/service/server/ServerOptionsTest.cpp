@@ -32,7 +32,7 @@ TEST(ServerOptionsTest, RefusesWhatItCannotRun) {
       {"--listen", "127.0.0.1:8080"},
       {"--db"},
       {"--db", "sqlite:s.db", "--listen", "8080"},
-      {"--db", "sqlite:s.db", "--listen", "127.0.0.1:0"},
+      {"--db", "sqlite:s.db", "--listen", "127.0.0.1:-1"},
       {"--db", "sqlite:s.db", "--listen", "127.0.0.1:65536"},
       {"--db", "sqlite:s.db", "--listen", "127.0.0.1:80x"},
       {"--db", "sqlite:s.db", "--cert", "c.pem"},
