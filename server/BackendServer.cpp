@@ -64,6 +64,9 @@ BackendServer::BackendServer(const service::Service& service, service::Storage& 
     log_.Error("The TLS certificate or key cannot be read");
     return;
   }
+  // Bodies a little over the limit are drained and answered in JSON; far larger ones are cut
+  // off by httplib before they are read at all.
+  http_->set_payload_max_length(2 * maxBodyBytes_);
   Route();
 }
 
