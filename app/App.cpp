@@ -26,6 +26,8 @@
 #include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
 #include "screens/ScreenTemplates.h"
+#include "service/EngineServiceLog.h"
+#include "service/TransportFactory.h"
 #include "timer/TimeManager.h"
 
 namespace glint {
@@ -45,7 +47,12 @@ BootSteps BootStepsOver(DataManager& data) {
 }  // namespace
 
 App::App(engine::Platform& platform, AppOptions options)
-    : randomSeeds_(options.randomSeed), engine_(platform) {
+    : randomSeeds_(options.randomSeed),
+      engine_(platform),
+      serviceLog_(service_client::EngineServiceLog(engine_.completions())),
+      transport_(service_client::MakeTransport(options.backend,
+                                               platform.device().persistentDataPath, serviceLog_)),
+      serviceClient_(*transport_, engine_.completions()) {
   engine_.assets().Add(frameState_);
   engine_.assets().Add(mobileDebugState_);
   engine_.assets().Add(huntScreenState_);

@@ -13,11 +13,14 @@
 #include "ads/VideoNetwork.h"
 #include "analytics/EventService.h"
 #include "backend/ServerSettings.h"
+#include "core/ServiceLog.h"
 #include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
 #include "frame/FrameState.h"
 #include "frame/HalvethSingleton.h"
 #include "hunt/HuntScreenState.h"
+#include "service/BackendChoice.h"
+#include "service/ServiceClient.h"
 #include "ui/RandomSeeds.h"
 
 namespace glint {
@@ -39,6 +42,9 @@ struct AppOptions {
   ads::AdSettings adSettings = {};
   // Off, no analytics event is kept or reported, whatever the options say.
   analytics::Reporting analytics = analytics::Reporting::On;
+  // The service the app talks to. Offline unless the launch says otherwise, so a test's app
+  // writes no service file.
+  service_client::BackendChoice backend = {service_client::BackendKind::Offline, {}};
 };
 
 // The composition root: one object of every manager class, the engine and the first scene.
@@ -56,6 +62,7 @@ class App {
   void RunFrames(int count);
   // Runs frames until the given seconds of app time have passed.
   void RunFor(double seconds);
+  service_client::ServiceClient& serviceClient() { return serviceClient_; }
 
  private:
   template <typename T, typename... Args>
@@ -74,6 +81,11 @@ class App {
   std::unique_ptr<ads::VideoNetwork> videoAds_;
   std::vector<std::unique_ptr<HalvethSingleton>> managers_;
   engine::Engine engine_;
+  // After the engine: the service's lines and completions go to its queue, so these stop
+  // first.
+  service::ServiceLog serviceLog_;
+  std::unique_ptr<service_client::Transport> transport_;
+  service_client::ServiceClient serviceClient_;
 };
 
 }  // namespace glint

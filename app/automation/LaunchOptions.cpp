@@ -81,7 +81,12 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     } else if (option == "--device-id") {
       options.deviceId = value;
     } else if (option == "--backend") {
-      options.backend = value;
+      const auto backend = service_client::ParseBackendChoice(value);
+      if (!backend) {
+        error = "--backend takes embedded, offline or an http(s):// address, not " + value;
+        return std::nullopt;
+      }
+      options.backend = *backend;
     } else if (option == "--window") {
       char tail = 0;
       if (std::sscanf(value.c_str(), "%dx%d%c", &options.windowWidth, &options.windowHeight,

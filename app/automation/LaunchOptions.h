@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "service/BackendChoice.h"
+
 namespace glint {
 
 // The wall-clock start given on the command line, as the device's local date and time.
@@ -32,7 +34,7 @@ struct LaunchOptions {
   // How the ad networks answer loads: the share that brings an ad, and the seconds each takes.
   float adFillRate = 1.0f;
   float adLatency = 0.5f;
-  std::string backend = "embedded";
+  service_client::BackendChoice backend;
   // The window's size in pixels; a phone's portrait shape unless given.
   int windowWidth = 540;
   int windowHeight = 960;

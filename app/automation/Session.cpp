@@ -43,6 +43,7 @@ int RunSession(engine::Platform& platform, engine::Automation& automation,
     appOptions.startNotice = startNotice;
     appOptions.adSettings = {.fillRate = options.adFillRate, .latencySeconds = options.adLatency};
     if (options.noAnalytics) appOptions.analytics = analytics::Reporting::Off;
+    appOptions.backend = options.backend;
     App app(platform, appOptions);
     const engine::Subscription log = PrintLog(app.engine().log(), options.log);
     if (options.script) return ScriptRunner(app, automation, std::cout, std::cerr).Run(script);

@@ -6,7 +6,7 @@
 namespace service {
 namespace {
 
-constexpr std::array<std::pair<ErrorCode, std::string_view>, 12> kNames{{
+constexpr std::array<std::pair<ErrorCode, std::string_view>, 13> kNames{{
     {ErrorCode::NotSignedIn, "NotSignedIn"},
     {ErrorCode::AccountNotFound, "AccountNotFound"},
     {ErrorCode::InvalidCredentials, "InvalidCredentials"},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 12> kNames{{
     {ErrorCode::Conflict, "Conflict"},
     {ErrorCode::InsufficientFunds, "InsufficientFunds"},
     {ErrorCode::StorageFailure, "StorageFailure"},
+    {ErrorCode::Unreachable, "Unreachable"},
 }};
 
 }  // namespace

@@ -18,6 +18,8 @@ enum class ErrorCode {
   Conflict,
   InsufficientFunds,
   StorageFailure,
+  // Raised by clients, never by the service: no answer came back.
+  Unreachable,
 };
 
 // The wire name of a code, such as "NotSignedIn".

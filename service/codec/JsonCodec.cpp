@@ -16,6 +16,17 @@ std::optional<AnyRequest> BlankRequest(std::string_view operation) {
   }
 }
 
+template <std::size_t I = 0>
+Outcome<AnyResult> DecodeAnswerAt(std::size_t index, std::string_view body) {
+  if constexpr (I + 1 < std::variant_size_v<AnyRequest>) {
+    if (index != I) return DecodeAnswerAt<I + 1>(index, body);
+  }
+  // Results of different operations may share a type, so the position is set by index.
+  auto typed = DecodeAnswer<std::variant_alternative_t<I, AnyRequest>>(body);
+  if (!typed) return typed.error();
+  return AnyResult(std::in_place_index<I>, std::move(typed.value()));
+}
+
 }  // namespace
 
 std::string_view OperationName(const AnyRequest& request) {
@@ -56,6 +67,10 @@ std::string EncodeAnswer(const Outcome<AnyResult>& answer) {
   return JsonText(json);
 }
 
+Outcome<AnyResult> DecodeAnswer(const AnyRequest& request, std::string_view body) {
+  return DecodeAnswerAt(request.index(), body);
+}
+
 int HttpStatus(ErrorCode code) {
   switch (code) {
     case ErrorCode::NotSignedIn:
@@ -75,6 +90,7 @@ int HttpStatus(ErrorCode code) {
     case ErrorCode::TooManyAttempts:
       return 429;
     case ErrorCode::StorageFailure:
+    case ErrorCode::Unreachable:
       return 503;
     case ErrorCode::InvalidRequest:
       break;

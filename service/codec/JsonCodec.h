@@ -41,4 +41,7 @@ Outcome<typename R::Result> DecodeAnswer(std::string_view body) {
   }
 }
 
+// The answer to a request of any operation, its result at the request's position.
+Outcome<AnyResult> DecodeAnswer(const AnyRequest& request, std::string_view body);
+
 }  // namespace service

@@ -29,7 +29,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options->now->minute, 20);
   EXPECT_EQ(options->now->second, 30);
   EXPECT_TRUE(options->log);
-  EXPECT_EQ(options->backend, "offline");
+  EXPECT_EQ(options->backend.kind, service_client::BackendKind::Offline);
   EXPECT_EQ(options->windowWidth, 1080);
   EXPECT_EQ(options->windowHeight, 1920);
 }
@@ -50,12 +50,34 @@ TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
       {"--now", "2026-03- 1T10:20:30"},
       {"--window", "wide"},
       {"--window", "10x10"},
+      {"--backend", "cloud"},
+      {"--backend", "https://"},
+      {"--backend", "ftp://backend.example"},
   };
   for (const auto& arguments : cases) {
     std::string error;
     EXPECT_FALSE(ParseLaunchOptions(arguments, error).has_value()) << arguments.front();
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(LaunchOptionsTest, ReadsEachBackend) {
+  using service_client::BackendChoice;
+  using service_client::BackendKind;
+  const std::pair<std::string, BackendChoice> cases[] = {
+      {"embedded", {BackendKind::Embedded, ""}},
+      {"offline", {BackendKind::Offline, ""}},
+      {"http://127.0.0.1:8080", {BackendKind::Http, "http://127.0.0.1:8080"}},
+      {"https://backend.example", {BackendKind::Http, "https://backend.example"}},
+  };
+  for (const auto& [text, choice] : cases) {
+    std::string error;
+    const auto options = ParseLaunchOptions({"--backend", text}, error);
+    ASSERT_TRUE(options.has_value()) << text << ": " << error;
+    EXPECT_EQ(options->backend, choice) << text;
+  }
+  std::string error;
+  EXPECT_EQ(ParseLaunchOptions({}, error)->backend.kind, BackendKind::Embedded);
 }
 
 TEST(LaunchOptionsTest, TheLastDayOfEachMonthIsTakenLeapDaysIncluded) {

@@ -1,5 +1,6 @@
 #include "Conformance.h"
 #include "CoreEndpoint.h"
+#include "HttpEndpoint.h"
 #include "PostgresCoreEndpoint.h"
 
 namespace service::test {
@@ -9,6 +10,10 @@ const std::vector<EndpointKind>& EndpointKinds() {
       {"CoreOnSqlite", [] { return std::unique_ptr<ServiceEndpoint>(new CoreEndpoint()); }},
       {"CoreOnPostgres",
        [] { return std::unique_ptr<ServiceEndpoint>(new PostgresCoreEndpoint()); },
+       PostgresUnavailable},
+      {"HttpOnSqlite", [] { return std::unique_ptr<ServiceEndpoint>(new HttpEndpoint()); }},
+      {"HttpOnPostgres",
+       [] { return std::unique_ptr<ServiceEndpoint>(new PostgresHttpEndpoint()); },
        PostgresUnavailable},
   };
   return kinds;

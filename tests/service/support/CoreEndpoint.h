@@ -30,6 +30,10 @@ class CoreEndpoint : public ServiceEndpoint {
   // Every line the service logged so far.
   std::vector<std::string> LogLines() const;
   const std::filesystem::path& databaseFile() const { return file_; }
+  // For hosts that carry this core elsewhere, such as over HTTP.
+  const Service& service() const { return *service_; }
+  Storage& storage() { return *storage_; }
+  const ServiceLog& log() const { return log_; }
 
  private:
   glint::test::TempFolder folder_;

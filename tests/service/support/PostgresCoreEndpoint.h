@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CoreEndpoint.h"
+#include "HttpEndpoint.h"
 #include "PostgresTestSchema.h"
 #include "storage/postgres/PostgresStorage.h"
 
@@ -20,6 +21,12 @@ inline CoreEndpoint::StorageOpener OpenPostgres(std::string url) {
 class PostgresCoreEndpoint : private PostgresTestSchema, public CoreEndpoint {
  public:
   PostgresCoreEndpoint() : CoreEndpoint(OpenPostgres(url())) {}
+};
+
+// The same served over HTTP, as glint-backend --db postgresql://… serves it.
+class PostgresHttpEndpoint : private PostgresTestSchema, public HttpEndpoint {
+ public:
+  PostgresHttpEndpoint() : HttpEndpoint(OpenPostgres(url())) {}
 };
 
 }  // namespace service::test

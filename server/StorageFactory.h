@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "api/OperationTraits.h"
+#include "core/ServiceLog.h"
+#include "storage/Storage.h"
+
+namespace server {
+
+// The storage a database address names, by its scheme: `sqlite:FILE`. Empty, with the reason
+// logged, when the scheme is unknown or the storage cannot be opened.
+std::unique_ptr<service::Storage> OpenStorage(std::string_view address, service::Timestamp now,
+                                              const service::ServiceLog& log);
+
+}  // namespace server
