@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -11,22 +13,28 @@
 namespace service::test {
 namespace {
 
+// How one server is reached: the core in this process, or the core behind its HTTP server.
+struct ServerKind {
+  const char* name;
+  std::function<std::unique_ptr<ServiceEndpoint>(const std::string& url)> make;
+};
+
 // Two servers, each with its own storage and connections, on one PostgreSQL database.
-class TwoServersTest : public ::testing::Test {
+class TwoServersTest : public ::testing::TestWithParam<ServerKind> {
  protected:
   void SetUp() override {
     if (const std::string reason = PostgresUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
     schema_ = std::make_unique<PostgresTestSchema>();
-    first_ = std::make_unique<CoreEndpoint>(OpenPostgres(schema_->url()));
-    second_ = std::make_unique<CoreEndpoint>(OpenPostgres(schema_->url()));
+    first_ = GetParam().make(schema_->url());
+    second_ = GetParam().make(schema_->url());
   }
 
   std::unique_ptr<PostgresTestSchema> schema_;
-  std::unique_ptr<CoreEndpoint> first_;
-  std::unique_ptr<CoreEndpoint> second_;
+  std::unique_ptr<ServiceEndpoint> first_;
+  std::unique_ptr<ServiceEndpoint> second_;
 };
 
-TEST_F(TwoServersTest, AWriteThroughOneIsReadThroughTheOther) {
+TEST_P(TwoServersTest, AWriteThroughOneIsReadThroughTheOther) {
   const auto signedIn = first_->Call(LoginWithDeviceIdRequest{kTitle, "phone", true});
   ASSERT_TRUE(signedIn.ok());
   const std::string ticket = signedIn.value().ticket;
@@ -38,7 +46,7 @@ TEST_F(TwoServersTest, AWriteThroughOneIsReadThroughTheOther) {
   EXPECT_EQ(read.value().data.at("badge").value, "3");
 }
 
-TEST_F(TwoServersTest, ConcurrentSubtractionsNeverOverdrawAndAdditionsAreNeverLost) {
+TEST_P(TwoServersTest, ConcurrentSubtractionsNeverOverdrawAndAdditionsAreNeverLost) {
   const auto signedIn = first_->Call(LoginWithDeviceIdRequest{kTitle, "phone", true});
   ASSERT_TRUE(signedIn.ok());
   const std::string ticket = signedIn.value().ticket;
@@ -48,8 +56,8 @@ TEST_F(TwoServersTest, ConcurrentSubtractionsNeverOverdrawAndAdditionsAreNeverLo
   std::atomic<int> refused = 0;
   std::vector<std::thread> threads;
   for (int i = 0; i < 20; ++i) {
-    CoreEndpoint& server = i % 2 == 0 ? *first_ : *second_;
-    CoreEndpoint& other = i % 2 == 0 ? *second_ : *first_;
+    ServiceEndpoint& server = i % 2 == 0 ? *first_ : *second_;
+    ServiceEndpoint& other = i % 2 == 0 ? *second_ : *first_;
     threads.emplace_back([&] {
       const auto taken = server.Call(SubtractUserVirtualCurrencyRequest{"GC", 1}, ticket);
       (taken.ok() ? subtracted : refused)++;
@@ -69,6 +77,18 @@ TEST_F(TwoServersTest, ConcurrentSubtractionsNeverOverdrawAndAdditionsAreNeverLo
   EXPECT_EQ(refused.load(), 10);
   EXPECT_EQ(inventory.value().virtualCurrency, (CurrencyAmounts{{"GC", 0}, {"GE", 60}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, TwoServersTest,
+    ::testing::Values(ServerKind{"core",
+                                 [](const std::string& url) -> std::unique_ptr<ServiceEndpoint> {
+                                   return std::make_unique<CoreEndpoint>(OpenPostgres(url));
+                                 }},
+                      ServerKind{"http",
+                                 [](const std::string& url) -> std::unique_ptr<ServiceEndpoint> {
+                                   return std::make_unique<HttpEndpoint>(OpenPostgres(url));
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace service::test
