@@ -33,7 +33,7 @@ void Tint(SDL_Texture* texture, engine::ui::Color color) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), textures_(renderer), layout_(fonts) {
+    : renderer_(renderer), textures_(renderer), digits_(renderer), layouts_(fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -59,6 +59,7 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands,
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  layouts_.EndFrame();
 }
 
 void SdlRenderer::SetClip(const DrawCommand& command, float scale) {
@@ -80,11 +81,15 @@ void SdlRenderer::Fill(const DrawCommand& command, float scale) {
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  BuildRoundedRect(rect, command.cornerRadius * scale, color, vertices, indices);
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  const RoundedRectParts parts = SplitRoundedRect(rect, command.cornerRadius * scale);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRects(renderer_, parts.bands.data(), static_cast<int>(parts.bands.size()));
+  if (parts.radius == 0) return;
+  SDL_Texture* disc = textures_.Disc(parts.radius);
+  if (disc == nullptr) return;
+  Tint(disc, command.color);
+  for (std::size_t corner = 0; corner < parts.corners.size(); ++corner)
+    SDL_RenderCopy(renderer_, disc, &parts.discQuarters[corner], &parts.corners[corner]);
 }
 
 void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCatalog& sprites,
@@ -107,23 +112,29 @@ void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCat
 }
 
 void SdlRenderer::Text(const DrawCommand& command, float scale) {
-  const TextBlock block =
-      layout_.Arrange(command.text, command.style, ToPixels(command.rect, scale), scale);
+  const SDL_FRect box = ToPixels(command.rect, scale);
+  const TextBlock& block = layouts_.Arrange(command.text, command.style, box, scale);
   for (const TextPiece& piece : block.pieces) {
+    const float x = std::round(box.x + piece.x);
+    const float y = std::round(box.y + piece.y);
+    if (digits_.Draw(piece.font, piece.text, static_cast<int>(x), static_cast<int>(y),
+                     ToSdl(piece.color)))
+      continue;
     SDL_Texture* texture = textures_.Text(piece.font, piece.text);
     if (texture == nullptr) continue;
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_FRect target{std::round(piece.x), std::round(piece.y), static_cast<float>(width),
-                           static_cast<float>(height)};
+    const SDL_FRect target{x, y, static_cast<float>(width), static_cast<float>(height)};
     Tint(texture, piece.color);
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
   }
   if (command.caret) {
     const SDL_Color color = ToSdl(command.style.color);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &block.caret);
+    const SDL_FRect caret{box.x + block.caret.x, box.y + block.caret.y, block.caret.w,
+                          block.caret.h};
+    SDL_RenderFillRectF(renderer_, &caret);
   }
 }
 

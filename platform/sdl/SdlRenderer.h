@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/ui/DrawList.h"
+#include "sdl/DigitAtlas.h"
 #include "sdl/FontSet.h"
-#include "sdl/TextLayout.h"
+#include "sdl/LayoutCache.h"
 #include "sdl/TextureCache.h"
 
 namespace engine::ui {
@@ -33,7 +34,8 @@ class SdlRenderer {
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
-  TextLayout layout_;
+  DigitAtlas digits_;
+  LayoutCache layouts_;
 };
 
 }  // namespace sdl
