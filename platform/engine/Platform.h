@@ -77,6 +77,8 @@ class Platform {
   virtual void RequestQuit() = 0;
   // A text field has the focus: the platform raises its text entry (the phone's keyboard).
   virtual void SetTextInputActive(bool /*active*/) {}
+  // Ends a wait for input early; safe from any thread.
+  virtual void Wake() {}
 };
 
 }  // namespace engine

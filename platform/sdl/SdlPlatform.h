@@ -39,7 +39,8 @@ class SdlPlatform : public WindowPlatform {
   void RequestQuit() override { quitRequested_ = true; }
   void SetTextInputActive(bool active) override;
 
-  void WaitForNextFrame() override;
+  void WaitForNextFrame(double secondsUntilDue) override;
+  void Wake() override;
 
   void QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) override;
   void QueueBackKey() override { scripted_.backKey = true; }
@@ -57,6 +58,8 @@ class SdlPlatform : public WindowPlatform {
   float Scale() const;
   engine::ui::Vec2 CanvasSize() const;
   void Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
+  // Sleeps in SDL's event wait until an event arrives or the seconds have passed.
+  void WaitForInput(double seconds);
 
   WindowOptions options_;
   SDL_Window* window_;
@@ -72,6 +75,10 @@ class SdlPlatform : public WindowPlatform {
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point nextFrame_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration frameInterval_ = std::chrono::milliseconds(33);
+  // The last wait slept for input rather than for the frame period.
+  bool idled_ = false;
+  // This frame left the queued input for the next one.
+  bool holdingInput_ = false;
   bool scriptedBackground_ = false;
   bool quitRequested_ = false;
   bool quitSent_ = false;
