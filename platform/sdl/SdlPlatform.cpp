@@ -115,6 +115,7 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   SDL_Event event;
   while (!holdingInput_ && SDL_PollEvent(&event))
     input_.Handle(event, input, scale, pixels, points);
+  if (input.redraw) wholeRedraw_ = true;
   if ((TakeQuitSignal() || quitRequested_) && !quitSent_) {
     quitSent_ = true;
     input.notices.push_back(engine::AppNotice::Quit);
@@ -139,7 +140,8 @@ engine::FrameInput SdlPlatform::BeginFrame() {
 }
 
 void SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background);
+  drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
+                std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
 }
 
 void SdlPlatform::Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {

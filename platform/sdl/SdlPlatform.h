@@ -79,6 +79,8 @@ class SdlPlatform : public WindowPlatform {
   bool idled_ = false;
   // This frame left the queued input for the next one.
   bool holdingInput_ = false;
+  // The window lost its pixels (it was resized or uncovered): the next draw paints them all.
+  bool wholeRedraw_ = true;
   bool scriptedBackground_ = false;
   bool quitRequested_ = false;
   bool quitSent_ = false;
