@@ -23,7 +23,7 @@ constexpr int kMixingChannels = 16;
 
 // Silence this long lets the device close, so its thread stops waking; a quick run of taps
 // keeps it open.
-constexpr std::chrono::seconds kRestAfter{2};
+constexpr std::chrono::milliseconds kRestAfter{500};
 
 // A clip whose samples are decoded when it first plays, so none is decoded before the first
 // frame and the silent app decodes nothing.

@@ -139,14 +139,23 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   return input;
 }
 
-void SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
-                std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
+SDL_Rect SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
+  return drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
+                       std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
 }
 
 void SdlPlatform::Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  Draw(scene, sprites);
-  SDL_RenderPresent(renderer_);
+  const SDL_Rect painted = Draw(scene, sprites);
+  if (SDL_RectEmpty(&painted)) return;
+  const SDL_Point pixels = OutputSize(renderer_);
+  if (painted.w == pixels.x && painted.h == pixels.y) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer paints into the window's surface: only the painted part need go to
+  // the screen.
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, &painted, 1) != 0) SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::SaveScreenshot(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites,

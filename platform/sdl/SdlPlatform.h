@@ -57,7 +57,8 @@ class SdlPlatform : public WindowPlatform {
   // Window pixels per canvas pixel, and the canvas size that fills the window.
   float Scale() const;
   engine::ui::Vec2 CanvasSize() const;
-  void Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
+  // The area painted, empty when the window already showed the scene.
+  SDL_Rect Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
   // Sleeps in SDL's event wait until an event arrives or the seconds have passed.
   void WaitForInput(double seconds);
 

@@ -44,8 +44,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::SpriteCatalog& sprites,
-                       float scale, engine::ui::Color background, Redraw redraw) {
+SDL_Rect SdlRenderer::Draw(std::vector<DrawCommand> commands,
+                           const engine::ui::SpriteCatalog& sprites, float scale,
+                           engine::ui::Color background, Redraw redraw) {
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   std::vector<SDL_Rect> reach;
@@ -60,12 +61,15 @@ void SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::Spri
   if (SDL_IntersectRect(&area, &window, &area) == SDL_TRUE)
     Paint(commands, reach, sprites, scale, background, whole ? Redraw::Whole : Redraw::Changes,
           area);
+  else
+    area = {0, 0, 0, 0};
   drawn_ = std::move(commands);
   drawnReach_ = std::move(reach);
   size_ = size;
   scale_ = scale;
   background_ = background;
   layouts_.EndFrame();
+  return area;
 }
 
 void SdlRenderer::Paint(const std::vector<DrawCommand>& commands,

@@ -26,8 +26,10 @@ class SdlRenderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, FontSet& fonts);
 
-  void Draw(std::vector<engine::ui::DrawCommand> commands, const engine::ui::SpriteCatalog& sprites,
-            float scale, engine::ui::Color background, Redraw redraw);
+  // Returns the area painted, empty when the window already showed the list.
+  SDL_Rect Draw(std::vector<engine::ui::DrawCommand> commands,
+                const engine::ui::SpriteCatalog& sprites, float scale, engine::ui::Color background,
+                Redraw redraw);
 
  private:
   // Paints the commands that reach into the area, clipped to it.
