@@ -104,9 +104,10 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   const double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
   lastFrame_ = now;
   const bool idled = std::exchange(idled_, false);
-  // Input that ended a long sleep waits for the next frame, which follows at once: this one
-  // only brings app time up to date, so what the input starts does not begin with a long step.
-  holdingInput_ = idled && elapsed > kLongestFrameSeconds &&
+  // Input that ended a sleep longer than a frame waits for the next frame, which follows at
+  // once: this one only brings app time up to date, so what the input starts (an animation)
+  // does not begin with a long step.
+  holdingInput_ = idled && elapsed > std::chrono::duration<double>(frameInterval_).count() &&
                   SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
   SDL_Point points{1, 1};
   SDL_GetWindowSize(window_, &points.x, &points.y);
