@@ -140,23 +140,24 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   return input;
 }
 
-SDL_Rect SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
+Area SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
   return drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
                        std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
 }
 
 void SdlPlatform::Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  const SDL_Rect painted = Draw(scene, sprites);
-  if (SDL_RectEmpty(&painted)) return;
+  const Area painted = Draw(scene, sprites);
+  if (painted.empty()) return;
   const SDL_Point pixels = OutputSize(renderer_);
-  if (painted.w == pixels.x && painted.h == pixels.y) {
+  if (painted.size() == 1 && painted[0].w == pixels.x && painted[0].h == pixels.y) {
     SDL_RenderPresent(renderer_);
     return;
   }
-  // The software renderer paints into the window's surface: only the painted part need go to
+  // The software renderer paints into the window's surface: only the painted parts need go to
   // the screen.
   SDL_RenderFlush(renderer_);
-  if (SDL_UpdateWindowSurfaceRects(window_, &painted, 1) != 0) SDL_RenderPresent(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, painted.data(), static_cast<int>(painted.size())) != 0)
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::SaveScreenshot(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites,

@@ -58,7 +58,7 @@ class SdlPlatform : public WindowPlatform {
   float Scale() const;
   engine::ui::Vec2 CanvasSize() const;
   // The area painted, empty when the window already showed the scene.
-  SDL_Rect Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
+  Area Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
   // Sleeps in SDL's event wait until an event arrives or the seconds have passed.
   void WaitForInput(double seconds);
 

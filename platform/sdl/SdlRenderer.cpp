@@ -44,9 +44,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Rect SdlRenderer::Draw(std::vector<DrawCommand> commands,
-                           const engine::ui::SpriteCatalog& sprites, float scale,
-                           engine::ui::Color background, Redraw redraw) {
+Area SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::SpriteCatalog& sprites,
+                       float scale, engine::ui::Color background, Redraw redraw) {
   SDL_Point size{0, 0};
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   std::vector<SDL_Rect> reach;
@@ -55,14 +54,18 @@ SDL_Rect SdlRenderer::Draw(std::vector<DrawCommand> commands,
   const bool whole = redraw == Redraw::Whole || size.x != size_.x || size.y != size_.y ||
                      scale != scale_ || background != background_;
   const SDL_Rect window{0, 0, size.x, size.y};
-  SDL_Rect area = window;
+  Area area{window};
   if (!whole)
     area = HoldWholePictures(ChangedArea(drawn_, drawnReach_, commands, reach), commands, reach);
-  if (SDL_IntersectRect(&area, &window, &area) == SDL_TRUE)
-    Paint(commands, reach, sprites, scale, background, whole ? Redraw::Whole : Redraw::Changes,
-          area);
-  else
-    area = {0, 0, 0, 0};
+  std::erase_if(area, [&window](SDL_Rect& rect) {
+    return SDL_IntersectRect(&rect, &window, &rect) == SDL_FALSE;
+  });
+  if (whole && !area.empty()) {
+    Paint(commands, reach, sprites, scale, background, Redraw::Whole, window);
+  } else {
+    for (const SDL_Rect& rect : area)
+      Paint(commands, reach, sprites, scale, background, Redraw::Changes, rect);
+  }
   drawn_ = std::move(commands);
   drawnReach_ = std::move(reach);
   size_ = size;

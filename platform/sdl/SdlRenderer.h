@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/DrawList.h"
+#include "sdl/DamageArea.h"
 #include "sdl/DigitAtlas.h"
 #include "sdl/FontSet.h"
 #include "sdl/LayoutCache.h"
@@ -27,12 +28,11 @@ class SdlRenderer {
   SdlRenderer(SDL_Renderer* renderer, FontSet& fonts);
 
   // Returns the area painted, empty when the window already showed the list.
-  SDL_Rect Draw(std::vector<engine::ui::DrawCommand> commands,
-                const engine::ui::SpriteCatalog& sprites, float scale, engine::ui::Color background,
-                Redraw redraw);
+  Area Draw(std::vector<engine::ui::DrawCommand> commands, const engine::ui::SpriteCatalog& sprites,
+            float scale, engine::ui::Color background, Redraw redraw);
 
  private:
-  // Paints the commands that reach into the area, clipped to it.
+  // Paints the commands that reach into the rectangle, clipped to it.
   void Paint(const std::vector<engine::ui::DrawCommand>& commands,
              const std::vector<SDL_Rect>& reach, const engine::ui::SpriteCatalog& sprites,
              float scale, engine::ui::Color background, Redraw redraw, const SDL_Rect& area);
