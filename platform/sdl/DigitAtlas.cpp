@@ -59,7 +59,7 @@ const DigitAtlas::Sheet* DigitAtlas::SheetFor(TTF_Font* font) {
 bool DigitAtlas::Draw(TTF_Font* font, std::string_view text, int x, int y, SDL_Color tint) {
   if (font == nullptr || text.empty()) return false;
   int width = 0;
-  std::array<std::size_t, 16> indices{};
+  std::array<std::size_t, kLongestNumber> indices{};
   if (text.size() > indices.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     indices[i] = kCharacters.find(text[i]);

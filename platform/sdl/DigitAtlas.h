@@ -14,6 +14,7 @@ namespace sdl {
 class DigitAtlas {
  public:
   static constexpr std::string_view kCharacters = "0123456789.,:/%+-";
+  static constexpr std::size_t kLongestNumber = 16;
 
   explicit DigitAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
   DigitAtlas(const DigitAtlas&) = delete;
@@ -21,8 +22,8 @@ class DigitAtlas {
   ~DigitAtlas();
 
   // Draws white text tinted by `tint` with its top left at (x, y), when all of its characters
-  // are in the atlas and, one after the other, they take the width the whole text takes (no
-  // kerning between them). False, with nothing drawn, otherwise.
+  // (kLongestNumber at most) are in the atlas and, one after the other, they take the width the
+  // whole text takes (no kerning between them). False, with nothing drawn, otherwise.
   bool Draw(TTF_Font* font, std::string_view text, int x, int y, SDL_Color tint);
 
  private:
