@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const engine::Subscription effects = platform.onEffect.Subscribe(
         [](const std::string& line) { std::cout << line << std::endl; });
     headless::HeadlessAutomation automation(platform);
-    return glint::RunSession(platform, automation, *options, preferences.notice, [] {});
+    return glint::RunSession(platform, automation, *options, preferences.notice, [](double) {});
   }
 
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (start) platform->SetUtcNow(*start);
-  return glint::RunSession(*platform, *platform, *options, preferences.notice,
-                           [&] { platform->WaitForNextFrame(); });
+  return glint::RunSession(
+      *platform, *platform, *options, preferences.notice,
+      [&](double secondsUntilDue) { platform->WaitForNextFrame(secondsUntilDue); });
 }

@@ -28,7 +28,7 @@ engine::Subscription PrintLog(engine::Log& log, bool everyLine) {
 
 int RunSession(engine::Platform& platform, engine::Automation& automation,
                const LaunchOptions& options, const std::optional<std::string>& startNotice,
-               const std::function<void()>& waitForNextFrame) {
+               const std::function<void(double secondsUntilDue)>& waitForNextFrame) {
   std::ifstream script;
   if (options.script) {
     script.open(*options.script);
@@ -49,7 +49,7 @@ int RunSession(engine::Platform& platform, engine::Automation& automation,
     if (options.script) return ScriptRunner(app, automation, std::cout, std::cerr).Run(script);
     while (!app.engine().hasQuit()) {
       app.RunFrame();
-      waitForNextFrame();
+      waitForNextFrame(app.engine().SecondsUntilDue());
     }
   } catch (const ContentError& error) {
     std::cerr << "glint: " << error.what() << '\n';

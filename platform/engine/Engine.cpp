@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -68,6 +69,7 @@ void Engine::DispatchInput(const FrameInput& input) {
 }
 
 void Engine::RunFrame() {
+  presented_ = false;
   if (quit_) return;
   const FrameInput input = platform_.BeginFrame();
   if (!HandleNotices(input)) return;
@@ -84,7 +86,13 @@ void Engine::RunFrame() {
   scene_.RunUpdates();
   routines_.Tick();
   scene_.DestroyMarked();
-  if (scene_.ConsumeDirty()) platform_.Present(scene_, ui_.sprites());
+  presented_ = scene_.ConsumeDirty();
+  if (presented_) platform_.Present(scene_, ui_.sprites());
+}
+
+double Engine::SecondsUntilDue() const {
+  if (presented_) return 0.0;
+  return std::max(0.0, routines_.NextDue() - time_.time);
 }
 
 }  // namespace engine

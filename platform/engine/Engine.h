@@ -25,6 +25,10 @@ class Engine {
 
   // One frame: notices, completions, starts, updates, routines, destruction, render.
   void RunFrame();
+  // App seconds the next frame may wait for input before it has work of its own: 0 after a
+  // frame that drew (something may be moving) or while a routine waits frame by frame;
+  // infinity when only input can change anything.
+  double SecondsUntilDue() const;
 
   Platform& platform() { return platform_; }
   Log& log() { return log_; }
@@ -49,7 +53,7 @@ class Engine {
   Platform& platform_;
   Log log_;
   AssetRegistry assets_;
-  MainThreadQueue completions_;
+  MainThreadQueue completions_{[this] { platform_.Wake(); }};
   RoutineRunner routines_;
   Scene scene_{routines_};
   Input input_;
@@ -57,6 +61,7 @@ class Engine {
   Time time_;
   bool paused_ = false;
   bool quit_ = false;
+  bool presented_ = false;
   Engine* previous_ = nullptr;
   std::uint64_t generation_;
 };

@@ -86,6 +86,8 @@ class Platform {
   // An outside effect of a platform service, as one line ("ad interstitial show"); only a
   // platform that records its effects keeps it.
   virtual void ReportEffect(std::string_view /*line*/) {}
+  // Ends a wait for input early; safe from any thread.
+  virtual void Wake() {}
 };
 
 }  // namespace engine

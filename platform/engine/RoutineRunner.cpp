@@ -1,6 +1,7 @@
 #include "engine/RoutineRunner.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -72,6 +73,17 @@ void RoutineRunner::Tick() {
     Resume(entry);
   }
   if (--tickDepth_ == 0) Compact();
+}
+
+double RoutineRunner::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& entry : entries_) {
+    if (entry->finished) continue;
+    const RoutineState& state = *entry->state;
+    if (state.wait != RoutineState::Wait::Seconds) return now_;
+    due = std::min(due, state.deadline - kDeadlineTolerance);
+  }
+  return due;
 }
 
 bool RoutineRunner::IsReady(const RoutineState& state) const {

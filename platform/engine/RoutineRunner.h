@@ -35,6 +35,9 @@ class RoutineRunner {
   void SetClock(double now, std::uint64_t frame);
   // The frame's routine step.
   void Tick();
+  // The earliest app time at which a routine wants to run: now when one waits for the next
+  // frame or a condition, infinity when none waits at all.
+  double NextDue() const;
 
   double now() const { return now_; }
   std::uint64_t frame() const { return frame_; }

@@ -73,6 +73,7 @@ void Scene::Wake(Component& component) {
 void Scene::Enable(Component& component) {
   if (component.enabled_ || !component.awoken_ || tearingDown_) return;
   component.enabled_ = true;
+  activeStale_ = true;
   component.OnEnable();
   if (!component.started_) pendingStart_.push_back(&component);
   MarkDirty();
@@ -81,6 +82,7 @@ void Scene::Enable(Component& component) {
 void Scene::Disable(Component& component) {
   if (!component.enabled_) return;
   component.enabled_ = false;
+  activeStale_ = true;
   routines_.StopAllOwnedBy(&component);
   component.OnDisable();
   MarkDirty();
@@ -109,17 +111,32 @@ std::vector<Component*> Scene::ActiveComponents() const {
     for (auto it = node->children_.rbegin(); it != node->children_.rend(); ++it)
       stack.push_back(it->get());
   }
+  std::stable_sort(active.begin(), active.end(), [](const Component* a, const Component* b) {
+    return a->executionOrder < b->executionOrder;
+  });
   return active;
 }
 
 void Scene::ForEachActive(const std::function<void(Component&)>& action) {
-  // Objects are only destroyed at the end of a frame, so the snapshot stays valid.
-  std::vector<Component*> active = ActiveComponents();
-  std::stable_sort(active.begin(), active.end(), [](const Component* a, const Component* b) {
-    return a->executionOrder < b->executionOrder;
-  });
-  for (Component* component : active)
-    if (component->enabled_) action(*component);
+  // The list only changes when a component is enabled or disabled, so most frames reuse it. A
+  // step that runs inside another keeps the outer one's list intact and takes its own.
+  if (walking_ > 0 && activeStale_) {
+    for (Component* component : ActiveComponents())
+      if (component->enabled_) action(*component);
+    return;
+  }
+  if (activeStale_) {
+    active_ = ActiveComponents();
+    activeStale_ = false;
+  }
+  struct Walk {
+    int& depth;
+    ~Walk() { --depth; }
+  } walk{++walking_};
+  // Objects are only destroyed at the end of a frame, so the list stays valid while it runs.
+  const std::size_t count = active_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (active_[i]->enabled_) action(*active_[i]);
 }
 
 void Scene::RunUpdates() {

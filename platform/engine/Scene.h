@@ -70,6 +70,7 @@ class Scene {
   void Wake(Component& component);
   void Enable(Component& component);
   void Disable(Component& component);
+  // Enabled components in update order: by execution order, then depth first.
   std::vector<Component*> ActiveComponents() const;
   void ForEachActive(const std::function<void(Component&)>& action);
 
@@ -79,6 +80,9 @@ class Scene {
   std::vector<Component*> pendingWake_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> markedForDestruction_;
+  std::vector<Component*> active_;
+  bool activeStale_ = true;
+  int walking_ = 0;
   int buildDepth_ = 0;
   bool dirty_ = true;
   bool tearingDown_ = false;

@@ -2,60 +2,50 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sdl {
 
-namespace {
-
-constexpr int kSegmentsPerCorner = 10;
-constexpr float kFeather = 1.0f;
-
-// The outline of the rounded rectangle grown by `grow` pixels, clockwise from the top left.
-std::vector<SDL_FPoint> Outline(const SDL_FRect& rect, float radius, float grow) {
-  const float r = std::max(0.0f, radius + grow);
-  const float left = rect.x + radius;
-  const float right = rect.x + rect.w - radius;
-  const float top = rect.y + radius;
-  const float bottom = rect.y + rect.h - radius;
-  const SDL_FPoint centres[4] = {{right, top}, {right, bottom}, {left, bottom}, {left, top}};
-  std::vector<SDL_FPoint> points;
-  for (int corner = 0; corner < 4; ++corner) {
-    const float start = -std::numbers::pi_v<float> / 2.0f +
-                        static_cast<float>(corner) * std::numbers::pi_v<float> / 2.0f;
-    for (int step = 0; step <= kSegmentsPerCorner; ++step) {
-      const float angle = start + static_cast<float>(step) * (std::numbers::pi_v<float> / 2.0f) /
-                                      kSegmentsPerCorner;
-      points.push_back(
-          {centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)});
-    }
-  }
-  return points;
+RoundedRectParts SplitRoundedRect(const SDL_FRect& rect, float radius) {
+  const int left = static_cast<int>(std::lround(rect.x));
+  const int top = static_cast<int>(std::lround(rect.y));
+  const int width = static_cast<int>(std::lround(rect.x + rect.w)) - left;
+  const int height = static_cast<int>(std::lround(rect.y + rect.h)) - top;
+  RoundedRectParts parts;
+  if (width <= 0 || height <= 0) return parts;
+  const int r = std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(width, height) / 2);
+  parts.radius = r;
+  const auto band = [&parts](int x, int y, int w, int h) {
+    if (w > 0 && h > 0) parts.bands.push_back({x, y, w, h});
+  };
+  band(left + r, top, width - 2 * r, r);
+  band(left, top + r, width, height - 2 * r);
+  band(left + r, top + height - r, width - 2 * r, r);
+  const int right = left + width - r;
+  const int bottom = top + height - r;
+  parts.corners = {SDL_Rect{left, top, r, r}, SDL_Rect{right, top, r, r},
+                   SDL_Rect{left, bottom, r, r}, SDL_Rect{right, bottom, r, r}};
+  parts.discQuarters = {SDL_Rect{0, 0, r, r}, SDL_Rect{r, 0, r, r}, SDL_Rect{0, r, r, r},
+                        SDL_Rect{r, r, r, r}};
+  return parts;
 }
 
-}  // namespace
-
-void BuildRoundedRect(const SDL_FRect& rect, float radius, SDL_Color color,
-                      std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
-  radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2.0f);
-  const std::vector<SDL_FPoint> inner = Outline(rect, radius, -kFeather / 2.0f);
-  const std::vector<SDL_FPoint> outer = Outline(rect, radius, kFeather / 2.0f);
-  SDL_Color clear = color;
-  clear.a = 0;
-  const int base = static_cast<int>(vertices.size());
-  const int count = static_cast<int>(inner.size());
-  vertices.push_back({{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f}, color, {0, 0}});
-  for (const SDL_FPoint& point : inner) vertices.push_back({point, color, {0, 0}});
-  for (const SDL_FPoint& point : outer) vertices.push_back({point, clear, {0, 0}});
-  for (int i = 0; i < count; ++i) {
-    const int next = (i + 1) % count;
-    const int innerA = base + 1 + i;
-    const int innerB = base + 1 + next;
-    const int outerA = base + 1 + count + i;
-    const int outerB = base + 1 + count + next;
-    indices.insert(indices.end(), {base, innerA, innerB});
-    indices.insert(indices.end(), {innerA, outerA, outerB, innerA, outerB, innerB});
+SDL_Surface* RasteriseDisc(int radius) {
+  const int size = 2 * radius;
+  SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (disc == nullptr) return nullptr;
+  const float centre = static_cast<float>(radius);
+  for (int y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(disc->pixels) + y * disc->pitch);
+    for (int x = 0; x < size; ++x) {
+      // Full inside radius - 1/2, clear outside radius + 1/2, measured at the pixel's centre.
+      const float distance =
+          std::hypot(static_cast<float>(x) + 0.5f - centre, static_cast<float>(y) + 0.5f - centre);
+      const float coverage = std::clamp(centre + 0.5f - distance, 0.0f, 1.0f);
+      const auto alpha = static_cast<Uint32>(std::lround(coverage * 255.0f));
+      row[x] = (alpha << 24) | 0x00FFFFFFu;
+    }
   }
+  return disc;
 }
 
 }  // namespace sdl

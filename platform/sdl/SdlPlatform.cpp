@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include "engine/Log.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "sdl/QuitSignals.h"
+#include "sdl/WakeEvent.h"
 
 namespace sdl {
 
@@ -61,7 +64,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
   }
   // SDL starts with text input on; it belongs to focused fields only.
   SDL_StopTextInput();
-  InstallQuitSignals();
+  InstallQuitSignals(PushWakeEvent);
   return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(options), window, renderer));
 }
 
@@ -97,12 +100,23 @@ engine::ui::Vec2 SdlPlatform::CanvasSize() const {
 engine::FrameInput SdlPlatform::BeginFrame() {
   keyboard_.BeginFrame();
   engine::FrameInput input = std::exchange(scripted_, {});
+  const auto now = std::chrono::steady_clock::now();
+  const double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
+  lastFrame_ = now;
+  const bool idled = std::exchange(idled_, false);
+  // Input that ended a sleep longer than a frame waits for the next frame, which follows at
+  // once: this one only brings app time up to date, so what the input starts (an animation)
+  // does not begin with a long step.
+  holdingInput_ = idled && elapsed > std::chrono::duration<double>(frameInterval_).count() &&
+                  SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
   SDL_Point points{1, 1};
   SDL_GetWindowSize(window_, &points.x, &points.y);
   const SDL_Point pixels = OutputSize(renderer_);
   const float scale = Scale();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) input_.Handle(event, input, scale, pixels, points);
+  while (!holdingInput_ && SDL_PollEvent(&event))
+    input_.Handle(event, input, scale, pixels, points);
+  if (input.redraw) wholeRedraw_ = true;
   if ((TakeQuitSignal() || quitRequested_) && !quitSent_) {
     quitSent_ = true;
     input.notices.push_back(engine::AppNotice::Quit);
@@ -113,27 +127,37 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   // The entry box is modal: the back key dismisses it, as it does the phone's keyboard.
   if (input.backKey && keyboard_.Cancel()) input.backKey = false;
 
-  const auto now = std::chrono::steady_clock::now();
-  const double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
-  lastFrame_ = now;
   const bool background = input_.inBackground() || scriptedBackground_;
   if (background)
     input.deltaSeconds = 0.0;
   else if (options_.pacing == FramePacing::Scripted)
     input.deltaSeconds = kScriptedFrameSeconds;
   else
-    input.deltaSeconds = std::min(elapsed, kLongestFrameSeconds);
+    // Time asleep for input was the app's own idle time, not a stall: it all counts, so timed
+    // routines resume on time.
+    input.deltaSeconds = idled ? elapsed : std::min(elapsed, kLongestFrameSeconds);
   input.canvasSize = CanvasSize();
   return input;
 }
 
-void SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background);
+Area SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
+  return drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
+                       std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
 }
 
 void SdlPlatform::Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  Draw(scene, sprites);
-  SDL_RenderPresent(renderer_);
+  const Area painted = Draw(scene, sprites);
+  if (painted.empty()) return;
+  const SDL_Point pixels = OutputSize(renderer_);
+  if (painted.size() == 1 && painted[0].w == pixels.x && painted[0].h == pixels.y) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The software renderer paints into the window's surface: only the painted parts need go to
+  // the screen.
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, painted.data(), static_cast<int>(painted.size())) != 0)
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::SaveScreenshot(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites,
@@ -189,14 +213,23 @@ void SdlPlatform::SetTextInputActive(bool active) {
     SDL_StopTextInput();
 }
 
-void SdlPlatform::WaitForNextFrame() {
+void SdlPlatform::WaitForNextFrame(double secondsUntilDue) {
   if (options_.pacing == FramePacing::Scripted) return;
   if (input_.inBackground()) {
     SDL_Delay(kBackgroundSleepMs);
     return;
   }
-  nextFrame_ += frameInterval_;
   const auto now = std::chrono::steady_clock::now();
+  if (holdingInput_) {
+    nextFrame_ = now;
+    return;
+  }
+  const double idle = std::min(secondsUntilDue, audio_.RestWhenSilent(now));
+  if (idle > 0.0) {
+    WaitForInput(idle);
+    return;
+  }
+  nextFrame_ += frameInterval_;
   // A late frame starts the schedule again instead of rushing to catch up.
   if (nextFrame_ <= now) {
     nextFrame_ = now;
@@ -204,6 +237,19 @@ void SdlPlatform::WaitForNextFrame() {
   }
   std::this_thread::sleep_until(nextFrame_);
 }
+
+void SdlPlatform::WaitForInput(double seconds) {
+  // Whole milliseconds, rounded up: waking early would only mean sleeping again.
+  const double milliseconds = std::ceil(seconds * 1000.0);
+  if (milliseconds >= static_cast<double>(std::numeric_limits<int>::max()))
+    SDL_WaitEvent(nullptr);
+  else
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+  idled_ = true;
+  nextFrame_ = std::chrono::steady_clock::now();
+}
+
+void SdlPlatform::Wake() { PushWakeEvent(); }
 
 void SdlPlatform::QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) {
   scripted_.pointer.push_back({kind, position});

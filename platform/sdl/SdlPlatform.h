@@ -42,7 +42,8 @@ class SdlPlatform : public WindowPlatform {
     keyboard_.Attach(scene, events);
   }
 
-  void WaitForNextFrame() override;
+  void WaitForNextFrame(double secondsUntilDue) override;
+  void Wake() override;
 
   void QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) override;
   void QueueBackKey() override { scripted_.backKey = true; }
@@ -59,7 +60,10 @@ class SdlPlatform : public WindowPlatform {
   // Window pixels per canvas pixel, and the canvas size that fills the window.
   float Scale() const;
   engine::ui::Vec2 CanvasSize() const;
-  void Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
+  // The area painted, empty when the window already showed the scene.
+  Area Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
+  // Sleeps in SDL's event wait until an event arrives or the seconds have passed.
+  void WaitForInput(double seconds);
 
   WindowOptions options_;
   SDL_Window* window_;
@@ -75,6 +79,12 @@ class SdlPlatform : public WindowPlatform {
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point nextFrame_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration frameInterval_ = std::chrono::milliseconds(33);
+  // The last wait slept for input rather than for the frame period.
+  bool idled_ = false;
+  // This frame left the queued input for the next one.
+  bool holdingInput_ = false;
+  // The window lost its pixels (it was resized or uncovered): the next draw paints them all.
+  bool wholeRedraw_ = true;
   bool scriptedBackground_ = false;
   bool quitRequested_ = false;
   bool quitSent_ = false;

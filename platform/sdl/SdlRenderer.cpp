@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/SpriteCatalog.h"
+#include "sdl/DamageArea.h"
 #include "sdl/RoundedRect.h"
 
 namespace sdl {
@@ -24,6 +25,12 @@ SDL_FRect ToPixels(const engine::ui::Rect& rect, float scale) {
   return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
 }
 
+SDL_Rect ClipPixels(const engine::ui::Rect& rect, float scale) {
+  const SDL_FRect clip = ToPixels(rect, scale);
+  return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+          static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+}
+
 void Tint(SDL_Texture* texture, engine::ui::Color color) {
   const SDL_Color tint = ToSdl(color);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -33,19 +40,65 @@ void Tint(SDL_Texture* texture, engine::ui::Color color) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), textures_(renderer), layout_(fonts) {
+    : renderer_(renderer), textures_(renderer), digits_(renderer), layouts_(fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::Draw(const std::vector<DrawCommand>& commands,
-                       const engine::ui::SpriteCatalog& sprites, float scale,
-                       engine::ui::Color background) {
+Area SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::SpriteCatalog& sprites,
+                       float scale, engine::ui::Color background, Redraw redraw) {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+  std::vector<SDL_Rect> reach;
+  reach.reserve(commands.size());
+  for (const DrawCommand& command : commands) reach.push_back(Reach(command, scale));
+  const bool whole = redraw == Redraw::Whole || size.x != size_.x || size.y != size_.y ||
+                     scale != scale_ || background != background_;
+  const SDL_Rect window{0, 0, size.x, size.y};
+  Area area{window};
+  if (!whole)
+    area = HoldWholePictures(ChangedArea(drawn_, drawnReach_, commands, reach), commands, reach);
+  std::erase_if(area, [&window](SDL_Rect& rect) {
+    return SDL_IntersectRect(&rect, &window, &rect) == SDL_FALSE;
+  });
+  if (whole && !area.empty()) {
+    Paint(commands, reach, sprites, scale, background, Redraw::Whole, window);
+  } else {
+    for (const SDL_Rect& rect : area)
+      Paint(commands, reach, sprites, scale, background, Redraw::Changes, rect);
+  }
+  drawn_ = std::move(commands);
+  drawnReach_ = std::move(reach);
+  size_ = size;
+  scale_ = scale;
+  background_ = background;
+  layouts_.EndFrame();
+  return area;
+}
+
+void SdlRenderer::Paint(const std::vector<DrawCommand>& commands,
+                        const std::vector<SDL_Rect>& reach,
+                        const engine::ui::SpriteCatalog& sprites, float scale,
+                        engine::ui::Color background, Redraw redraw, const SDL_Rect& area) {
   const SDL_Color clear = ToSdl(background);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawCommand& command : commands) {
-    SetClip(command, scale);
+  if (redraw == Redraw::Whole) {
+    SDL_RenderClear(renderer_);
+  } else {
+    // The rest of the window keeps the pixels it has.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
+    SDL_Rect clip = area;
+    if (SDL_HasIntersection(&reach[i], &area) == SDL_FALSE) continue;
+    if (command.clip) {
+      const SDL_Rect own = ClipPixels(*command.clip, scale);
+      if (SDL_IntersectRect(&own, &area, &clip) == SDL_FALSE) continue;
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
     switch (command.kind) {
       case DrawCommand::Kind::Fill:
         Fill(command, scale);
@@ -61,15 +114,26 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands,
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::SetClip(const DrawCommand& command, float scale) {
-  if (!command.clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+SDL_Rect SdlRenderer::Reach(const DrawCommand& command, float scale) {
+  SDL_FRect drawn = ToPixels(command.rect, scale);
+  if (command.kind == DrawCommand::Kind::Text) {
+    const TextBlock& block = layouts_.Arrange(command.text, command.style, drawn, scale);
+    // Glyphs may overhang their advance a little, slanted ones more.
+    const float margin = command.style.fontSize * scale / 4.0f;
+    const SDL_FRect lines{drawn.x + block.bounds.x - margin, drawn.y + block.bounds.y - margin,
+                          block.bounds.w + 2.0f * margin, block.bounds.h + 2.0f * margin};
+    SDL_UnionFRect(&drawn, &lines, &drawn);
   }
-  const SDL_FRect clip = ToPixels(*command.clip, scale);
-  const SDL_Rect pixels{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
-                        static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
-  SDL_RenderSetClipRect(renderer_, &pixels);
+  // A pixel more on each side for rounding and soft edges.
+  const int left = static_cast<int>(std::floor(drawn.x)) - 1;
+  const int top = static_cast<int>(std::floor(drawn.y)) - 1;
+  SDL_Rect reach{left, top, static_cast<int>(std::ceil(drawn.x + drawn.w)) + 1 - left,
+                 static_cast<int>(std::ceil(drawn.y + drawn.h)) + 1 - top};
+  if (command.clip) {
+    const SDL_Rect clip = ClipPixels(*command.clip, scale);
+    if (SDL_IntersectRect(&reach, &clip, &reach) == SDL_FALSE) return {0, 0, 0, 0};
+  }
+  return reach;
 }
 
 void SdlRenderer::Fill(const DrawCommand& command, float scale) {
@@ -80,11 +144,15 @@ void SdlRenderer::Fill(const DrawCommand& command, float scale) {
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  BuildRoundedRect(rect, command.cornerRadius * scale, color, vertices, indices);
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  const RoundedRectParts parts = SplitRoundedRect(rect, command.cornerRadius * scale);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRects(renderer_, parts.bands.data(), static_cast<int>(parts.bands.size()));
+  if (parts.radius == 0) return;
+  SDL_Texture* disc = textures_.Disc(parts.radius);
+  if (disc == nullptr) return;
+  Tint(disc, command.color);
+  for (std::size_t corner = 0; corner < parts.corners.size(); ++corner)
+    SDL_RenderCopy(renderer_, disc, &parts.discQuarters[corner], &parts.corners[corner]);
 }
 
 void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCatalog& sprites,
@@ -107,23 +175,29 @@ void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCat
 }
 
 void SdlRenderer::Text(const DrawCommand& command, float scale) {
-  const TextBlock block =
-      layout_.Arrange(command.text, command.style, ToPixels(command.rect, scale), scale);
+  const SDL_FRect box = ToPixels(command.rect, scale);
+  const TextBlock& block = layouts_.Arrange(command.text, command.style, box, scale);
   for (const TextPiece& piece : block.pieces) {
+    const float x = std::round(box.x + piece.x);
+    const float y = std::round(box.y + piece.y);
+    if (digits_.Draw(piece.font, piece.text, static_cast<int>(x), static_cast<int>(y),
+                     ToSdl(piece.color)))
+      continue;
     SDL_Texture* texture = textures_.Text(piece.font, piece.text);
     if (texture == nullptr) continue;
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_FRect target{std::round(piece.x), std::round(piece.y), static_cast<float>(width),
-                           static_cast<float>(height)};
+    const SDL_FRect target{x, y, static_cast<float>(width), static_cast<float>(height)};
     Tint(texture, piece.color);
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
   }
   if (command.caret) {
     const SDL_Color color = ToSdl(command.style.color);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &block.caret);
+    const SDL_FRect caret{box.x + block.caret.x, box.y + block.caret.y, block.caret.w,
+                          block.caret.h};
+    SDL_RenderFillRectF(renderer_, &caret);
   }
 }
 

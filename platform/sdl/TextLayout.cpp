@@ -153,6 +153,7 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
       x += (box.w - static_cast<float>(line.width)) / 2.0f;
     else if (style.horizontal == HorizontalAlign::Right)
       x += box.w - static_cast<float>(line.width);
+    const float lineStart = x;
     for (const Token* token : line.tokens) {
       const bool merges =
           !block.pieces.empty() && block.pieces.back().font == token->font &&
@@ -166,6 +167,9 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
       x += static_cast<float>(token->width);
     }
     block.caret = {x + 1.0f, y, std::max(2.0f, scale * 3.0f), static_cast<float>(line.height)};
+    const SDL_FRect covered{lineStart, y, block.caret.x + block.caret.w - lineStart,
+                            static_cast<float>(line.height)};
+    SDL_UnionFRect(&block.bounds, &covered, &block.bounds);
     y += static_cast<float>(line.height);
   }
   return block;

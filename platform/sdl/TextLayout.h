@@ -25,6 +25,8 @@ struct TextBlock {
   std::vector<TextPiece> pieces;
   // Where a caret after the last character goes.
   SDL_FRect caret{};
+  // What the lines cover, which may reach out of the box when the text can't fit it.
+  SDL_FRect bounds{};
 };
 
 // Breaks a label's text into lines that fit its rectangle, shrinking the font down to the

@@ -3,17 +3,31 @@
 #include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "sdl/RoundedRect.h"
 
 namespace sdl {
-
-namespace {
-constexpr std::size_t kMaxTextTextures = 400;
-}  // namespace
 
 TextureCache::~TextureCache() {
   for (auto& [file, texture] : pictures_)
     if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto& [radius, texture] : discs_)
+    if (texture != nullptr) SDL_DestroyTexture(texture);
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* TextureCache::Disc(int radius) {
+  if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+  SDL_Surface* surface = RasteriseDisc(radius);
+  SDL_Texture* texture =
+      surface != nullptr ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (surface != nullptr) SDL_FreeSurface(surface);
+  if (texture == nullptr)
+    engine::LogError("Rounded corners of radius " + std::to_string(radius) +
+                     " can't be drawn: " + SDL_GetError());
+  else
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  discs_[radius] = texture;
+  return texture;
 }
 
 SDL_Texture* TextureCache::Picture(const std::string& file) {
@@ -40,17 +54,28 @@ SDL_Texture* TextureCache::Text(TTF_Font* font, const std::string& text) {
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (texture == nullptr) return nullptr;
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (texture == nullptr || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) {
+    engine::LogWarning("The text \"" + text + "\" can't be drawn: " + SDL_GetError());
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (texts_.size() >= kMaxTextTextures) {
+  const std::size_t bytes = static_cast<std::size_t>(surface->w) *
+                            static_cast<std::size_t>(surface->h) * SDL_BYTESPERPIXEL(format);
+  SDL_FreeSurface(surface);
+  // The newest texture stays even when it alone is over the budget: it is drawn now.
+  while (!textAges_.empty() && textBytes_ + bytes > kTextBudgetBytes) {
     auto oldest = texts_.find(textAges_.back());
+    textBytes_ -= oldest->second.bytes;
     SDL_DestroyTexture(oldest->second.texture);
     texts_.erase(oldest);
     textAges_.pop_back();
   }
   textAges_.push_front(key);
-  texts_[std::move(key)] = {texture, textAges_.begin()};
+  textBytes_ += bytes;
+  texts_[std::move(key)] = {texture, bytes, textAges_.begin()};
   return texture;
 }
 

@@ -32,8 +32,9 @@ struct WindowOptions {
 // The real window, as the app's composition sees it; nothing of SDL shows through.
 class WindowPlatform : public engine::Platform, public engine::Automation {
  public:
-  // Sleeps until the next frame is due (real-time pacing only).
-  virtual void WaitForNextFrame() = 0;
+  // Sleeps until the next frame is due (real-time pacing only): a frame period after a frame
+  // with work, otherwise until input arrives or `secondsUntilDue` have passed.
+  virtual void WaitForNextFrame(double secondsUntilDue) = 0;
 };
 
 // Null, with the reason on standard error, when there is no display or the window fails.

@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,6 +58,38 @@ TEST_F(SdlAudioOnDummyTest, DecodesClipsAndPlaysAndStopsVoices) {
   EXPECT_NE(layered, voice);
   EXPECT_TRUE(audio.IsPlaying(voice));
   audio.Stop(voice);
+  EXPECT_FALSE(audio.IsPlaying(voice));
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(SdlAudioOnDummyTest, LoadingClipsLeavesTheDeviceClosedUntilOnePlays) {
+  sdl::SdlAudio audio;
+  const auto tap = audio.LoadClip(kTap);
+  ASSERT_NE(tap, nullptr);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_NE(audio.Start(*tap, {}), 0u);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// A silent device closes after a while, so its thread stops waking, and opens again to play.
+TEST_F(SdlAudioOnDummyTest, RestsAfterSilenceAndOpensAgainToPlay) {
+  sdl::SdlAudio audio;
+  const auto music = audio.LoadClip(kMusic);
+  ASSERT_NE(music, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  const engine::VoiceId voice = audio.Start(*music, {});
+  EXPECT_EQ(audio.RestWhenSilent(start), std::numeric_limits<double>::infinity());
+  audio.Stop(voice);
+  const double wait = audio.RestWhenSilent(start);
+  EXPECT_GT(wait, 0.0);
+  EXPECT_LT(wait, std::numeric_limits<double>::infinity());
+  EXPECT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+  const auto later = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(wait));
+  EXPECT_EQ(audio.RestWhenSilent(later), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+  const engine::VoiceId again = audio.Start(*music, {});
+  EXPECT_TRUE(audio.IsPlaying(again));
   EXPECT_FALSE(audio.IsPlaying(voice));
   EXPECT_TRUE(log_.empty());
 }

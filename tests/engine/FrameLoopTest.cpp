@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,42 @@ TEST_F(FrameLoopTest, AnIdleSceneIsNotDrawnAgain) {
   engine_.scene().Find("a")->SetActive(false);
   engine_.RunFrame();
   EXPECT_EQ(platform_.presentedFrames(), drawn + 1);
+}
+
+engine::Routine Sleep(float seconds) { co_await engine::WaitSeconds(seconds); }
+
+engine::Routine WaitFor(const bool& flag) {
+  co_await engine::WaitUntil([&flag] { return flag; });
+}
+
+// How long the window may sleep for input: not at all after a frame that drew or while a
+// routine tests a condition each frame, until the nearest timed routine otherwise.
+TEST_F(FrameLoopTest, SecondsUntilDueFollowsDrawingAndRoutines) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  engine_.RunFrame();
+  EXPECT_EQ(engine_.SecondsUntilDue(), 0.0);
+  engine_.RunFrame();
+  EXPECT_EQ(engine_.SecondsUntilDue(), kNever);
+  engine_.routines().Start(Sleep(2.0f));
+  engine_.routines().Start(Sleep(1.0f));
+  EXPECT_NEAR(engine_.SecondsUntilDue(), 1.0, 1e-5);
+  engine_.RunFrame();
+  EXPECT_NEAR(engine_.SecondsUntilDue(), 1.0 - 1.0 / 30.0, 1e-5);
+  bool done = false;
+  engine_.routines().Start(WaitFor(done));
+  EXPECT_EQ(engine_.SecondsUntilDue(), 0.0);
+  done = true;
+  engine_.RunFrame();
+  EXPECT_NEAR(engine_.SecondsUntilDue(), 1.0 - 2.0 / 30.0, 1e-5);
+}
+
+// A completion posted from another thread must rouse a main thread asleep for input.
+TEST(MainThreadQueue, EachPostWakesTheMainThread) {
+  int wakes = 0;
+  engine::MainThreadQueue queue([&wakes] { ++wakes; });
+  queue.Post([] {});
+  queue.Post([] {});
+  EXPECT_EQ(wakes, 2);
 }
 
 }  // namespace

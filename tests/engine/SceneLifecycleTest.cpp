@@ -158,6 +158,24 @@ TEST_F(SceneLifecycleTest, LowerExecutionOrderUpdatesFirst) {
   EXPECT_THAT(journal_, ElementsAre("early.Update", "late.Update"));
 }
 
+TEST_F(SceneLifecycleTest, UpdatesFollowObjectsShownHiddenAndAddedBetweenFrames) {
+  engine::GameObject& a = scene().CreateObject("a");
+  a.AddComponent<Probe>(journal_, "a");
+  engine::GameObject& b = scene().CreateObject("b");
+  b.AddComponent<Probe>(journal_, "b");
+  Frame();
+  journal_.clear();
+  b.SetActive(false);
+  scene().CreateObject("c", &a).AddComponent<Probe>(journal_, "c").executionOrder = -1;
+  Frame();
+  b.SetActive(true);
+  a.SetActive(false);
+  Frame();
+  EXPECT_THAT(journal_,
+              ElementsAre("b.OnDisable", "c.Awake", "c.OnEnable", "c.Start", "c.Update", "a.Update",
+                          "b.OnEnable", "a.OnDisable", "c.OnDisable", "b.Update"));
+}
+
 TEST_F(SceneLifecycleTest, FindsObjectsByPathAndByName) {
   engine::GameObject& a = scene().CreateObject("A");
   engine::GameObject& b = a.CreateChild("B");

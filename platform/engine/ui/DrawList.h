@@ -32,6 +32,8 @@ struct DrawCommand {
   bool caret = false;
   // Only the part inside this rectangle is drawn.
   std::optional<Rect> clip = {};
+
+  bool operator==(const DrawCommand&) const = default;
 };
 
 // Everything visible in the scene, back to front: objects depth first, and on one object its

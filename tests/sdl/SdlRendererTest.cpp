@@ -1,0 +1,133 @@
+#include "sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "SoftwareCanvas.h"
+#include "engine/ui/SpriteCatalog.h"
+
+namespace {
+
+using engine::ui::Color;
+using engine::ui::DrawCommand;
+using engine::ui::Rect;
+
+constexpr int kSize = 300;
+constexpr float kScale = 0.75f;
+
+DrawCommand Fill(Rect rect, Color color, float radius = 0.0f) {
+  DrawCommand command;
+  command.rect = rect;
+  command.color = color;
+  command.cornerRadius = radius;
+  return command;
+}
+
+DrawCommand Text(Rect rect, std::string text) {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Text;
+  command.rect = rect;
+  command.text = std::move(text);
+  return command;
+}
+
+DrawCommand Picture(Rect rect) {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Sprite;
+  command.rect = rect;
+  command.color = Color::White();
+  command.sprite = "charm";
+  return command;
+}
+
+// The screen each step starts from: a panel, a counter, a picture, a shadowed button, a list
+// clipped to its view and a badge over part of the picture.
+std::vector<DrawCommand> Screen() {
+  DrawCommand row = Text({20, 300, 300, 60}, "A saved hunt");
+  row.clip = Rect{10, 280, 360, 70};
+  return {Fill({0, 0, 400, 400}, {0.1f, 0.1f, 0.15f, 1.0f}),
+          Fill({20, 20, 250, 120}, {0.2f, 0.22f, 0.3f, 1.0f}, 18.0f),
+          Text({20, 20, 250, 120}, "137"),
+          Picture({290, 30, 70, 70}),
+          Fill({34, 173, 200, 80}, {0, 0, 0, 0.4f}, 20.0f),
+          Fill({30, 170, 200, 80}, {1.0f, 0.75f, 0.25f, 1.0f}, 20.0f),
+          Text({30, 170, 200, 80}, "Save hunt"),
+          row,
+          Fill({320, 40, 60, 30}, {0.3f, 0.9f, 0.5f, 0.5f})};
+}
+
+struct Step {
+  const char* name;
+  std::function<void(std::vector<DrawCommand>&)> change;
+};
+
+void PrintTo(const Step& step, std::ostream* out) { *out << step.name; }
+
+class SdlRendererTest : public ::testing::TestWithParam<Step> {
+ protected:
+  SdlRendererTest() {
+    sprites_.Add("charm",
+                 {std::filesystem::path(GLINT_CONTENT_DIR) / "pictures/charm@2x.png", 64, 64});
+  }
+
+  sdl::test::SoftwareCanvas changed_{kSize, kSize};
+  sdl::test::SoftwareCanvas whole_{kSize, kSize};
+  sdl::FontSet fonts_{std::filesystem::path(GLINT_CONTENT_DIR) / "fonts.txt"};
+  engine::ui::SpriteCatalog sprites_;
+};
+
+// Painting only what changed leaves the window as painting all of it would.
+TEST_P(SdlRendererTest, PaintingTheChangesMatchesPaintingTheWhole) {
+  const Color background{0.05f, 0.05f, 0.08f, 1.0f};
+  sdl::SdlRenderer renderer(changed_.renderer(), fonts_);
+  std::vector<DrawCommand> screen = Screen();
+  renderer.Draw(screen, sprites_, kScale, background, sdl::Redraw::Whole);
+  GetParam().change(screen);
+  renderer.Draw(screen, sprites_, kScale, background, sdl::Redraw::Changes);
+  SDL_RenderFlush(changed_.renderer());
+
+  sdl::SdlRenderer reference(whole_.renderer(), fonts_);
+  reference.Draw(screen, sprites_, kScale, background, sdl::Redraw::Whole);
+  SDL_RenderFlush(whole_.renderer());
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      ASSERT_EQ(changed_.Pixel(x, y), whole_.Pixel(x, y)) << "at " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SdlRendererTest,
+    ::testing::Values(
+        Step{"nothing", [](auto&) {}},
+        Step{"counter_text", [](auto& screen) { screen[2].text = "138"; }},
+        Step{"button_moves",
+             [](auto& screen) {
+               for (std::size_t i : {5u, 6u}) {
+                 screen[i].rect.x += 3.3f;
+                 screen[i].rect.y += 1.7f;
+               }
+             }},
+        Step{"picture_moves_over_the_panel",
+             [](auto& screen) {
+               screen[3].rect = {240, 60, 90, 90};
+             }},
+        Step{"panel_colour", [](auto& screen) { screen[1].color.a = 0.5f; }},
+        Step{"shadow_goes", [](auto& screen) { screen.erase(screen.begin() + 4); }},
+        Step{"cover_comes_first",
+             [](auto& screen) {
+               screen.insert(screen.begin() + 1, Fill({100, 100, 80, 80}, Color::White(), 9.0f));
+             }},
+        Step{"list_scrolls", [](auto& screen) { screen[7].rect.y -= 25.0f; }},
+        Step{"badge_over_the_picture", [](auto& screen) { screen[8].color.g = 0.2f; }},
+        Step{"text_grows_out_of_its_box",
+             [](auto& screen) {
+               screen[2].text = "A name far too long for its panel";
+               screen[2].style.wrap = engine::ui::TextWrap::SingleLine;
+             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
