@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "BackendServer.h"
+#include "StorageFactory.h"
 #include "core/Service.h"
 #include "service/HttpTransport.h"
-#include "storage/sqlite/SqliteStorage.h"
 
 namespace {
 
@@ -26,6 +26,8 @@ struct LoadSettings {
   int clients = 100;
   int requestsPerClient = 200;
   std::chrono::seconds timeLimit{120};
+  // The storage as glint-backend's --db names it; a fresh SQLite file unless given.
+  std::string database;
 };
 
 constexpr int kKeys = 8;
@@ -124,6 +126,10 @@ std::optional<LoadSettings> ParseSettings(int argc, char** argv) {
   LoadSettings settings;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
+    if (option == "--db") {
+      settings.database = argv[i + 1];
+      continue;
+    }
     const int value = std::atoi(argv[i + 1]);
     if (value <= 0) return std::nullopt;
     if (option == "--clients") {
@@ -145,7 +151,8 @@ std::optional<LoadSettings> ParseSettings(int argc, char** argv) {
 int main(int argc, char** argv) {
   const auto settings = ParseSettings(argc, argv);
   if (!settings) {
-    std::cerr << "usage: backend_load_bench [--clients N] [--requests M] [--time-limit S]\n";
+    std::cerr << "usage: backend_load_bench [--clients N] [--requests M] [--time-limit S] [--db "
+                 "ADDRESS]\n";
     return 2;
   }
   const auto folder = std::filesystem::temp_directory_path() /
@@ -157,7 +164,10 @@ int main(int argc, char** argv) {
     const service::ServiceLog quiet([](service::LogLevel level, std::string_view text) {
       if (level != service::LogLevel::Info) std::cerr << text << '\n';
     });
-    auto storage = service::SqliteStorage::Open(folder / "service.db", {}, quiet);
+    const std::string database = settings->database.empty()
+                                     ? "sqlite:" + (folder / "service.db").string()
+                                     : settings->database;
+    auto storage = server::OpenStorage(database, {}, quiet);
     if (!storage) return 1;
     const service::Service service(*storage, service::ServiceSettings{}, quiet);
     server::BackendServer http(service, *storage, quiet);
