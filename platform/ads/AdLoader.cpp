@@ -23,6 +23,19 @@ void AdLoader::Load(std::weak_ptr<void> alive, std::function<void(bool filled)> 
       AnswerAfter(settings_.latencySeconds, filled, std::move(alive), std::move(done)));
 }
 
+void AdLoader::LoadAd(std::weak_ptr<void> alive, const char* kind, bool& loaded,
+                      std::function<void()> onLoaded, std::function<void()> onFailed) {
+  Load(std::move(alive), [kind, &loaded, onLoaded = std::move(onLoaded),
+                          onFailed = std::move(onFailed)](bool filled) {
+    loaded = filled;
+    Report(kind, filled ? "loaded" : "failed");
+    if (filled)
+      onLoaded();
+    else
+      onFailed();
+  });
+}
+
 void AdLoader::Notify(std::weak_ptr<void> alive, std::string kind, std::string event,
                       std::function<void()> notice) {
   engine::Engine::Current().completions().Post([alive = std::move(alive), kind = std::move(kind),

@@ -22,6 +22,10 @@ class AdLoader {
 
   // `done` runs on the main thread unless `alive` has expired by then.
   void Load(std::weak_ptr<void> alive, std::function<void(bool filled)> done);
+  // A load of one ad of `kind`: the answer is kept in `loaded` (which lives as long as `alive`)
+  // and reported, then the ad's loaded or failed notice follows.
+  void LoadAd(std::weak_ptr<void> alive, const char* kind, bool& loaded,
+              std::function<void()> onLoaded, std::function<void()> onFailed);
   // Delivers `notice` on the main thread unless `alive` has expired, after reporting it.
   static void Notify(std::weak_ptr<void> alive, std::string kind, std::string event,
                      std::function<void()> notice);

@@ -15,14 +15,9 @@ InterstitialAd::InterstitialAd(HouseAdNetwork& network, std::string unitId)
     : network_(network), unitId_(std::move(unitId)) {}
 
 void InterstitialAd::LoadAd(const AdRequest& /*request*/) {
-  network_.loader().Load(alive_, [this](bool filled) {
-    loaded_ = filled;
-    AdLoader::Report(kKind, filled ? "loaded" : "failed");
-    if (filled)
-      onAdLoaded();
-    else
-      onAdFailedToLoad(kNoFillMessage);
-  });
+  network_.loader().LoadAd(
+      alive_, kKind, loaded_, [this] { onAdLoaded(); },
+      [this] { onAdFailedToLoad(kNoFillMessage); });
 }
 
 void InterstitialAd::Show() {

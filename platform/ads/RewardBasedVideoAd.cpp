@@ -10,14 +10,9 @@ constexpr const char* kKind = "rewarded";
 }  // namespace
 
 void RewardBasedVideoAd::LoadAd(const AdRequest& /*request*/, const std::string& /*unitId*/) {
-  network_.loader().Load(alive_, [this](bool filled) {
-    loaded_ = filled;
-    AdLoader::Report(kKind, filled ? "loaded" : "failed");
-    if (filled)
-      onAdLoaded();
-    else
-      onAdFailedToLoad(kNoFillMessage);
-  });
+  network_.loader().LoadAd(
+      alive_, kKind, loaded_, [this] { onAdLoaded(); },
+      [this] { onAdFailedToLoad(kNoFillMessage); });
 }
 
 void RewardBasedVideoAd::Show() {
