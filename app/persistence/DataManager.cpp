@@ -107,6 +107,8 @@ void DataManager::saveAllUserData() {
   RecordObsoleteLoad();
   const bool committed = transaction.Commit();
   LogSave(committed);
+  // Once a save has landed, the kept texts are in the store and need no writing again.
+  if (committed) unreadTexts_.clear();
   FinishObsoleteLoad(committed);
   // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.
 }

@@ -27,9 +27,9 @@ namespace glint {
 //
 // A stored record that does not read whole is loaded with what can be read, and its text is
 // kept aside under KEY + ".unreadable." + COPY + "." + 16 hex digits of the text's FNV-1a hash
-// (COPY is "local" or "cloud"), written with every full save so that the save that replaces the
-// record never loses it. No load or upload reads these keys; a different text gets a key of its
-// own, so an earlier one is never replaced.
+// (COPY is "local" or "cloud"), written inside each full save until one lands, so that the save
+// that replaces the record never loses it. No load or upload reads these keys; a different text
+// gets a key of its own, so an earlier one is never replaced.
 class DataManager : public SingletonAsset<DataManager> {
  public:
   // The time of the last local save.
@@ -112,7 +112,8 @@ class DataManager : public SingletonAsset<DataManager> {
                             const std::string& keptAt);
   static void LogFaults(std::string_view key, std::string_view copy,
                         const std::vector<engine::RecordFault>& faults, const std::string& keptAt);
-  // Keeps a record text that did not read whole for every later full save; returns its key.
+  // Keeps a record text that did not read whole for the next full save that lands; returns its
+  // key.
   static std::string KeepUnread(std::string_view key, std::string_view copy, std::string text);
   // The side key for the text: the first one that is free or already holds this very text.
   std::string UnreadKeyFor(std::string_view key, std::string_view copy,
@@ -133,7 +134,8 @@ class DataManager : public SingletonAsset<DataManager> {
 
   // The legacy file read at this start-up, until a save has stored its state and the mark.
   std::optional<LegacySaveFile> obsoleteFile_;
-  // The record texts that did not read whole at this start-up, by side key.
+  // The record texts that did not read whole at this start-up and are not yet stored, by side
+  // key.
   std::map<std::string, std::string, std::less<>> unreadTexts_;
 };
 
