@@ -28,6 +28,8 @@ class ChainManager : public SingletonAsset<ChainManager> {
       std::string d = {};
       std::string t = {};
 
+      bool operator==(const ChainData&) const = default;
+
       static constexpr auto Fields() {
         return std::tuple{engine::Field("n", &ChainData::n), engine::Field("ch", &ChainData::ch),
                           engine::Field("g", &ChainData::g), engine::Field("m", &ChainData::m),

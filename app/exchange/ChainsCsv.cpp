@@ -1,0 +1,54 @@
+#include "exchange/ChainsCsv.h"
+
+#include "hunt/Game.h"
+#include "hunt/Mode.h"
+#include "hunt/ShinyManager.h"
+
+namespace glint {
+
+namespace {
+
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+constexpr std::string_view kNeedsQuotes = ",\"\r\n";
+constexpr std::string_view kRowEnd = "\r\n";
+
+std::string GameName(const ShinyManager& games, int game) {
+  const Game* found = games.GetGame(game);
+  return found != nullptr ? found->name : std::to_string(game);
+}
+
+std::string ModeName(const ShinyManager& games, int game, int mode) {
+  const Mode* found = games.GetMode(game, mode);
+  return found != nullptr ? found->name() : std::to_string(mode);
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+  std::string field;
+  if (!text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos) field += '\'';
+  field += text;
+  if (field.find_first_of(kNeedsQuotes) == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string ChainsToCsv(const std::vector<HuntArchive::SavedChain>& chains,
+                        const ShinyManager& games) {
+  std::string table = "name,encounters,game,method,saved,duration";
+  table += kRowEnd;
+  for (const HuntArchive::SavedChain& chain : chains) {
+    table += CsvField(chain.n) + ',' + std::to_string(chain.ch) + ',' +
+             CsvField(GameName(games, chain.g)) + ',' +
+             CsvField(ModeName(games, chain.g, chain.m)) + ',' + CsvField(chain.d) + ',' +
+             CsvField(chain.t);
+    table += kRowEnd;
+  }
+  return table;
+}
+
+}  // namespace glint
