@@ -1,8 +1,6 @@
 #include "exchange/ChainsCsv.h"
 
-#include "hunt/Game.h"
-#include "hunt/Mode.h"
-#include "hunt/ShinyManager.h"
+#include "chains/ChainLabels.h"
 
 namespace glint {
 
@@ -11,16 +9,6 @@ namespace {
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
 constexpr std::string_view kNeedsQuotes = ",\"\r\n";
 constexpr std::string_view kRowEnd = "\r\n";
-
-std::string GameName(const ShinyManager& games, int game) {
-  const Game* found = games.GetGame(game);
-  return found != nullptr ? found->name : std::to_string(game);
-}
-
-std::string ModeName(const ShinyManager& games, int game, int mode) {
-  const Mode* found = games.GetMode(game, mode);
-  return found != nullptr ? found->name() : std::to_string(mode);
-}
 
 }  // namespace
 
@@ -43,8 +31,8 @@ std::string ChainsToCsv(const std::vector<HuntArchive::SavedChain>& chains,
   table += kRowEnd;
   for (const HuntArchive::SavedChain& chain : chains) {
     table += CsvField(chain.n) + ',' + std::to_string(chain.ch) + ',' +
-             CsvField(GameName(games, chain.g)) + ',' +
-             CsvField(ModeName(games, chain.g, chain.m)) + ',' + CsvField(chain.d) + ',' +
+             CsvField(GameLabel(games, chain.g)) + ',' +
+             CsvField(ModeLabel(games, chain.g, chain.m)) + ',' + CsvField(chain.d) + ',' +
              CsvField(chain.t);
     table += kRowEnd;
   }
