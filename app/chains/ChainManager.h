@@ -71,6 +71,12 @@ class ChainManager : public SingletonAsset<ChainManager> {
   // Polls the rename in progress, once a frame.
   void UpdateEditChain();
 
+  // The kept chains as their stored record.
+  UserData Record() const;
+  // Adds chains carried over from elsewhere after the kept ones; the count of chains saved
+  // here stays as it is.
+  void AddChains(const std::vector<UserData::ChainData>& added);
+
   void SaveData();
   void LoadData();
   void ResetData();
