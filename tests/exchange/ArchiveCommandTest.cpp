@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "ShippedGames.h"
+#include "TempFolder.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Record.h"
 #include "exchange/StoredHunt.h"
@@ -18,14 +18,6 @@ using test::ShippedGames;
 
 class ArchiveCommandTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("archive-command-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   static void Store(engine::Preferences& store, const StoredHunt& stored) {
     std::string error;
     ASSERT_TRUE(WriteStoredHunt(store, stored, error)) << error;
@@ -42,11 +34,8 @@ class ArchiveCommandTest : public testing::Test {
   int Import(engine::Preferences& store, const std::filesystem::path& file, bool confirmed) {
     return RunImport(store, ShippedGames(), file, confirmed, out_, err_);
   }
-  void WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
-
-  std::filesystem::path folder_;
+  test::TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.path();
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -112,7 +101,7 @@ TEST_F(ArchiveCommandTest, AnUnconfirmedImportSaysWhatItWouldAddAndChangesNothin
 }
 
 TEST_F(ArchiveCommandTest, ABadFileOrAnUnreadableStoreChangesNothing) {
-  WriteFile(folder_ / "bad.json", "{\"format\":\"glint-hunts\",\"version\":1}");
+  temp_.Write("bad.json", "{\"format\":\"glint-hunts\",\"version\":1}");
   engine::MemoryPreferences target;
   EXPECT_EQ(Import(target, folder_ / "bad.json", true), 1);
   EXPECT_NE(err_.str().find("is no archive: chains is missing"), std::string::npos) << err_.str();
@@ -142,10 +131,9 @@ TEST_F(ArchiveCommandTest, ACsvNameGetsTheChainTable) {
   engine::MemoryPreferences source;
   Store(source, HuntWithAwkwardChains());
   ASSERT_EQ(Export(source, folder_ / "chains.csv"), 0) << err_.str();
-  std::ifstream in(folder_ / "chains.csv", std::ios::binary);
-  std::string header;
-  std::getline(in, header);
-  EXPECT_EQ(header, "name,encounters,game,method,saved,duration\r");
+  const std::optional<std::string> table = temp_.ReadFile("chains.csv");
+  ASSERT_TRUE(table);
+  EXPECT_TRUE(table->starts_with("name,encounters,game,method,saved,duration\r\n")) << *table;
 }
 
 }  // namespace
