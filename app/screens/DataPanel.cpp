@@ -105,7 +105,8 @@ void BuildDataPanel(GameObject& root, const ScreenManagers& managers) {
   fields.overlayText = &AddOverlaySwitch(root, body);
   fields.pathField = &AddPathField(body);
   AddFileButtons(root, body);
-  engine::ui::TextStyle status = LeftAligned(theme::Body(26));
+  // Typed, since it names chains as they were typed, tags and all.
+  engine::ui::TextStyle status = LeftAligned(theme::Typed(theme::Body(26)));
   status.vertical = engine::ui::VerticalAlign::Top;
   fields.statusText = &parts::AddLabel(body, "ArchiveStatus",
                                        Layout::Box(kInset, 500, kInnerWidth, 260), "", status);

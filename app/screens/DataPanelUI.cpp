@@ -1,5 +1,7 @@
 #include "screens/DataPanelUI.h"
 
+#include <vector>
+
 #include "chains/ChainManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -115,13 +117,17 @@ void DataPanelUI::ImportArchive() {
 }
 
 void DataPanelUI::ShowPending(const ImportPlan& plan) {
-  std::string preview = FillPlaceholders(
-      Text("Import Preview"),
-      {{"*count*", std::to_string(plan.chains.size())}, {"*names*", NamesOf(plan.chains)}});
+  std::vector<std::string> lines;
+  if (!plan.chains.empty())
+    lines.push_back(FillPlaceholders(
+        Text("Import Preview"),
+        {{"*count*", std::to_string(plan.chains.size())}, {"*names*", NamesOf(plan.chains)}}));
   if (plan.hunt)
-    preview += "\n" + FillPlaceholders(Text("Import Hunt"),
-                                       {{"*chain*", std::to_string(plan.hunt->chain)}});
-  if (plan.huntLeftOut) preview += "\n" + Text("Import Hunt Kept");
+    lines.push_back(
+        FillPlaceholders(Text("Import Hunt"), {{"*chain*", std::to_string(plan.hunt->chain)}}));
+  if (plan.huntLeftOut) lines.push_back(Text("Import Hunt Kept"));
+  std::string preview;
+  for (const std::string& line : lines) preview += (preview.empty() ? "" : "\n") + line;
   ShowStatus(preview);
 }
 

@@ -70,7 +70,8 @@ void AddChartRow(GameObject& chart, std::size_t index, const SavedChain& chain, 
   auto& row = engine::ui::AddUiObject(
       chart, "ChartRow" + std::to_string(index + 1),
       Layout::Box(0, static_cast<float>(index) * kRowHeight, kInnerWidth, kRowHeight - 4));
-  parts::AddLabel(row, "name", Layout::Box(0, 0, 260, 36), chain.n, LeftAligned(theme::Body(28)));
+  parts::AddLabel(row, "name", Layout::Box(0, 0, 260, 36), chain.n,
+                  LeftAligned(theme::Typed(theme::Body(28))));
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
   parts::AddLabel(row, "rate", Layout::Box(0, 36, 260, 28),
