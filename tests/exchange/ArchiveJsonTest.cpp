@@ -109,6 +109,34 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
   }
 }
 
+// Whatever a damaged file holds, the reader either refuses it with a reason or gives an archive
+// whose every member the hunt can take.
+void ExpectRefusedOrFit(const std::string& text) {
+  const ArchiveRead read = ReadArchiveJson(text, ShippedGames());
+  if (!read.archive) {
+    EXPECT_FALSE(read.error.empty()) << text;
+    return;
+  }
+  for (const HuntArchive::SavedChain& chain : read.archive->chains) {
+    EXPECT_NE(ShippedGames().GetMode(chain.g, chain.m), nullptr) << text;
+    EXPECT_TRUE(chain.ch >= 0 && chain.ch <= 9999) << text;
+    EXPECT_FALSE(chain.n.empty()) << text;
+  }
+  EXPECT_NE(ShippedGames().GetMode(read.archive->hunt.game, read.archive->hunt.mode), nullptr);
+}
+
+TEST(ArchiveJsonTest, EveryCutAndEveryByteChangedIsRefusedOrFit) {
+  const std::string good = ArchiveToJson(ArchiveOfAwkwardNames());
+  for (std::size_t length = 0; length < good.size(); ++length)
+    ExpectRefusedOrFit(good.substr(0, length));
+  for (std::size_t at = 0; at < good.size(); ++at)
+    for (char replacement : {'"', '{', ']', '9', '-', ',', '\0', '\xff'}) {
+      std::string damaged = good;
+      damaged[at] = replacement;
+      ExpectRefusedOrFit(damaged);
+    }
+}
+
 TEST(ArchiveJsonTest, AGoodFileAfterTheBadOnesIsTaken) {
   const ArchiveRead read =
       ReadArchiveJson(Document("[" + std::string(kGoodChain) + "]"), ShippedGames());
