@@ -15,27 +15,6 @@ constexpr long long kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr std::string_view kRemovedFromNames = "\"'._";
 // More days than a long long of seconds holds are no duration this app wrote.
 constexpr unsigned long long kLongestDays = 100'000'000'000ULL;
-}  // namespace
-
-std::string DurationText(long long seconds) {
-  // A stored duration is loaded unchecked, so a negative one is written with its sign.
-  const char* sign = seconds < 0 ? "-" : "";
-  const unsigned long long total = seconds < 0 ? 0ULL - static_cast<unsigned long long>(seconds)
-                                               : static_cast<unsigned long long>(seconds);
-  const unsigned long long days = total / kSecondsPerDay;
-  const unsigned long long hours = total % kSecondsPerDay / kSecondsPerHour;
-  const unsigned long long minutes = total % kSecondsPerHour / kSecondsPerMinute;
-  const unsigned long long rest = total % kSecondsPerMinute;
-  char text[48];
-  if (days > 0)
-    std::snprintf(text, sizeof text, "%s%llu.%02llu:%02llu:%02llu", sign, days, hours, minutes,
-                  rest);
-  else
-    std::snprintf(text, sizeof text, "%s%02llu:%02llu:%02llu", sign, hours, minutes, rest);
-  return text;
-}
-
-namespace {
 
 // A whole number of at least one digit at the front of `text`, which it then leaves.
 std::optional<unsigned long long> TakeNumber(std::string_view& text) {
@@ -60,6 +39,24 @@ std::optional<unsigned long long> TakeField(std::string_view& text, char separat
 }
 
 }  // namespace
+
+std::string DurationText(long long seconds) {
+  // A stored duration is loaded unchecked, so a negative one is written with its sign.
+  const char* sign = seconds < 0 ? "-" : "";
+  const unsigned long long total = seconds < 0 ? 0ULL - static_cast<unsigned long long>(seconds)
+                                               : static_cast<unsigned long long>(seconds);
+  const unsigned long long days = total / kSecondsPerDay;
+  const unsigned long long hours = total % kSecondsPerDay / kSecondsPerHour;
+  const unsigned long long minutes = total % kSecondsPerHour / kSecondsPerMinute;
+  const unsigned long long rest = total % kSecondsPerMinute;
+  char text[48];
+  if (days > 0)
+    std::snprintf(text, sizeof text, "%s%llu.%02llu:%02llu:%02llu", sign, days, hours, minutes,
+                  rest);
+  else
+    std::snprintf(text, sizeof text, "%s%02llu:%02llu:%02llu", sign, hours, minutes, rest);
+  return text;
+}
 
 std::optional<long long> ParseDurationText(std::string_view text) {
   const bool negative = text.starts_with('-');

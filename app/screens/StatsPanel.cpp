@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "chains/ChainManager.h"
-#include "engine/Engine.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "hunt/ShinyManager.h"
-#include "localisation/LanguageManager.h"
-#include "localisation/Placeholders.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
+#include "screens/StatsChartUI.h"
 #include "screens/Theme.h"
 #include "stats/HuntStatistics.h"
 #include "timer/TimeManager.h"
@@ -33,8 +31,10 @@ constexpr float kInset = 40.0f;
 constexpr float kInnerWidth = kCardWidth - 2 * kInset;
 constexpr float kChartTop = 268.0f;
 constexpr float kRowHeight = 68.0f;
-// The chart shows this many of the latest chains, newest first.
+// The chart shows this many chains a page, newest first.
 constexpr std::size_t kChartRows = 8;
+constexpr float kArrowWidth = 64.0f;
+constexpr float kPageWidth = 112.0f;
 // And each totals column this many games or methods.
 constexpr std::size_t kTotalsShown = 6;
 constexpr float kTotalsTop = 830.0f;
@@ -43,15 +43,6 @@ engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
   style.horizontal = engine::ui::HorizontalAlign::Left;
   style.wrap = engine::ui::TextWrap::SingleLine;
   return style;
-}
-
-std::string PerHourText(std::optional<double> rate) {
-  const std::string separator =
-      engine::Engine::Current().platform().device().culture.decimalSeparator;
-  std::string text = "Per Hour";
-  if (LanguageManager* languages = LanguageManager::Instance())
-    text = languages->GetText(text, LanguageManager::LanguageType::UI);
-  return FillPlaceholders(text, {{"*rate*", RateText(rate, separator)}});
 }
 
 void AddCurrentHunt(GameObject& body, const ShinyManager& hunt) {
@@ -66,36 +57,53 @@ void AddCurrentHunt(GameObject& body, const ShinyManager& hunt) {
                   std::to_string(hunt.chain()) + "  \u00B7  " + PerHourText(rate), value);
 }
 
-void AddChartRow(GameObject& chart, std::size_t index, const SavedChain& chain, int most) {
-  auto& row = engine::ui::AddUiObject(
+StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
+  auto& object = engine::ui::AddUiObject(
       chart, "ChartRow" + std::to_string(index + 1),
       Layout::Box(0, static_cast<float>(index) * kRowHeight, kInnerWidth, kRowHeight - 4));
-  parts::AddLabel(row, "name", Layout::Box(0, 0, 260, 36), chain.n,
-                  LeftAligned(theme::Typed(theme::Body(28))));
+  StatsChartUI::Row row{.object = &object};
+  // Typed, since chain names are shown as they were typed, tags and all.
+  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 260, 36), "",
+                              LeftAligned(theme::Typed(theme::Body(28))));
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
-  parts::AddLabel(row, "rate", Layout::Box(0, 36, 260, 28),
-                  PerHourText(ChainEncountersPerHour(chain)), rate);
-  auto& bar = engine::ui::AddUiObject(row, "bar", Layout::Box(276, 18, 212, 28));
-  bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised)
-      .SetValue(most > 0 ? static_cast<float>(chain.ch) / static_cast<float>(most) : 0.0f);
+  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 260, 28), "", rate);
+  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(276, 18, 212, 28));
+  row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
   engine::ui::TextStyle count = theme::Title(28);
   count.horizontal = engine::ui::HorizontalAlign::Right;
-  parts::AddLabel(row, "chain", Layout::Box(496, 0, 80, 64), std::to_string(chain.ch), count);
+  row.chain = &parts::AddLabel(object, "chain", Layout::Box(496, 0, 80, 64), "", count);
+  return row;
 }
 
-void AddChart(GameObject& body, const std::vector<SavedChain>& chains) {
-  parts::AddLocalisedLabel(body, "ChartCaption", Layout::Box(kInset, 224, kInnerWidth, 36),
-                           "Chains Chart", LeftAligned(theme::Caption(26)));
+// A control of the chart that calls an operation of its StatsChartUI, found when used.
+std::function<void()> OnChart(GameObject& chart, void (StatsChartUI::*operation)()) {
+  return [&chart, operation] {
+    if (StatsChartUI* ui = chart.GetComponent<StatsChartUI>()) (ui->*operation)();
+  };
+}
+
+void AddChart(GameObject& body, std::vector<SavedChain> chains) {
+  parts::AddLocalisedLabel(body, "ChartCaption", Layout::Box(kInset, 224, 300, 36), "Saved Chains",
+                           LeftAligned(theme::Caption(26)));
   auto& chart = engine::ui::AddUiObject(
       body, "Chart",
       Layout::Box(kInset, kChartTop, kInnerWidth, kRowHeight * static_cast<float>(kChartRows)));
-  const std::size_t shown = std::min(chains.size(), kChartRows);
-  const std::vector<SavedChain> latest(chains.rbegin(), chains.rbegin() + static_cast<long>(shown));
-  int most = 0;
-  for (const SavedChain& chain : latest) most = std::max(most, chain.ch);
-  for (std::size_t index = 0; index < latest.size(); ++index)
-    AddChartRow(chart, index, latest[index], most);
+  std::vector<StatsChartUI::Row> rows;
+  for (std::size_t index = 0; index < kChartRows; ++index)
+    rows.push_back(AddChartRow(chart, index));
+  const float arrowsLeft = kCardWidth - kInset - 2 * kArrowWidth - kPageWidth;
+  auto& newer = parts::AddButton(body, "ChartNewer", Layout::Box(arrowsLeft, 216, kArrowWidth, 48),
+                                 theme::kSurfaceRaised, OnChart(chart, &StatsChartUI::NewerPage));
+  parts::AddLabel(newer.gameObject(), "Text", Layout::Fill(), "\u25C0", theme::Title(26));
+  engine::ui::Text& page =
+      parts::AddLabel(body, "ChartPage", Layout::Box(arrowsLeft + kArrowWidth, 216, kPageWidth, 48),
+                      "", theme::Caption(24));
+  auto& older = parts::AddButton(
+      body, "ChartOlder", Layout::Box(arrowsLeft + kArrowWidth + kPageWidth, 216, kArrowWidth, 48),
+      theme::kSurfaceRaised, OnChart(chart, &StatsChartUI::OlderPage));
+  parts::AddLabel(older.gameObject(), "Text", Layout::Fill(), "\u25B6", theme::Title(26));
+  chart.AddComponent<StatsChartUI>(std::move(chains), std::move(rows), &page);
 }
 
 void AddTotals(GameObject& body, std::string name, float left, const char* captionId,
