@@ -62,7 +62,12 @@ void DataPanelUI::Start() {
 void DataPanelUI::OnDestroy() { subscriptions_.clear(); }
 
 void DataPanelUI::ChangeOverlay() {
-  if (OverlayManager* overlay = OverlayManager::Instance()) overlay->ChangeOverlay();
+  OverlayManager* overlay = OverlayManager::Instance();
+  if (overlay == nullptr) {
+    engine::LogError("Error: the stream overlay can't be switched without OverlayManager");
+    return;
+  }
+  overlay->ChangeOverlay();
   UpdateOverlayUI();
 }
 
