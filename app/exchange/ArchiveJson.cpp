@@ -54,7 +54,7 @@ bool FlagMember(const json& object, const std::string& path, const char* name) {
   return value.get<bool>();
 }
 
-// The game and method must both be shipped ones: a chain of an unknown game has no odds.
+// The hunt's game and method must both be shipped ones: a hunt of an unknown game has no odds.
 void CheckGameAndMode(const ShinyManager& games, const std::string& path, int game, int mode) {
   if (games.GetGame(game) == nullptr)
     throw Unfit{path + "game " + std::to_string(game) + " is no game of this app"};
@@ -63,20 +63,17 @@ void CheckGameAndMode(const ShinyManager& games, const std::string& path, int ga
                 std::to_string(game)};
 }
 
-HuntArchive::SavedChain ReadChain(const json& value, const std::string& path,
-                                  const ShinyManager& games) {
+// A chain is taken as the chain list keeps one: also with an empty name, or of a game or a
+// method no longer shipped, which the list still shows.
+HuntArchive::SavedChain ReadChain(const json& value, const std::string& path) {
   ObjectAt(value, path);
   const std::string prefix = path + ".";
-  HuntArchive::SavedChain chain{
-      .n = TextMember(value, prefix, "name"),
-      .ch = IntMember(value, prefix, "encounters", 0, kCounterMax),
-      .g = IntMember(value, prefix, "game", 0, std::numeric_limits<int>::max()),
-      .m = IntMember(value, prefix, "method", 0, std::numeric_limits<int>::max()),
-      .d = TextMember(value, prefix, "saved"),
-      .t = TextMember(value, prefix, "duration")};
-  if (chain.n.empty()) throw Unfit{prefix + "name is empty"};
-  CheckGameAndMode(games, prefix, chain.g, chain.m);
-  return chain;
+  return {.n = TextMember(value, prefix, "name"),
+          .ch = IntMember(value, prefix, "encounters", 0, kCounterMax),
+          .g = IntMember(value, prefix, "game", 0, std::numeric_limits<int>::max()),
+          .m = IntMember(value, prefix, "method", 0, std::numeric_limits<int>::max()),
+          .d = TextMember(value, prefix, "saved"),
+          .t = TextMember(value, prefix, "duration")};
 }
 
 HuntArchive::Hunt ReadHunt(const json& value, const ShinyManager& games) {
@@ -106,8 +103,7 @@ HuntArchive ReadDocument(const json& document, const ShinyManager& games) {
   HuntArchive archive;
   archive.chains.reserve(chains.size());
   for (std::size_t index = 0; index < chains.size(); ++index)
-    archive.chains.push_back(
-        ReadChain(chains[index], "chains[" + std::to_string(index) + "]", games));
+    archive.chains.push_back(ReadChain(chains[index], "chains[" + std::to_string(index) + "]"));
   archive.hunt = ReadHunt(Member(document, "", "hunt"), games);
   return archive;
 }

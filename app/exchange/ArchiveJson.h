@@ -22,8 +22,8 @@ struct ArchiveRead {
   std::string error;
 };
 
-// Reads an archive, checking every member against the shipped games and methods, so nothing
-// unfit ever reaches the hunt or the chain list.
+// Reads an archive, checking every member's type and range, and the hunt's game and method
+// against the shipped ones, so nothing unfit ever reaches the hunt or the chain list.
 ArchiveRead ReadArchiveJson(std::string_view text, const ShinyManager& games);
 
 }  // namespace glint

@@ -79,7 +79,6 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
       {Document("{}"), "chains is not a list"},
       {Document("[7]"), "chains[0] is not an object"},
       {Document("[" + std::string(kGoodChain) + ",{}]"), "chains[1].name is missing"},
-      {Document(Chain(R"("name":"A")", R"("name":"")")), "chains[0].name is empty"},
       {Document(Chain(R"("name":"A")", R"("name":5)")), "chains[0].name is not a text"},
       {Document(Chain(R"("encounters":3)", R"("encounters":3.5)")),
        "chains[0].encounters is not a whole number"},
@@ -87,9 +86,8 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
        "chains[0].encounters is 10000, outside 0..9999"},
       {Document(Chain(R"("encounters":3)", R"("encounters":-1)")),
        "chains[0].encounters is -1, outside 0..9999"},
-      {Document(Chain(R"("game":0)", R"("game":99)")), "chains[0].game 99 is no game of this app"},
-      {Document(Chain(R"("method":1)", R"("method":9)")),
-       "chains[0].method 9 is no method of game 0"},
+      {Document(Chain(R"("game":0)", R"("game":-1)")),
+       "chains[0].game is -1, outside 0..2147483647"},
       {Document(Chain(R"("game":0)", R"("game":99999999999)")),
        "chains[0].game is 99999999999, outside 0..2147483647"},
       {Document(Chain(R"("saved":"d")", R"("saved":null)")), "chains[0].saved is not a text"},
@@ -101,6 +99,10 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
       {Document("[]", R"({"game":0,"method":0,"encounters":0,"shinyCharm":false,"seconds":-5})"),
        "hunt.seconds is -5, outside 0..2147483647"},
       {"{\"format\":\"glint-hunts\",\"version\":1,\"chains\":[]}", "hunt is missing"},
+      {Document("[]", R"({"game":99,"method":0,"encounters":0,"shinyCharm":false,"seconds":0})"),
+       "hunt.game 99 is no game of this app"},
+      {Document("[]", R"({"game":0,"method":5,"encounters":0,"shinyCharm":false,"seconds":0})"),
+       "hunt.method 5 is no method of game 0"},
   };
   for (const Case& bad : cases) {
     const ArchiveRead read = ReadArchiveJson(bad.text, ShippedGames());
@@ -118,9 +120,8 @@ void ExpectRefusedOrFit(const std::string& text) {
     return;
   }
   for (const HuntArchive::SavedChain& chain : read.archive->chains) {
-    EXPECT_NE(ShippedGames().GetMode(chain.g, chain.m), nullptr) << text;
     EXPECT_TRUE(chain.ch >= 0 && chain.ch <= 9999) << text;
-    EXPECT_FALSE(chain.n.empty()) << text;
+    EXPECT_TRUE(chain.g >= 0 && chain.m >= 0) << text;
   }
   EXPECT_NE(ShippedGames().GetMode(read.archive->hunt.game, read.archive->hunt.mode), nullptr);
 }
@@ -135,6 +136,17 @@ TEST(ArchiveJsonTest, EveryCutAndEveryByteChangedIsRefusedOrFit) {
       damaged[at] = replacement;
       ExpectRefusedOrFit(damaged);
     }
+}
+
+TEST(ArchiveJsonTest, AChainIsTakenAsTheChainListKeepsOne) {
+  // An empty name from a rename, a game no longer shipped: the list shows both, so an archive
+  // of that list reads back whole.
+  const ArchiveRead read = ReadArchiveJson(
+      Document(R"([{"name":"","encounters":3,"game":99,"method":7,"saved":"","duration":"x"}])"),
+      ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  EXPECT_EQ(read.archive->chains, (std::vector<HuntArchive::SavedChain>{
+                                      {.n = "", .ch = 3, .g = 99, .m = 7, .d = "", .t = "x"}}));
 }
 
 TEST(ArchiveJsonTest, AGoodFileAfterTheBadOnesIsTaken) {
