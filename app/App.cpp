@@ -21,6 +21,7 @@
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
+#include "overlay/OverlayManager.h"
 #include "persistence/DataManager.h"
 #include "screens/DebugKeyToggle.h"
 #include "screens/HouseAdPresenter.h"
@@ -64,6 +65,7 @@ App::App(engine::Platform& platform, AppOptions options)
   DataManager& data = AddManager<DataManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
   OptionsManager& optionsManager = AddManager<OptionsManager>();
+  AddManager<OverlayManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
   ServerManager& server = AddManager<ServerManager>(
       options.server, LoadSocialMedias(options.contentDir / "social.json"));

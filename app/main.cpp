@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "automation/ArchiveCommand.h"
 #include "automation/DeviceSetup.h"
 #include "automation/LaunchOptions.h"
 #include "automation/Session.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  if (options->exportFile || options->importFile)
+    return glint::RunArchiveCommand(*options, options->dataDir.value_or(sdl::DefaultDataFolder()));
 
   if (options->headless) {
     if (!options->script) {

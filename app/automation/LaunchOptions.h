@@ -38,6 +38,12 @@ struct LaunchOptions {
   // The window's size in pixels; a phone's portrait shape unless given.
   int windowWidth = 540;
   int windowHeight = 960;
+  // Writes the data folder's chains and hunt to this file and ends, without starting the app.
+  std::optional<std::filesystem::path> exportFile;
+  // Adds the chains of this archive to the data folder and ends, without starting the app.
+  std::optional<std::filesystem::path> importFile;
+  // The import adds without asking.
+  bool yes = false;
 };
 
 // Reads the arguments after the program name. Empty, with the reason in `error`, when an

@@ -77,7 +77,7 @@ void ChainManager::UpdateEditChain() {
   }
 }
 
-void ChainManager::SaveData() {
+ChainManager::UserData ChainManager::Record() const {
   UserData record{.numChains = numChainsTotal_};
   record.chains.reserve(chains.size());
   for (const std::unique_ptr<Chain>& chain : chains)
@@ -87,15 +87,21 @@ void ChainManager::SaveData() {
                              .m = chain->mode(),
                              .d = chain->date(),
                              .t = chain->time()});
-  DataManager::SaveUserData(record);
+  return record;
 }
+
+void ChainManager::AddChains(const std::vector<UserData::ChainData>& added) {
+  for (const UserData::ChainData& chain : added)
+    chains.push_back(
+        std::make_unique<Chain>(chain.n, chain.ch, chain.g, chain.m, chain.d, chain.t));
+}
+
+void ChainManager::SaveData() { DataManager::SaveUserData(Record()); }
 
 void ChainManager::LoadData() {
   const auto apply = [this](const UserData& record) {
     numChainsTotal_ = record.numChains;
-    for (const UserData::ChainData& stored : record.chains)
-      chains.push_back(
-          std::make_unique<Chain>(stored.n, stored.ch, stored.g, stored.m, stored.d, stored.t));
+    AddChains(record.chains);
   };
   // A legacy save file read at this start-up takes the place of the stored record.
   if (const GameData_1_3* migrated = DataManager::ObsoleteRecord())

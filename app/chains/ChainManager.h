@@ -28,6 +28,8 @@ class ChainManager : public SingletonAsset<ChainManager> {
       std::string d = {};
       std::string t = {};
 
+      bool operator==(const ChainData&) const = default;
+
       static constexpr auto Fields() {
         return std::tuple{engine::Field("n", &ChainData::n), engine::Field("ch", &ChainData::ch),
                           engine::Field("g", &ChainData::g), engine::Field("m", &ChainData::m),
@@ -68,6 +70,12 @@ class ChainManager : public SingletonAsset<ChainManager> {
   void EditChain(std::function<void(const std::string&)> callback, const std::string& currentName);
   // Polls the rename in progress, once a frame.
   void UpdateEditChain();
+
+  // The kept chains as their stored record.
+  UserData Record() const;
+  // Adds chains carried over from elsewhere after the kept ones; the count of chains saved
+  // here stays as it is.
+  void AddChains(const std::vector<UserData::ChainData>& added);
 
   void SaveData();
   void LoadData();

@@ -154,8 +154,17 @@ void BuildTimer(GameObject& gameUI) {
   timer.AddComponent<TimerUI>(parts::AddLabel(timer, "timer", Layout::Fill(), "", seconds));
 }
 
+// Beside the cycling buttons, one opens the list of games and one the selected game's methods,
+// each level with the line of the method button that it picks.
+void AddListButtons(GameObject& header, ResourceManager& screens) {
+  AddSymbolButton(header, "OpenGameList", Layout::Box(408, 32, 56, 56), theme::kSurface, "\u25BE",
+                  theme::Title(36), [&screens] { screens.LoadPanel(screen::kGameListPanel); });
+  AddSymbolButton(header, "OpenModeList", Layout::Box(408, 96, 56, 56), theme::kSurface, "\u25BE",
+                  theme::Title(36), [&screens] { screens.LoadPanel(screen::kModeListPanel); });
+}
+
 void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& view2,
-                 ShinyManager& hunt) {
+                 ShinyManager& hunt, ResourceManager& screens) {
   auto& header = engine::ui::AddUiObject(root, "GameModeUI",
                                          parts::InColumn(Layout::TopBand(0, kHeaderHeight)));
   GameModeUI::Fields fields;
@@ -163,17 +172,18 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
                    std::bind_front(&ShinyManager::ChangeNextGame, &hunt));
   fields.gameImage = &parts::AddPicture(header, "gameImage", Layout::At({0, 0}, 92, 92, 96, 96));
   auto& method =
-      parts::AddButton(header, "ChangeNextMode", Layout::Box(168, 32, 296, 120), theme::kSurface,
+      parts::AddButton(header, "ChangeNextMode", Layout::Box(168, 32, 232, 120), theme::kSurface,
                        std::bind_front(&ShinyManager::ChangeNextMode, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
   caption.wrap = engine::ui::TextWrap::SingleLine;
   fields.gameName =
-      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(24, 14, 248, 34), "", caption);
+      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(24, 14, 184, 34), "", caption);
   engine::ui::TextStyle name = theme::Title(38);
   name.horizontal = engine::ui::HorizontalAlign::Left;
   name.wrap = engine::ui::TextWrap::SingleLine;
-  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(192, 78, 256, 60), "", name);
+  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(192, 78, 192, 60), "", name);
+  AddListButtons(header, screens);
 
   auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(480, 32, 104, 120));
   parts::AddButton(switcher, "ChangeViewUI", Layout::Fill(), theme::kSurface, [&switcher] {
@@ -218,7 +228,7 @@ void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   BuildSharedRows(body, fields, managers.hunt);
   BuildTimer(body);
   body.AddComponent<GameUI>(fields, managers.hunt);
-  BuildHeader(root, view1, view2, managers.hunt);
+  BuildHeader(root, view1, view2, managers.hunt, managers.screens);
   BuildFooter(root, managers);
   AddTutorial(root, *root.FindChild("GameModeUI"));
 }

@@ -8,6 +8,7 @@
 #include "backend/ServerManager.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
@@ -144,9 +145,14 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
                     std::bind_front(&ShinyManager::ChangeProbabilityView, &managers.hunt));
   fields.analyticsText = &AddSwitchRow(body, "ChangeAnalytics", 520, "Analytics",
                                        OnPanel(root, &OptionsPanelUI::ChangeAnalytics));
-  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 640, kInnerWidth, kButtonHeight),
-                       theme::kSurfaceRaised, "Tutorial", theme::Title(30),
+  const float halfWidth = (kInnerWidth - theme::kGap) / 2;
+  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 640, halfWidth, kButtonHeight),
+                       theme::kSurfaceRaised, "Tutorial", theme::Title(28),
                        OnPanel(root, &OptionsPanelUI::Tutorial));
+  parts::AddTextButton(body, "OpenDataPanel",
+                       Layout::Box(kInset + halfWidth + theme::kGap, 640, halfWidth, kButtonHeight),
+                       theme::kSurfaceRaised, "Hunt Data", theme::Title(28),
+                       [&screens = managers.screens] { screens.LoadPanel(screen::kDataPanel); });
   BuildFollowRow(body);
   // The policy's name is a single long word in some languages, so its button gets more room.
   const float rateWidth = 232.0f;

@@ -57,10 +57,11 @@ class OptionsPanelUI : public engine::Component {
   void UpdateFXUI();
   void UpdateAnalyticsUI();
 
- private:
-  void SelectFlag();
   // Shows a switch's state as "On" or "Off" in the current language.
   static void ShowSwitch(engine::ui::Text* text, bool on);
+
+ private:
+  void SelectFlag();
 
   Fields fields_;
   // The flag shown; the number of flags when the selected language has none.

@@ -59,6 +59,10 @@ class TimeManager : public SingletonAsset<TimeManager> {
   // Adds the whole seconds since the instant, while the counter runs and the clock went forward.
   void AddTimeTimer(engine::LocalTime since);
 
+  // Takes the duration of a hunt carried over from elsewhere; the counter runs from its next
+  // count, as for any hunt.
+  void ContinueFrom(int seconds) { timePassed_ = seconds; }
+
   void SaveData();
   void LoadData();
   // The duration back to 0; a running counter keeps running.

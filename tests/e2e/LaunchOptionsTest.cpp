@@ -34,6 +34,17 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options->windowHeight, 1920);
 }
 
+TEST(LaunchOptionsTest, ReadsAnImportAndItsConfirmation) {
+  std::string error;
+  const auto options =
+      ParseLaunchOptions({"--data-dir", "/tmp/d", "--import", "hunts.json", "--yes"}, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->importFile, "hunts.json");
+  EXPECT_FALSE(options->exportFile.has_value());
+  EXPECT_TRUE(options->yes);
+  EXPECT_FALSE(ParseLaunchOptions({"--export", "hunts.csv"}, error)->yes);
+}
+
 TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
   const std::vector<std::vector<std::string>> cases = {
       {"--script"},
@@ -53,6 +64,9 @@ TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
       {"--backend", "cloud"},
       {"--backend", "https://"},
       {"--backend", "ftp://backend.example"},
+      {"--export", "a.json", "--import", "b.json"},
+      {"--import", "b.json", "--script", "s.glint"},
+      {"--export"},
   };
   for (const auto& arguments : cases) {
     std::string error;
