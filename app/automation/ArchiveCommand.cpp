@@ -13,6 +13,7 @@
 #include "exchange/StoredHunt.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
+#include "persistence/PendingMigration.h"
 
 namespace glint {
 
@@ -76,6 +77,13 @@ int RunArchiveCommand(const LaunchOptions& options, const std::filesystem::path&
     const ShinyManager games(
         GameCatalog::Load(std::filesystem::path(GLINT_CONTENT_DIR) / "games.json"));
     RunPreferences preferences = OpenPreferences(dataFolder);
+    // The app's next start would put the earlier version's state over whatever is stored now.
+    if (HasPendingMigration(*preferences.store, dataFolder.string())) {
+      std::cerr << "glint: " << dataFolder.string()
+                << " holds the save file of an earlier version, which the app moves into the "
+                   "store when it starts; start the app once, then run this again\n";
+      return 1;
+    }
     if (options.exportFile)
       return RunExport(*preferences.store, games, *options.exportFile, std::cout, std::cerr);
     return RunImport(*preferences.store, games, *options.importFile, options.yes, std::cout,

@@ -15,6 +15,7 @@
 #include "engine/Routine.h"
 #include "frame/SingletonAsset.h"
 #include "persistence/OnAction.h"
+#include "persistence/PendingMigration.h"
 #include "persistence/UserDataRecord.h"
 #include "persistence/legacy/GameData_1_3.h"
 #include "persistence/legacy/LegacySaveFile.h"
@@ -93,8 +94,8 @@ class DataManager : public SingletonAsset<DataManager> {
   // Saving is allowed; the boot sets it once every record has been loaded.
   bool canSave = false;
   // The legacy save file: format 1.3 under fileName, the first format under fileV1.
-  std::string fileName = "GameInfo";
-  std::string fileV1 = "GameInfo";
+  std::string fileName{kLegacySaveName};
+  std::string fileV1{kLegacySaveName};
   std::optional<GameData_1_3> gameData;
   bool isObsoleteLoad = false;
 
