@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FacadeFixture.h"
+#include "OperationCase.h"
 
 namespace glint::test {
 namespace {
@@ -17,7 +17,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using Login = HalvethServer::Login;
-using Callback = Login::Callback;
 
 service::SignInResult SignedIn(std::string playerId) {
   return {.playerId = std::move(playerId),
@@ -25,18 +24,6 @@ service::SignInResult SignedIn(std::string playerId) {
           .newlyCreated = true,
           .lastLoginTime = std::nullopt};
 }
-
-// Counts the calls of the two callbacks handed to one operation.
-struct Calls {
-  int results = 0;
-  int errors = 0;
-  Callback result() {
-    return [this] { ++results; };
-  }
-  Callback error() {
-    return [this] { ++errors; };
-  }
-};
 
 struct SignInCase {
   std::string name;
@@ -153,6 +140,16 @@ TEST_F(FacadeFixture, WithNoClientBoundASignInFailsOnTheNextDrain) {
   EXPECT_THAT(log_,
               ElementsAre(Error("Login Error: No service client is bound to the backend facade "
                                 "(Unreachable)")));
+}
+
+TEST_F(FacadeFixture, CallbacksWithoutCapturesAreNeverTakenForTheCreateAccountFlag) {
+  Login::Android([] {}, [] {});
+  Login::iOS([] {}, [] {});
+  Drain();
+  EXPECT_THAT(
+      recorder_.sentTexts(),
+      ElementsAre(
+          R"(LoginWithDeviceId {"titleId":"GLINT","deviceId":"phone-1","createAccount":true})"));
 }
 
 TEST_F(FacadeFixture, SignInsOfOtherPlatformsDoNothingAtAll) {
