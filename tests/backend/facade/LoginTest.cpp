@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OperationCase.h"
+#include "service/OfflineTransport.h"
 
 namespace glint::test {
 namespace {
@@ -96,7 +97,8 @@ TEST_F(FacadeFixture, TheLoginLineNeverShowsTheTicket) {
 }
 
 TEST_F(FacadeFixture, AnUnreachableServiceWithoutErrorCallbackOnlyLogs) {
-  recorder_.Fail({service::ErrorCode::Unreachable, "The service is offline"});
+  service_client::OfflineTransport offline;
+  BindTo(offline);
   Calls calls;
   Login::Android(calls.result());
   Drain();
