@@ -18,6 +18,8 @@
 #include "frame/ScreenNames.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
+#include "hunt/UndoHistory.h"
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
@@ -86,6 +88,9 @@ App::App(engine::Platform& platform, AppOptions options)
       *analytics_,
       AnalyticsHelper::Sources{
           .ads = adsManager, .options = optionsManager, .server = server, .chains = chains});
+  // Last, so the records saved before them keep their order.
+  AddManager<StepSize>(hunt);
+  AddManager<UndoHistory>(hunt);
   RegisterScreenTemplates(
       engine_, options.contentDir,
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});

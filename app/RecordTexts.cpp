@@ -4,6 +4,7 @@
 #include "chains/ChainManager.h"
 #include "engine/RecordJson.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "persistence/DataManager.h"
@@ -15,4 +16,5 @@ template struct engine::RecordText<glint::LanguageManager::UserData>;
 template struct engine::RecordText<glint::OptionsManager::UserData>;
 template struct engine::RecordText<glint::ServerManager::UserData>;
 template struct engine::RecordText<glint::ShinyManager::UserData>;
+template struct engine::RecordText<glint::StepSize::UserData>;
 template struct engine::RecordText<glint::TimeManager::UserData>;

@@ -12,6 +12,8 @@
 #include "hunt/GameModeUI.h"
 #include "hunt/GameUI.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
+#include "screens/HuntTools.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
@@ -66,12 +68,18 @@ engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hu
                          odds);
 }
 
-void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase,
-                       ShinyManager& hunt) {
+// A tap moves the counter by the chosen step.
+std::function<void()> OnSteps(void (StepSize::*operation)()) {
+  return [operation] {
+    if (StepSize* steps = StepSize::Instance()) (steps->*operation)();
+  };
+}
+
+void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase) {
   AddSymbolButton(layout, "DecreaseChain", decrease, theme::kSurfaceRaised, "\u2212",
-                  theme::Headline(80), std::bind_front(&ShinyManager::DecreaseChain, &hunt));
+                  theme::Headline(80), OnSteps(&StepSize::DecreaseChain));
   AddSymbolButton(layout, "IncreaseChain", increase, theme::kAccent, "+", theme::OnAccent(96),
-                  std::bind_front(&ShinyManager::IncreaseChain, &hunt));
+                  OnSteps(&StepSize::IncreaseChain));
 }
 
 engine::ui::Group& AddLayout(GameObject& gameUI, std::string name) {
@@ -88,7 +96,7 @@ engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields, Shin
   fields.chain1 =
       &parts::AddNumberField(layout, "chain1", Layout::TopBand(60, 210, 48), theme::Counter(180),
                              std::bind_front(&ShinyManager::ChangeChainValue, &hunt));
-  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150), hunt);
+  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150));
   fields.prob1 = &AddOdds(layout, "prob1", hunt);
   fields.iv1 = &AddHint(layout, "iv1", 32);
   fields.ha1 = &AddHint(layout, "ha1", 368);
@@ -109,7 +117,7 @@ engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields, Shin
   fields.chain2 =
       &parts::AddNumberField(layout, "chain2", Layout::Box(48, 196, 368, 224), theme::Counter(150),
                              std::bind_front(&ShinyManager::ChangeChainValue, &hunt));
-  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250), hunt);
+  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250));
   fields.prob2 = &AddOdds(layout, "prob2", hunt);
   fields.iv2 = &AddHint(layout, "iv2", 32);
   fields.ha2 = &AddHint(layout, "ha2", 368);
@@ -216,6 +224,7 @@ void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   auto& view1 = BuildLayout1(body, fields, managers.hunt);
   auto& view2 = BuildLayout2(body, fields, managers.hunt);
   BuildSharedRows(body, fields, managers.hunt);
+  BuildHuntTools(body, managers.hunt);
   BuildTimer(body);
   body.AddComponent<GameUI>(fields, managers.hunt);
   BuildHeader(root, view1, view2, managers.hunt);
