@@ -16,6 +16,7 @@
 #include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
 #include "frame/ScreenNames.h"
+#include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
@@ -91,6 +92,7 @@ App::App(engine::Platform& platform, AppOptions options)
   // Last, so the records saved before them keep their order.
   AddManager<StepSize>(hunt);
   AddManager<UndoHistory>(hunt);
+  AddManager<DesktopKeys>(platform.device().persistentDataPath);
   RegisterScreenTemplates(
       engine_, options.contentDir,
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});

@@ -1,11 +1,14 @@
 #include "screens/HuntTools.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiObject.h"
 #include "hunt/ChanceByNowUI.h"
+#include "hunt/CounterKeys.h"
 #include "hunt/StepSize.h"
 #include "hunt/StepSizeUI.h"
 #include "hunt/UndoButtonsUI.h"
@@ -85,6 +88,15 @@ void BuildStepCard(GameObject& gameUI, StepSize& steps) {
   body.AddComponent<StepSizeUI>(field, steps);
 }
 
+// The keys work while the + button of either layout could be tapped.
+void AddCounterKeys(GameObject& gameUI) {
+  std::vector<engine::ui::Button*> countButtons;
+  for (const char* path : {"cgView1/IncreaseChain", "cgView2/IncreaseChain"})
+    if (GameObject* object = gameUI.FindChild(path))
+      if (auto* button = object->GetComponent<engine::ui::Button>()) countButtons.push_back(button);
+  gameUI.AddComponent<CounterKeys>(std::move(countButtons));
+}
+
 }  // namespace
 
 void BuildHuntTools(GameObject& gameUI, ShinyManager& hunt) {
@@ -97,6 +109,7 @@ void BuildHuntTools(GameObject& gameUI, ShinyManager& hunt) {
   BuildUndoButtons(gameUI, *history);
   BuildChanceCard(gameUI, hunt);
   BuildStepCard(gameUI, *steps);
+  AddCounterKeys(gameUI);
 }
 
 }  // namespace glint

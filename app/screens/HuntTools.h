@@ -9,7 +9,8 @@ namespace glint {
 class ShinyManager;
 
 // The hunt screen's tools beside the counter, in both layouts: Undo and Redo over the counter,
-// and under the odds the chance of having met the shiny by now and the counter's step.
+// under the odds the chance of having met the shiny by now and the counter's step, and the
+// desktop's keys. Built after both layouts, whose + buttons the keys stand in for.
 void BuildHuntTools(engine::GameObject& gameUI, ShinyManager& hunt);
 
 }  // namespace glint

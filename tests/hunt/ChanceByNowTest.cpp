@@ -27,7 +27,7 @@ struct MethodCase {
 const MethodCase kMethods[] = {
     {"FishingMode", {19, 20, 21}},
     {"RadarMode", {39, 40, 41}},
-    {"SOSMode", {69, 70, 255, 256, 511, 512, 580}},
+    {"SOSMode", {69, 70, 255, 256, 325, 511, 512, 580}},
     {"DexnavMode", {100, 101, 200, 201}},
     {"ChainMode", {10, 11, 20, 21, 30, 31}},
 };
