@@ -11,6 +11,8 @@
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
+#include "screens/KeysCard.h"
+#include "screens/KeysCardUI.h"
 #include "screens/OptionsPanelUI.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
@@ -144,9 +146,15 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
                     std::bind_front(&ShinyManager::ChangeProbabilityView, &managers.hunt));
   fields.analyticsText = &AddSwitchRow(body, "ChangeAnalytics", 520, "Analytics",
                                        OnPanel(root, &OptionsPanelUI::ChangeAnalytics));
-  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 640, kInnerWidth, kButtonHeight),
+  const float halfWidth = (kInnerWidth - theme::kGap) / 2;
+  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 640, halfWidth, kButtonHeight),
                        theme::kSurfaceRaised, "Tutorial", theme::Title(30),
                        OnPanel(root, &OptionsPanelUI::Tutorial));
+  GameObject& keys = BuildKeysCard(root);
+  parts::AddTextButton(body, "ShowKeys",
+                       Layout::Box(kInset + halfWidth + theme::kGap, 640, halfWidth, kButtonHeight),
+                       theme::kSurfaceRaised, "Keys", theme::Title(30),
+                       [&keys] { keys.GetComponent<KeysCardUI>()->Show(); });
   BuildFollowRow(body);
   // The policy's name is a single long word in some languages, so its button gets more room.
   const float rateWidth = 232.0f;
