@@ -1,6 +1,7 @@
 #include "hunt/CounterKeys.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"

@@ -44,7 +44,7 @@ const std::string_view kDefaultKeyMapText =
     "# KEY is a letter, a digit, space, enter, plus, minus, up, down, left, right, tab,\n"
     "# insert, delete, backspace, home, end, pageup, pagedown or f1 to f24, after any of\n"
     "# ctrl+, alt+ and shift+ (ctrl+shift+z). A key listed twice keeps its first action.\n"
-    "# Escape is the back key and f12 shows the debug log; neither can be listed.\n"
+    "# Escape is the back key and f12 shows the debug log; they do nothing else.\n"
     "#\n"
     "# Lines starting with # are notes. The app reads this file when it starts and whenever\n"
     "# its window gets the focus back; delete the file to get these keys back.\n"

@@ -56,8 +56,10 @@ void BuildChanceCard(GameObject& gameUI, ShinyManager& hunt) {
       parts::AddCard(gameUI, "ChanceCard", Layout::Box(32, kToolsTop, kChanceWidth, kToolsHeight),
                      theme::kSurface);
   GameObject& body = card.gameObject();
-  parts::AddLocalisedLabel(body, "Caption", Layout::Box(20, 6, 300, 34), "Chance By Now",
-                           LeftAligned(theme::Caption(24)));
+  engine::ui::TextStyle caption = LeftAligned(theme::Caption(24));
+  caption.wrap = engine::ui::TextWrap::SingleLine;
+  caption.minFontSize = 18.0f;
+  parts::AddLocalisedLabel(body, "Caption", Layout::Box(20, 6, 280, 34), "Chance By Now", caption);
   engine::ui::TextStyle percent = theme::Title(32);
   percent.color = theme::kAccent;
   percent.horizontal = engine::ui::HorizontalAlign::Right;
