@@ -29,25 +29,21 @@ constexpr float kChanceWidth = 480.0f;
 constexpr float kStepLeft = 32.0f + kChanceWidth + theme::kGap;
 constexpr float kStepWidth = 688.0f - kStepLeft;
 
-engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
-  style.horizontal = engine::ui::HorizontalAlign::Left;
-  return style;
-}
+using parts::LeftAligned;
 
-engine::ui::Button& AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
-                                    const char* symbol, std::function<void()> onClick) {
-  auto& button =
-      parts::AddButton(parent, std::move(name), layout, theme::kSurfaceRaised, std::move(onClick));
-  parts::AddLabel(button.gameObject(), "Text", Layout::Fill(), symbol, theme::Title(36));
-  return button;
+// The small buttons of the tools, whose symbols read the same in every language.
+engine::ui::Button& AddToolButton(GameObject& parent, std::string name, const Layout& layout,
+                                  const char* symbol, std::function<void()> onClick) {
+  return parts::AddSymbolButton(parent, std::move(name), layout, theme::kSurfaceRaised, symbol,
+                                theme::Title(36), std::move(onClick));
 }
 
 void BuildUndoButtons(GameObject& gameUI, UndoHistory& history) {
   auto& row = engine::ui::AddUiObject(gameUI, "UndoRow", Layout::Box(32, 0, 160, 52));
-  auto& undo = AddSymbolButton(row, "Undo", Layout::Box(0, 0, 76, 52), "\u21B6",
-                               std::bind_front(&UndoHistory::Undo, &history));
-  auto& redo = AddSymbolButton(row, "Redo", Layout::Box(84, 0, 76, 52), "\u21B7",
-                               std::bind_front(&UndoHistory::Redo, &history));
+  auto& undo = AddToolButton(row, "Undo", Layout::Box(0, 0, 76, 52), "\u21B6",
+                             std::bind_front(&UndoHistory::Undo, &history));
+  auto& redo = AddToolButton(row, "Redo", Layout::Box(84, 0, 76, 52), "\u21B7",
+                             std::bind_front(&UndoHistory::Redo, &history));
   row.AddComponent<UndoButtonsUI>(undo, redo, history);
 }
 
@@ -85,8 +81,8 @@ void BuildStepCard(GameObject& gameUI, StepSize& steps) {
   auto& field =
       parts::AddNumberField(body, "StepSize", Layout::Box(8, 36, 84, 52), theme::Title(34),
                             std::bind_front(&StepSize::ChangeValue, &steps));
-  AddSymbolButton(body, "NextStepSize", Layout::Box(kStepWidth - 64, 36, 56, 52), "\u25B6",
-                  std::bind_front(&StepSize::ChangeNextValue, &steps));
+  AddToolButton(body, "NextStepSize", Layout::Box(kStepWidth - 64, 36, 56, 52), "\u25B6",
+                std::bind_front(&StepSize::ChangeNextValue, &steps));
   body.AddComponent<StepSizeUI>(field, steps);
 }
 

@@ -33,10 +33,7 @@ constexpr RowText kRows[] = {
     {"KeyRedo", "Key Redo", KeyAction::Redo},
 };
 
-engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
-  style.horizontal = engine::ui::HorizontalAlign::Left;
-  return style;
-}
+using parts::LeftAligned;
 
 }  // namespace
 

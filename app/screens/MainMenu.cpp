@@ -34,15 +34,7 @@ constexpr float kFooterHeight = 112.0f;
 constexpr float kOddsTop = 460.0f;
 constexpr float kHintsTop = 626.0f;
 
-// A button with a symbol for a caption, the same in every language.
-engine::ui::Button& AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
-                                    engine::ui::Color color, const std::string& symbol,
-                                    const engine::ui::TextStyle& style,
-                                    std::function<void()> onClick) {
-  auto& button = parts::AddButton(parent, std::move(name), layout, color, std::move(onClick));
-  parts::AddLabel(button.gameObject(), "Text", Layout::Fill(), symbol, style);
-  return button;
-}
+using parts::AddSymbolButton;
 
 engine::ui::Text& AddHint(GameObject& parent, std::string name, float x) {
   auto& hint = parts::AddLabel(parent, std::move(name), Layout::Box(x, kHintsTop, 320, 56), "",

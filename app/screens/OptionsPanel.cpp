@@ -38,10 +38,7 @@ std::function<void()> OnPanel(GameObject& root, void (OptionsPanelUI::*operation
   };
 }
 
-engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
-  style.horizontal = engine::ui::HorizontalAlign::Left;
-  return style;
-}
+using parts::LeftAligned;
 
 // The flags offered are the shipped tables, in the order the language manager lists them.
 std::vector<OptionsPanelUI::FlagInfo> ShippedFlags() {
