@@ -16,8 +16,11 @@
 #include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
 #include "frame/ScreenNames.h"
+#include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
+#include "hunt/UndoHistory.h"
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
@@ -88,6 +91,10 @@ App::App(engine::Platform& platform, AppOptions options)
       *analytics_,
       AnalyticsHelper::Sources{
           .ads = adsManager, .options = optionsManager, .server = server, .chains = chains});
+  // Last, so the records saved before them keep their order.
+  AddManager<StepSize>(hunt);
+  AddManager<UndoHistory>(hunt);
+  AddManager<DesktopKeys>(platform.device().persistentDataPath);
   RegisterScreenTemplates(
       engine_, options.contentDir,
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});

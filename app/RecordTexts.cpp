@@ -4,6 +4,7 @@
 #include "chains/ChainManager.h"
 #include "engine/RecordJson.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
@@ -17,4 +18,5 @@ template struct engine::RecordText<glint::OptionsManager::UserData>;
 template struct engine::RecordText<glint::OverlayManager::UserData>;
 template struct engine::RecordText<glint::ServerManager::UserData>;
 template struct engine::RecordText<glint::ShinyManager::UserData>;
+template struct engine::RecordText<glint::StepSize::UserData>;
 template struct engine::RecordText<glint::TimeManager::UserData>;

@@ -13,6 +13,7 @@
 #include "automation/ControlFinder.h"
 #include "automation/WidgetDump.h"
 #include "engine/Automation.h"
+#include "engine/KeyName.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
@@ -186,8 +187,15 @@ ScriptRunner::Outcome ScriptRunner::Keyboard(const std::string& rest) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Key(const std::string& rest) {
-  if (Trim(rest) != "back") return Fail("the only key is \"back\"");
-  automation_.QueueBackKey();
+  const std::string name = Trim(rest);
+  // The phone's back key is no key of a desktop keyboard.
+  if (name == "back") {
+    automation_.QueueBackKey();
+  } else if (const std::optional<std::string> key = engine::CanonicalKeyName(name)) {
+    automation_.QueueKey({*key});
+  } else {
+    return Fail("no key is named \"" + name + "\"");
+  }
   app_.RunFrames(1);
   return Outcome::Continue;
 }

@@ -12,6 +12,8 @@
 #include "hunt/GameModeUI.h"
 #include "hunt/GameUI.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
+#include "screens/HuntTools.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
@@ -32,15 +34,7 @@ constexpr float kFooterHeight = 112.0f;
 constexpr float kOddsTop = 460.0f;
 constexpr float kHintsTop = 626.0f;
 
-// A button with a symbol for a caption, the same in every language.
-engine::ui::Button& AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
-                                    engine::ui::Color color, const std::string& symbol,
-                                    const engine::ui::TextStyle& style,
-                                    std::function<void()> onClick) {
-  auto& button = parts::AddButton(parent, std::move(name), layout, color, std::move(onClick));
-  parts::AddLabel(button.gameObject(), "Text", Layout::Fill(), symbol, style);
-  return button;
-}
+using parts::AddSymbolButton;
 
 engine::ui::Text& AddHint(GameObject& parent, std::string name, float x) {
   auto& hint = parts::AddLabel(parent, std::move(name), Layout::Box(x, kHintsTop, 320, 56), "",
@@ -66,12 +60,18 @@ engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hu
                          odds);
 }
 
-void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase,
-                       ShinyManager& hunt) {
+// A tap moves the counter by the chosen step.
+std::function<void()> OnSteps(void (StepSize::*operation)()) {
+  return [operation] {
+    if (StepSize* steps = StepSize::Instance()) (steps->*operation)();
+  };
+}
+
+void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase) {
   AddSymbolButton(layout, "DecreaseChain", decrease, theme::kSurfaceRaised, "\u2212",
-                  theme::Headline(80), std::bind_front(&ShinyManager::DecreaseChain, &hunt));
+                  theme::Headline(80), OnSteps(&StepSize::DecreaseChain));
   AddSymbolButton(layout, "IncreaseChain", increase, theme::kAccent, "+", theme::OnAccent(96),
-                  std::bind_front(&ShinyManager::IncreaseChain, &hunt));
+                  OnSteps(&StepSize::IncreaseChain));
 }
 
 engine::ui::Group& AddLayout(GameObject& gameUI, std::string name) {
@@ -88,7 +88,7 @@ engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields, Shin
   fields.chain1 =
       &parts::AddNumberField(layout, "chain1", Layout::TopBand(60, 210, 48), theme::Counter(180),
                              std::bind_front(&ShinyManager::ChangeChainValue, &hunt));
-  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150), hunt);
+  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150));
   fields.prob1 = &AddOdds(layout, "prob1", hunt);
   fields.iv1 = &AddHint(layout, "iv1", 32);
   fields.ha1 = &AddHint(layout, "ha1", 368);
@@ -109,7 +109,7 @@ engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields, Shin
   fields.chain2 =
       &parts::AddNumberField(layout, "chain2", Layout::Box(48, 196, 368, 224), theme::Counter(150),
                              std::bind_front(&ShinyManager::ChangeChainValue, &hunt));
-  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250), hunt);
+  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250));
   fields.prob2 = &AddOdds(layout, "prob2", hunt);
   fields.iv2 = &AddHint(layout, "iv2", 32);
   fields.ha2 = &AddHint(layout, "ha2", 368);
@@ -226,6 +226,7 @@ void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   auto& view1 = BuildLayout1(body, fields, managers.hunt);
   auto& view2 = BuildLayout2(body, fields, managers.hunt);
   BuildSharedRows(body, fields, managers.hunt);
+  BuildHuntTools(body, managers.hunt);
   BuildTimer(body);
   body.AddComponent<GameUI>(fields, managers.hunt);
   BuildHeader(root, view1, view2, managers.hunt, managers.screens);

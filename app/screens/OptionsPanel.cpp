@@ -12,6 +12,8 @@
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
+#include "screens/KeysCard.h"
+#include "screens/KeysCardUI.h"
 #include "screens/OptionsPanelUI.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
@@ -37,10 +39,7 @@ std::function<void()> OnPanel(GameObject& root, void (OptionsPanelUI::*operation
   };
 }
 
-engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
-  style.horizontal = engine::ui::HorizontalAlign::Left;
-  return style;
-}
+using parts::LeftAligned;
 
 // The flags offered are the shipped tables, in the order the language manager lists them.
 std::vector<OptionsPanelUI::FlagInfo> ShippedFlags() {
@@ -145,14 +144,20 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
                     std::bind_front(&ShinyManager::ChangeProbabilityView, &managers.hunt));
   fields.analyticsText = &AddSwitchRow(body, "ChangeAnalytics", 520, "Analytics",
                                        OnPanel(root, &OptionsPanelUI::ChangeAnalytics));
-  const float halfWidth = (kInnerWidth - theme::kGap) / 2;
-  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 640, halfWidth, kButtonHeight),
-                       theme::kSurfaceRaised, "Tutorial", theme::Title(28),
-                       OnPanel(root, &OptionsPanelUI::Tutorial));
-  parts::AddTextButton(body, "OpenDataPanel",
-                       Layout::Box(kInset + halfWidth + theme::kGap, 640, halfWidth, kButtonHeight),
-                       theme::kSurfaceRaised, "Hunt Data", theme::Title(28),
+  // Tutorial, hunt data and keys share one row.
+  const float thirdWidth = (kInnerWidth - 2 * theme::kGap) / 3;
+  const auto rowBox = [thirdWidth](int column) {
+    return Layout::Box(kInset + column * (thirdWidth + theme::kGap), 640, thirdWidth,
+                       kButtonHeight);
+  };
+  parts::AddTextButton(body, "Tutorial", rowBox(0), theme::kSurfaceRaised, "Tutorial",
+                       theme::Title(28), OnPanel(root, &OptionsPanelUI::Tutorial));
+  parts::AddTextButton(body, "OpenDataPanel", rowBox(1), theme::kSurfaceRaised, "Hunt Data",
+                       theme::Title(28),
                        [&screens = managers.screens] { screens.LoadPanel(screen::kDataPanel); });
+  GameObject& keys = BuildKeysCard(root);
+  parts::AddTextButton(body, "ShowKeys", rowBox(2), theme::kSurfaceRaised, "Keys", theme::Title(28),
+                       [&keys] { keys.GetComponent<KeysCardUI>()->Show(); });
   BuildFollowRow(body);
   // The policy's name is a single long word in some languages, so its button gets more room.
   const float rateWidth = 232.0f;

@@ -91,6 +91,20 @@ engine::ui::InputField& AddNumberField(engine::GameObject& parent, std::string n
   return field;
 }
 
+engine::ui::Button& AddSymbolButton(engine::GameObject& parent, std::string name,
+                                    const engine::ui::Layout& layout, engine::ui::Color color,
+                                    const std::string& symbol, const engine::ui::TextStyle& style,
+                                    std::function<void()> onClick) {
+  auto& button = AddButton(parent, std::move(name), layout, color, std::move(onClick));
+  AddLabel(button.gameObject(), "Text", engine::ui::Layout::Fill(), symbol, style);
+  return button;
+}
+
+engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
+  style.horizontal = engine::ui::HorizontalAlign::Left;
+  return style;
+}
+
 engine::ui::Image& AddPicture(engine::GameObject& parent, std::string name,
                               const engine::ui::Layout& layout, std::string sprite) {
   auto& object = engine::ui::AddUiObject(parent, std::move(name), layout);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <thread>
 
+#include "engine/KeyName.h"
 #include "engine/Log.h"
 #include "engine/Saturate.h"
 #include "engine/ui/DrawList.h"
@@ -254,6 +255,8 @@ void SdlPlatform::Wake() { PushWakeEvent(); }
 void SdlPlatform::QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) {
   scripted_.pointer.push_back({kind, position});
 }
+
+void SdlPlatform::QueueKey(const engine::KeyPress& key) { engine::AddKeyPress(scripted_, key); }
 
 void SdlPlatform::QueueNotice(engine::AppNotice notice) {
   if (notice == engine::AppNotice::Pause) scriptedBackground_ = true;

@@ -47,6 +47,7 @@ class SdlPlatform : public WindowPlatform {
 
   void QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) override;
   void QueueBackKey() override { scripted_.backKey = true; }
+  void QueueKey(const engine::KeyPress& key) override;
   void QueueNotice(engine::AppNotice notice) override;
   void SetUtcNow(std::chrono::system_clock::time_point now) override;
   void AdvanceWallClock(std::chrono::microseconds elapsed) override { clockOffset_ += elapsed; }

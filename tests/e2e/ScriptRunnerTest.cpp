@@ -51,4 +51,16 @@ TEST(ScriptRunnerTest, WaitAndPauseRefuseSecondsThatNeverEndOrThatTheClockCannot
   }
 }
 
+TEST(ScriptRunnerTest, AKeyIsAKeyOfTheKeyboardOrTheBackKey) {
+  for (const char* line :
+       {"key", "key escape", "key ctrl+", "key ctrl+ctrl+z", "key f25", "key zz", "key super+z"}) {
+    const Outcome outcome = RunScript(std::string(line) + "\n");
+    EXPECT_EQ(outcome.exitCode, ScriptRunner::kScriptError) << line;
+    EXPECT_THAT(outcome.errors, HasSubstr("line 1: no key is named")) << line;
+  }
+  for (const char* line : {"key back", "key space", "key Ctrl+Shift+Z", "key shift + ctrl + z",
+                           "key f12", "key 7", "key plus", "key enter"})
+    EXPECT_EQ(RunScript(std::string(line) + "\n").exitCode, ScriptRunner::kRanThrough) << line;
+}
+
 }  // namespace
