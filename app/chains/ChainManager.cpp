@@ -9,10 +9,17 @@
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
 #include "hunt/ShinyManager.h"
+#include "localisation/LanguageManager.h"
 #include "persistence/DataManager.h"
 #include "timer/TimeManager.h"
 
 namespace glint {
+
+namespace {
+// The keys of the keyboard that renames a chain.
+constexpr const char* kKeyboardConfirmId = "Keyboard Done";
+constexpr const char* kKeyboardCancelId = "Cancel";
+}  // namespace
 
 void ChainManager::OnBegin() {
   DataManager* data = DataManager::Instance();
@@ -59,6 +66,9 @@ void ChainManager::EditChain(std::function<void(const std::string&)> callback,
                              const std::string& currentName) {
   methodChangeName = std::move(callback);
   keyboard = &engine::Engine::Current().platform().keyboard();
+  if (LanguageManager* languages = LanguageManager::Instance())
+    keyboard->SetCaptions(languages->GetText(kKeyboardConfirmId, LanguageManager::LanguageType::UI),
+                          languages->GetText(kKeyboardCancelId, LanguageManager::LanguageType::UI));
   keyboard->Open(currentName);
 }
 

@@ -9,6 +9,8 @@
 #include "hunt/Mode.h"
 #include "hunt/OddsText.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/ShownModeName.h"
+#include "localisation/LanguageManager.h"
 
 namespace glint {
 
@@ -37,6 +39,9 @@ void GameUI::Start() {
       hunt_.onShinyCharmChanged.Subscribe([this](bool active) { UpdateShinyCharm(active); }));
   subscriptions_.push_back(
       hunt_.onProbabilityChanged.Subscribe([this](int chain) { UpdateProbabilityUI(chain); }));
+  if (LanguageManager* languages = LanguageManager::Instance())
+    subscriptions_.push_back(
+        languages->onLanguageChanged.Subscribe([this] { UpdateModeUI(hunt_.mode()); }));
   UpdateGameUI(hunt_.game());
   UpdateModeUI(hunt_.mode());
   UpdateShinyCharm(hunt_.shinyCharm());
@@ -53,7 +58,7 @@ void GameUI::UpdateGameUI(const Game* game) {
 
 void GameUI::UpdateModeUI(const Mode* mode) {
   mode_ = mode;
-  if (fields_.modeText != nullptr) fields_.modeText->SetText(mode != nullptr ? mode->name() : "");
+  if (fields_.modeText != nullptr) fields_.modeText->SetText(ShownModeName(mode));
   UpdateChainUI(hunt_.chain());
 }
 

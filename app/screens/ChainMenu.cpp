@@ -42,7 +42,7 @@ void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   engine::ui::TextStyle hint = theme::Caption(24);
   hint.horizontal = engine::ui::HorizontalAlign::Left;
   hint.vertical = engine::ui::VerticalAlign::Top;
-  parts::AddLocalisedLabel(column, "Hint", Layout::Box(152, 108, 368, 72), "Chains Hint", hint);
+  parts::AddLocalisedLabel(column, "Hint", Layout::Box(152, 108, 368, 88), "Chains Hint", hint);
 
   // A light chip in delete mode, a dim one otherwise.
   engine::ui::TextStyle caption = theme::OnAccent(28);

@@ -61,8 +61,10 @@ void AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
 }
 
 void BuildLanguageRow(GameObject& root, GameObject& body, OptionsPanelUI::Fields& fields) {
-  parts::AddLocalisedLabel(body, "LanguageCaption", Layout::Box(kInset, 124, kInnerWidth, 36),
-                           "Language", LeftAligned(theme::Caption(26)));
+  // Filled by the panel: it names the offered languages, so it wraps onto a second line.
+  fields.languagesText =
+      &parts::AddLabel(body, "LanguageCaption", Layout::Box(kInset, 100, kInnerWidth, 64), "",
+                       LeftAligned(theme::Caption(24)));
   AddSymbolButton(body, "PreviousLanguage", Layout::Box(kInset, 168, 112, 128), "\u25C0",
                   OnPanel(root, &OptionsPanelUI::PreviousLanguage));
   auto& plate =
@@ -91,7 +93,7 @@ engine::ui::Text& AddSwitchRow(GameObject& body, const std::string& name, float 
 }
 
 // One button per account of the maker, side by side; each opens the account's page.
-void BuildFollowRow(GameObject& body) {
+void BuildFollowRow(GameObject& body, OptionsPanelUI::Fields& fields) {
   parts::AddLocalisedLabel(body, "FollowCaption", Layout::Box(kInset, 752, kInnerWidth, 36),
                            "Follow Us", LeftAligned(theme::Caption(26)));
   ServerManager* server = ServerManager::Instance();
@@ -110,7 +112,9 @@ void BuildFollowRow(GameObject& body) {
                                       if (OptionsManager* options = OptionsManager::Instance())
                                         options->OpenURL(url);
                                     });
-    parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), account.title, theme::Title(28));
+    fields.accountCaptions.emplace_back(
+        &parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), "", theme::Title(28)),
+        account.title);
   }
 }
 
@@ -158,7 +162,7 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
   GameObject& keys = BuildKeysCard(root);
   parts::AddTextButton(body, "ShowKeys", rowBox(2), theme::kSurfaceRaised, "Keys", theme::Title(28),
                        [&keys] { keys.GetComponent<KeysCardUI>()->Show(); });
-  BuildFollowRow(body);
+  BuildFollowRow(body, fields);
   // The policy's name is a single long word in some languages, so its button gets more room.
   const float rateWidth = 232.0f;
   const float policyWidth = kInnerWidth - theme::kGap - rateWidth;

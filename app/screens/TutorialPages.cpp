@@ -92,12 +92,12 @@ void AddTutorial(GameObject& huntScreen, GameObject& header) {
   engine::ui::TextStyle step = theme::Caption(24);
   step.horizontal = engine::ui::HorizontalAlign::Left;
   fields.step = &parts::AddLabel(overlay, "Step", InColumn(64, kCardTop + 20, 200, 32), "", step);
-  parts::AddPressableButton(overlay, "EndTutorial", InColumn(64, kButtonsTop, 200, kButtonHeight),
+  parts::AddPressableButton(overlay, "EndTutorial", InColumn(64, kButtonsTop, 220, kButtonHeight),
                             theme::kSurfaceRaised, "Skip", theme::Title(28),
                             OnTutorial(header, &TutorialUI::EndTutorial));
   fields.previousTutorial =
       &parts::AddPressableButton(overlay, "PreviousTutoria",
-                                 InColumn(280, kButtonsTop, 192, kButtonHeight),
+                                 InColumn(300, kButtonsTop, 172, kButtonHeight),
                                  theme::kSurfaceRaised, "Previous", theme::Title(28),
                                  OnTutorial(header, &TutorialUI::PreviousTutoria))
            .gameObject();

@@ -7,6 +7,7 @@
 #include "engine/ui/Group.h"
 #include "frame/ResourceManager.h"
 #include "hunt/GameModeUI.h"
+#include "localisation/LanguageManager.h"
 
 namespace {
 
@@ -73,6 +74,19 @@ TEST_F(HuntScreenTest, AGermanDeviceWritesTheOddsWithItsDecimalComma) {
   Start("German");
   Select(kGenerationSix, "Wild");
   EXPECT_EQ(OddsIn(true), "0,024%");
+}
+
+// The stored method keeps its name; only what the screen shows is translated.
+TEST_F(HuntScreenTest, TheMethodShowsInTheSelectedLanguageAndFollowsAChange) {
+  app_.reset();
+  Start("Spanish");
+  Select(kGenerationSix, "Wild");
+  EXPECT_EQ(TextOf("GameModeUI/mode"), "Salvaje");
+  EXPECT_EQ(TextOf("GameUI/modeText"), "Salvaje");
+  glint::LanguageManager::Instance()->ChangeLanguage(glint::DeviceLanguage::English);
+  app_->RunFrames(1);
+  EXPECT_EQ(TextOf("GameModeUI/mode"), "Wild");
+  EXPECT_EQ(TextOf("GameUI/modeText"), "Wild");
 }
 
 TEST_F(HuntScreenTest, TheCharmRedrawsTheOddsAndItsIcon) {
