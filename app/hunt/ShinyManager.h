@@ -69,6 +69,8 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   const std::vector<const Game*>& GetGames() const { return catalog_.games(); }
 
   // Counters, each kept within 0..9999.
+  static constexpr int kCounterMin = 0;
+  static constexpr int kCounterMax = 9999;
   int chain() const { return _chain; }
   void SetChain(int value);
   int pp() const { return _pp; }
