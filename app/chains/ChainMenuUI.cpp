@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "hunt/ShinyManager.h"
+#include "localisation/LocalisedText.h"
 
 namespace glint {
 
@@ -63,6 +64,10 @@ void ChainMenuUI::ChangeDeleteMode() {
 }
 
 void ChainMenuUI::UpdateDeleteImage() {
+  if (fields_.deleteCaption != nullptr) {
+    fields_.deleteCaption->textId = deleteMode_ ? "Delete Done" : "Delete Mode";
+    fields_.deleteCaption->UpdateUI();
+  }
   if (fields_.deleteButton == nullptr) return;
   fields_.deleteButton->SetColor(
       engine::ui::Color::White().WithAlpha(deleteMode_ ? kDeleteModeOn : kDeleteModeOff));

@@ -24,6 +24,7 @@ class Chain;
 class ChainManager;
 class ChainRowLayout;
 class ChainUI;
+class LocalisedText;
 
 // The chain list: every saved chain, oldest first, in a normal mode where each row offers
 // sharing and a delete mode where each row offers removal. However long the list, only the
@@ -37,8 +38,9 @@ class ChainMenuUI : public engine::Component {
     // Holds the rows; the scroll view moves it.
     engine::GameObject* chainsParent = nullptr;
     engine::ui::ScrollView* scroll = nullptr;
-    // The delete-mode control's image.
+    // The delete-mode control's image and caption, which reads "Done" in delete mode.
     engine::ui::Image* deleteButton = nullptr;
+    LocalisedText* deleteCaption = nullptr;
     // Shown while there is no chain.
     engine::GameObject* emptyText = nullptr;
     // The height of a row with its details folded and unfolded.

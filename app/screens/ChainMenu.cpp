@@ -1,15 +1,19 @@
 #include "screens/ChainMenu.h"
 
+#include "chains/ChainManager.h"
 #include "chains/ChainMenuUI.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
+#include "localisation/LocalisedText.h"
+#include "screens/Bindings.h"
 #include "screens/ChainRow.h"
 #include "screens/PressableButton.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
+#include "screens/Toast.h"
 
 namespace glint {
 
@@ -50,6 +54,8 @@ void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
       column, "ChangeDeleteMode", Layout::Box(536, 56, 152, 88), engine::ui::Color::White(),
       "Delete Mode", caption, OnList(column, &ChainMenuUI::ChangeDeleteMode));
   fields.deleteButton = deleteMode.gameObject().GetComponent<engine::ui::Image>();
+  if (GameObject* caption = deleteMode.gameObject().FindChild("Text"))
+    fields.deleteCaption = caption->GetComponent<LocalisedText>();
 }
 
 void BuildList(GameObject& column, ChainMenuUI::Fields& fields) {
@@ -69,6 +75,16 @@ void BuildList(GameObject& column, ChainMenuUI::Fields& fields) {
            .gameObject();
 }
 
+// Every removal can be taken back for a few seconds: the toast's undo puts the chain back.
+void OfferUndoOfRemovals(GameObject& root) {
+  ChainManager* store = ChainManager::Instance();
+  if (store == nullptr) return;
+  root.AddComponent<Bindings>().Keep(store->onChainRemoved.Subscribe([&root, store] {
+    ShowToast(root.scene(), "Chain Removed",
+              ToastAction{"UndoRemove", "Undo", [store] { store->RestoreRemovedChain(); }});
+  }));
+}
+
 }  // namespace
 
 void BuildChainMenu(GameObject& root) {
@@ -83,6 +99,7 @@ void BuildChainMenu(GameObject& root) {
   BuildHeader(column, fields);
   BuildList(column, fields);
   column.AddComponent<ChainMenuUI>(fields);
+  OfferUndoOfRemovals(root);
 }
 
 }  // namespace glint

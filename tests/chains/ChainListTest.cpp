@@ -182,6 +182,30 @@ TEST_F(ChainListTest, ARemovedChainLeavesTheStoreAtOnceAndItsRowAfterASecond) {
   EXPECT_FLOAT_EQ(Top(Row("Hunt 2")), place);
 }
 
+TEST_F(ChainListTest, UndoPutsARemovedChainBackInItsPlaceAndTheNextSaveStoresIt) {
+  Start(Numbered(4));
+  OpenList();
+  engine::GameObject& toggle =
+      *app().engine().scene().Find("Menus/ChainMenu/ChainMenuUI/ChangeDeleteMode/Text");
+  EXPECT_EQ(toggle.GetComponent<engine::ui::Text>()->text(), "Delete");
+  ToggleDeleteMode();
+  EXPECT_EQ(toggle.GetComponent<engine::ui::Text>()->text(), "Done");
+  Tap(Part(Row("Hunt 1"), "Actions/DestroyChain"));
+  RunFrames(1);
+  engine::GameObject* undo = app().engine().scene().Find("Notices/Toast/Card/UndoRemove");
+  ASSERT_NE(undo, nullptr);
+  Tap(*undo);
+  std::vector<std::string> kept;
+  for (const auto& chain : chains().GetChains()) kept.push_back(chain->name());
+  EXPECT_THAT(kept, ElementsAre("Hunt 0", "Hunt 1", "Hunt 2", "Hunt 3"));
+  RunFor(1.5);
+  EXPECT_THAT(RowNames(), ElementsAre("Hunt 0", "Hunt 1", "Hunt 2", "Hunt 3"));
+  platform().QueueNotice(engine::AppNotice::Pause);
+  RunFrames(1);
+  EXPECT_THAT(platform().preferences().GetString("ChainManager+UserData").value_or(""),
+              HasSubstr("Hunt 1"));
+}
+
 TEST_F(ChainListTest, RowsRemovedOneAfterTheOtherKeepTheirPlacesWhileTheyLeave) {
   Start(Numbered(5));
   OpenList();
