@@ -7,20 +7,20 @@
 
 namespace glint {
 
-void HuntTimeLabel::OnEnable() { StartRoutine(Tick()); }
-
-engine::Routine HuntTimeLabel::Tick() {
-  while (true) {
-    Show();
-    co_await engine::WaitSeconds(1.0f);
-  }
+void HuntTimeLabel::OnEnable() {
+  TimeManager* timer = TimeManager::Instance();
+  if (timer == nullptr) return;
+  subscriptions_.push_back(
+      timer->onTimePassedChanged.Subscribe([this](int seconds) { Show(seconds); }));
+  Show(timer->timePassed());
 }
 
-void HuntTimeLabel::Show() {
+void HuntTimeLabel::OnDisable() { subscriptions_.clear(); }
+
+void HuntTimeLabel::Show(int seconds) {
   auto* label = gameObject().GetComponent<LocalisedText>();
-  const TimeManager* timer = TimeManager::Instance();
-  if (label == nullptr || timer == nullptr) return;
-  label->postText = " " + DurationText(timer->timePassed());
+  if (label == nullptr) return;
+  label->postText = " " + DurationText(seconds);
   label->UpdateUI();
 }
 

@@ -175,6 +175,18 @@ TEST_F(HuntScreenTest, TypingIntoANumberFieldReplacesItsNumber) {
   }
 }
 
+TEST_F(HuntScreenTest, TheHuntTimeFollowsTheClockAndAStoppedClockLeavesNothingDue) {
+  app_->RunFor(3.0);
+  EXPECT_EQ(TextOf("GameUI/HuntTime"), "Time 00:00:00");
+  // With no count the clock is stopped: the screen has no redraw or routine due soon.
+  EXPECT_GT(app_->engine().SecondsUntilDue(), 10.0);
+
+  hunt().IncreaseChain();
+  app_->RunFor(2.0);
+  EXPECT_EQ(TextOf("GameUI/HuntTime"), "Time 00:00:02");
+  EXPECT_LE(app_->engine().SecondsUntilDue(), 1.0);
+}
+
 TEST_F(HuntScreenTest, TheHeaderStepsThroughGamesAndMethods) {
   const int firstGame = hunt().gameSelected();
   Tap("GameModeUI/ChangeNextMode");
