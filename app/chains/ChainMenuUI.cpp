@@ -35,8 +35,10 @@ void ChainMenuUI::Start() {
   }
   subscriptions_.push_back(
       store_->onChainSaved.Subscribe([this](Chain& chain) { CreateChain(chain); }));
-  subscriptions_.push_back(
-      fields_.scroll->onValueChanged.Subscribe([this](float) { layoutDirty_ = true; }));
+  subscriptions_.push_back(fields_.scroll->onValueChanged.Subscribe([this](float) {
+    layoutDirty_ = true;
+    if (!opening_) ShowNewestNote(false);
+  }));
   deleteMode_ = false;
   CreateChains();
   UpdateDeleteImage();
@@ -51,7 +53,7 @@ void ChainMenuUI::OnDestroy() { subscriptions_.clear(); }
 void ChainMenuUI::CreateChains() {
   if (!pool_) pool_.emplace(fields_.chainTemplate, *fields_.chainsParent, 0, true);
   LogUnknownGames();
-  indexDirty_ = layoutDirty_ = scrollToEnd_ = true;
+  indexDirty_ = layoutDirty_ = scrollToEnd_ = opening_ = true;
   Layout();
 }
 
@@ -143,6 +145,10 @@ void ChainMenuUI::Layout() {
     fields_.scroll->ScrollTo(fields_.scroll->maxOffset());
     scrollToEnd_ = false;
   }
+  if (opening_) {
+    ShowNewestNote(fields_.scroll->maxOffset() > 0.0f);
+    opening_ = false;
+  }
   KeepUnfoldingInView(rows);
   BindRows(rows);
   if (fields_.emptyText != nullptr)
@@ -150,6 +156,10 @@ void ChainMenuUI::Layout() {
   laidOutCount_ = chains.size();
   laidOutViewport_ = fields_.scroll->viewportHeight();
   layoutDirty_ = false;
+}
+
+void ChainMenuUI::ShowNewestNote(bool shown) const {
+  if (fields_.newestNote != nullptr) fields_.newestNote->SetActive(shown);
 }
 
 void ChainMenuUI::Reindex() {

@@ -3,6 +3,7 @@
 #include "chains/ChainManager.h"
 #include "chains/ChainMenuUI.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollIndicator.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
@@ -66,6 +67,22 @@ void BuildList(GameObject& column, ChainMenuUI::Fields& fields) {
   fields.chainsParent = &content;
   fields.scroll = &viewport.AddComponent<engine::ui::ScrollView>(
       content.GetComponent<engine::ui::RectTransform>());
+
+  // In the margin right of the rows, over the content.
+  auto& band = engine::ui::AddUiObject(viewport, "ScrollIndicator",
+                                       Layout{{1, 0}, {1, 1}, {-22, 12}, {-12, -12}});
+  auto& thumb = parts::AddCard(band, "Thumb", Layout::Fill(), theme::kTextMuted.WithAlpha(0.7f));
+  thumb.SetCornerRadius(5);
+  band.AddComponent<engine::ui::ScrollIndicator>(*fields.scroll, thumb);
+
+  // The list opens at its end; a note at the top of the view says where the newest are.
+  auto& note =
+      parts::AddCard(viewport, "NewestLast", Layout::TopBand(12, 48, 120), theme::kSurfaceRaised);
+  note.SetRaycastTarget(engine::ui::RaycastTarget::No);
+  engine::ui::TextStyle noteText = theme::Caption(22);
+  noteText.wrap = engine::ui::TextWrap::SingleLine;
+  parts::AddLocalisedLabel(note.gameObject(), "Text", Layout::Fill(8), "Newest Last", noteText);
+  fields.newestNote = &note.gameObject();
 
   engine::ui::TextStyle empty = theme::Body(32);
   empty.color = theme::kTextMuted;

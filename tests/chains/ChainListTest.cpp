@@ -59,6 +59,12 @@ TEST_F(ChainListTest, RowsShowTheSavedChainsInSaveOrderWithTheirGameAndMethod) {
   const std::vector<ChainUI*> rows = Rows();
   EXPECT_FLOAT_EQ(Top(*rows[1]) - Top(*rows[0]), glint::kChainRowHeight);
   EXPECT_FLOAT_EQ(Top(*rows[2]) - Top(*rows[1]), glint::kChainRowHeight);
+  // Every chain fits in the view: there is nowhere to scroll, so nothing says where to.
+  EXPECT_FALSE(app()
+                   .engine()
+                   .scene()
+                   .Find("Menus/ChainMenu/ChainMenuUI/ChainScroll/NewestLast")
+                   ->ActiveInHierarchy());
 }
 
 TEST_F(ChainListTest, ANameThatLooksLikeMarkupIsShownAsItWasTyped) {
