@@ -24,6 +24,8 @@ using engine::GameObject;
 using engine::ui::Layout;
 
 constexpr float kHeaderHeight = 200.0f;
+// Between the back button and the delete-mode toggle.
+const Layout kHeaderTexts = Layout::Box(144, 32, 384, 148);
 
 // Calls the list's operation.
 std::function<void()> OnList(GameObject& list, void (ChainMenuUI::*operation)()) {
@@ -93,11 +95,13 @@ void BuildList(GameObject& column, ChainMenuUI::Fields& fields) {
 }
 
 // Every removal can be taken back for a few seconds: the toast's undo puts the chain back.
-void OfferUndoOfRemovals(GameObject& root) {
+// It shows over the header's texts, where it hides no control and no row.
+void OfferUndoOfRemovals(GameObject& root, GameObject& column) {
   ChainManager* store = ChainManager::Instance();
   if (store == nullptr) return;
-  root.AddComponent<Bindings>().Keep(store->onChainRemoved.Subscribe([&root, store] {
-    ShowToast(root.scene(), "Chain Removed",
+  GameObject& place = engine::ui::AddUiObject(column, "ToastPlace", kHeaderTexts);
+  root.AddComponent<Bindings>().Keep(store->onChainRemoved.Subscribe([&place, store] {
+    ShowToast(place, "Chain Removed",
               ToastAction{"UndoRemove", "Undo", [store] { store->RestoreRemovedChain(); }});
   }));
 }
@@ -116,7 +120,7 @@ void BuildChainMenu(GameObject& root) {
   BuildHeader(column, fields);
   BuildList(column, fields);
   column.AddComponent<ChainMenuUI>(fields);
-  OfferUndoOfRemovals(root);
+  OfferUndoOfRemovals(root, column);
 }
 
 }  // namespace glint

@@ -36,6 +36,10 @@ using engine::ui::Layout;
 constexpr float kHeaderHeight = 168.0f;
 constexpr float kFooterHeight = 112.0f;
 constexpr float kOddsTop = 460.0f;
+constexpr float kOddsHeight = 150.0f;
+// The PP row, at the bottom of the counters.
+constexpr float kPPBottom = 16.0f;
+constexpr float kPPHeight = 120.0f;
 constexpr float kHintsTop = 626.0f;
 
 // A button with a symbol for a caption, the same in every language.
@@ -67,7 +71,7 @@ engine::ui::Text& AddHint(GameObject& parent, std::string name, float x) {
 // The odds row of one layout: the button that switches the odds view, with the odds on it.
 engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hunt) {
   auto& button = parts::AddButton(layout, "ChangeProbabilityView",
-                                  Layout::Box(32, kOddsTop, 520, 150), theme::kSurface,
+                                  Layout::Box(32, kOddsTop, 520, kOddsHeight), theme::kSurface,
                                   std::bind_front(&ShinyManager::ChangeProbabilityView, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
@@ -77,6 +81,22 @@ engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hu
   odds.wrap = engine::ui::TextWrap::SingleLine;
   return parts::AddLabel(layout, std::move(name), Layout::Box(56, kOddsTop + 50, 472, 88), "-",
                          odds);
+}
+
+constexpr const char* kToastPlace = "GameUI/ToastPlace";
+
+// The free band between the odds and the PP row, where a toast covers no control.
+void AddToastPlace(GameObject& gameUI) {
+  engine::ui::AddUiObject(gameUI, "ToastPlace",
+                          Layout{{0, 0},
+                                 {1, 1},
+                                 {theme::kMargin, kOddsTop + kOddsHeight},
+                                 {-theme::kMargin, -(kPPBottom + kPPHeight)}});
+}
+
+const GameObject& ToastPlace(GameObject& root) {
+  const GameObject* place = root.FindChild(kToastPlace);
+  return place != nullptr ? *place : root;
 }
 
 // A typed count outside what a counter holds is limited; the toast says so, as the change
@@ -89,7 +109,7 @@ std::function<void(const std::string&)> TypedCount(GameObject& screen,
     const std::optional<int> value = ParseInt32(typed);
     (hunt.*change)(typed);
     if (value && (*value < ShinyManager::kCounterMin || *value > ShinyManager::kCounterMax))
-      ShowToast(screen.scene(), "Value Limited");
+      ShowToast(ToastPlace(*screen.parent()), "Value Limited");
   };
 }
 
@@ -152,7 +172,7 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
       &parts::AddLabel(gameUI, "modeText", Layout::Box(240, kOddsTop + 14, 288, 36), "", method);
 
   auto& charm = parts::AddButton(gameUI, "ChangeShinyCharmValue",
-                                 Layout::Box(568, kOddsTop, 120, 150), theme::kSurface,
+                                 Layout::Box(568, kOddsTop, 120, kOddsHeight), theme::kSurface,
                                  std::bind_front(&ShinyManager::ChangeShinyCharmValue, &hunt));
   charm.gameObject().GetComponent<AudioDummy>()->PlayOnClick(charm, "Charm");
   fields.charmButton = charm.gameObject().GetComponent<engine::ui::Image>();
@@ -165,7 +185,8 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
   fields.charmState = &parts::AddLocalisedLabel(charm.gameObject(), "charmState",
                                                 Layout::Box(4, 106, 112, 36), "Off", state);
 
-  auto& card = parts::AddCard(gameUI, "PPCard", Layout::BottomBand(16, 120, 32), theme::kSurface);
+  auto& card = parts::AddCard(gameUI, "PPCard", Layout::BottomBand(kPPBottom, kPPHeight, 32),
+                              theme::kSurface);
   GameObject& row = card.gameObject();
   engine::ui::TextStyle label = theme::Title(32);
   parts::AddLabel(row, "Caption", Layout::Box(12, 20, 76, 80), "PP", label);
@@ -257,7 +278,7 @@ void BuildFooter(GameObject& root, const ScreenManagers& managers) {
   parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}},
                        theme::kAccent, "End Hunt", theme::OnAccent(32), [&footer, &managers] {
                          if (managers.hunt.chain() <= 0)
-                           ShowToast(footer.scene(), "Nothing To Save");
+                           ShowToast(ToastPlace(*footer.parent()), "Nothing To Save");
                          managers.chains.EndChain();
                        });
 }
@@ -276,6 +297,7 @@ void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   auto& view2 = BuildLayout2(body, fields, managers.hunt);
   BuildSharedRows(body, fields, managers.hunt);
   BuildTimer(body);
+  AddToastPlace(body);
   body.AddComponent<GameUI>(fields, managers.hunt);
   BuildHeader(root, view1, view2, managers.hunt);
   BuildFooter(root, managers);

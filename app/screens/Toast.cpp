@@ -1,10 +1,13 @@
 #include "screens/Toast.h"
 
+#include <algorithm>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiObject.h"
 #include "screens/Notice.h"
 #include "screens/ScreenParts.h"
@@ -16,9 +19,8 @@ using engine::ui::Layout;
 
 namespace {
 constexpr const char* kToastName = "Toast";
-// Over the hunt screen's footer, leaving the counters in view.
-constexpr float kBottom = 32.0f;
-constexpr float kHeight = 112.0f;
+// The band fills a shorter place whole.
+constexpr float kMostHeight = 148.0f;
 constexpr float kActionWidth = 176.0f;
 
 // Takes its object away once the toast's time is up.
@@ -34,7 +36,9 @@ class ToastTimeout : public engine::Component {
 };
 }  // namespace
 
-void ShowToast(engine::Scene& scene, const std::string& textId, std::optional<ToastAction> action) {
+void ShowToast(const engine::GameObject& place, const std::string& textId,
+               std::optional<ToastAction> action) {
+  engine::Scene& scene = place.scene();
   engine::GameObject* notices = scene.Find(kNoticesName);
   if (notices == nullptr) {
     engine::LogError("The toast \"" + textId + "\" cannot be shown: there is no notice layer");
@@ -43,9 +47,13 @@ void ShowToast(engine::Scene& scene, const std::string& textId, std::optional<To
   if (engine::GameObject* shown = notices->FindChild(kToastName)) scene.Destroy(*shown);
   engine::GameObject& toast = engine::ui::AddUiObject(*notices, kToastName, Layout::Fill());
   toast.AddComponent<ToastTimeout>();
+  const engine::ui::Rect layer = engine::ui::RectTransform::RectOf(*notices);
+  const engine::ui::Rect area = engine::ui::RectTransform::RectOf(place);
+  const float height = std::min(area.height, kMostHeight);
   engine::GameObject& card =
       parts::AddCard(toast, "Card",
-                     parts::InColumn(Layout::BottomBand(kBottom, kHeight, theme::kMargin)),
+                     Layout::Box(area.x - layer.x, area.y - layer.y + (area.height - height) / 2,
+                                 area.width, height),
                      theme::kSurfaceRaised)
           .gameObject();
   const float actionRoom = action ? kActionWidth + theme::kGap : 0.0f;

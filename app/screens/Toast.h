@@ -5,7 +5,7 @@
 #include <string>
 
 namespace engine {
-class Scene;
+class GameObject;
 }
 
 namespace glint {
@@ -20,10 +20,11 @@ struct ToastAction {
 // Seconds a toast shows before it goes by itself.
 inline constexpr float kToastSeconds = 4.0f;
 
-// Shows the text under `textId` of the language tables in a short band near the bottom of the
-// screen, over every menu, that goes by itself after a few seconds; a newer toast takes the
-// place of the one shown. Its action, when tapped, runs once and closes the toast.
-void ShowToast(engine::Scene& scene, const std::string& textId,
+// Shows the text under `textId` of the language tables in a short band centred on the place,
+// an area of the screen that holds none of its controls, so that no tap is lost under it; it
+// shows over every menu and goes by itself after a few seconds. A newer toast takes the place
+// of the one shown. Its action, when tapped, runs once and closes the toast.
+void ShowToast(const engine::GameObject& place, const std::string& textId,
                std::optional<ToastAction> action = std::nullopt);
 
 }  // namespace glint

@@ -187,6 +187,13 @@ TEST_F(HuntScreenTest, TheHuntTimeFollowsTheClockAndAStoppedClockLeavesNothingDu
   EXPECT_LE(app_->engine().SecondsUntilDue(), 1.0);
 }
 
+TEST_F(HuntScreenTest, AToastCoversNoControlSoTheFooterStillTakesTaps) {
+  Tap("Footer/EndChain");
+  ASSERT_NE(scene().Find("Notices/Toast/Card/Message"), nullptr) << "nothing to save at 0";
+  Tap("Footer/OpenChainMenu");
+  EXPECT_EQ(glint::ResourceManager::Instance()->GetCurrentMenu(), "ChainMenu");
+}
+
 TEST_F(HuntScreenTest, TheHeaderStepsThroughGamesAndMethods) {
   const int firstGame = hunt().gameSelected();
   Tap("GameModeUI/ChangeNextMode");
