@@ -3,6 +3,7 @@
 #include "automation/ArchiveCommand.h"
 #include "automation/DeviceSetup.h"
 #include "automation/LaunchOptions.h"
+#include "automation/NestedDataFolder.h"
 #include "automation/Session.h"
 #include "headless/HeadlessAutomation.h"
 #include "headless/HeadlessPlatform.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   }
 
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
+  if (!options->dataDir && !glint::MoveNestedDataFolder(dataFolder)) return glint::kDataFolderInUse;
   // Held until the process ends, across the whole session.
   const std::optional<engine::DataFolderLock> lock = glint::LockDataFolder(dataFolder);
   if (!lock) return glint::kDataFolderInUse;
@@ -68,10 +70,8 @@ int main(int argc, char** argv) {
   window.pacing = options->script ? sdl::FramePacing::Scripted : sdl::FramePacing::RealTime;
   window.background = glint::theme::kBackground;
   auto platform = sdl::OpenWindow(std::move(window));
-  if (platform == nullptr) {
-    std::cerr << "glint: no window could open; scripts run without one with --headless\n";
-    return 1;
-  }
+  // The window has said why on standard error.
+  if (platform == nullptr) return 1;
   if (start) platform->SetUtcNow(*start);
   return glint::RunSession(
       *platform, *platform, *options, preferences.notice,

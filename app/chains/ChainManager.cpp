@@ -58,8 +58,21 @@ void ChainManager::SaveChain() {
 }
 
 void ChainManager::RemoveChain(const Chain* chain) {
-  std::erase_if(chains,
-                [chain](const std::unique_ptr<Chain>& kept) { return kept.get() == chain; });
+  const auto found = std::find_if(chains.begin(), chains.end(), [chain](const auto& kept) {
+    return chain != nullptr && kept.get() == chain;
+  });
+  if (found == chains.end()) return;
+  removedIndex_ = static_cast<std::size_t>(found - chains.begin());
+  removed_ = std::move(*found);
+  chains.erase(found);
+  onChainRemoved();
+}
+
+void ChainManager::RestoreRemovedChain() {
+  if (removed_ == nullptr) return;
+  // Chains saved meanwhile stay after it.
+  const std::size_t at = std::min(removedIndex_, chains.size());
+  chains.insert(chains.begin() + static_cast<std::ptrdiff_t>(at), std::move(removed_));
 }
 
 void ChainManager::EditChain(std::function<void(const std::string&)> callback,
@@ -121,6 +134,7 @@ void ChainManager::LoadData() {
 
 void ChainManager::ResetData() {
   chains.clear();
+  removed_.reset();
   chainName_.clear();
   numChainsTotal_ = 0;
   keyboard = nullptr;

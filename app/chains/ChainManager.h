@@ -59,8 +59,11 @@ class ChainManager : public SingletonAsset<ChainManager> {
   // Saves the current hunt as a chain, shows the chain list and starts a new hunt. Does nothing
   // without a name.
   void SaveChain();
-  // Removes that very chain; nothing for null or a chain not in the list.
+  // Removes that very chain; nothing for null or a chain not in the list. The chain removed
+  // last is kept aside, with its place, until the next removal, and onChainRemoved is raised.
   void RemoveChain(const Chain* chain);
+  // Puts the chain removed last back in its place, where the next save stores it again.
+  void RestoreRemovedChain();
   // Oldest first.
   const Chains& GetChains() const { return chains; }
   int numChainsTotal() const { return numChainsTotal_; }
@@ -83,11 +86,14 @@ class ChainManager : public SingletonAsset<ChainManager> {
 
   // Raised after each save with the new chain.
   engine::Event<Chain&> onChainSaved;
+  engine::Event<> onChainRemoved;
 
  private:
   Chains chains;
   std::string chainName_;
   int numChainsTotal_ = 0;
+  std::unique_ptr<Chain> removed_;
+  std::size_t removedIndex_ = 0;
   std::function<void(const std::string&)> methodChangeName;
   engine::Keyboard* keyboard = nullptr;
   engine::Subscriptions subscriptions_;

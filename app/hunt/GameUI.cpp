@@ -11,6 +11,7 @@
 #include "hunt/ShinyManager.h"
 #include "hunt/ShownModeName.h"
 #include "localisation/LanguageManager.h"
+#include "localisation/LocalisedText.h"
 
 namespace glint {
 
@@ -42,6 +43,14 @@ void GameUI::Start() {
   if (LanguageManager* languages = LanguageManager::Instance())
     subscriptions_.push_back(
         languages->onLanguageChanged.Subscribe([this] { UpdateModeUI(hunt_.mode()); }));
+  // An edit that changed nothing (text that is no number) shows the real count again.
+  for (engine::ui::InputField* counter : {fields_.chain1, fields_.chain2})
+    if (counter != nullptr)
+      subscriptions_.push_back(counter->onEndEdit.Subscribe(
+          [this](const std::string&) { UpdateChainUI(hunt_.chain()); }));
+  if (fields_.pp != nullptr)
+    subscriptions_.push_back(
+        fields_.pp->onEndEdit.Subscribe([this](const std::string&) { UpdatePPUI(hunt_.pp()); }));
   UpdateGameUI(hunt_.game());
   UpdateModeUI(hunt_.mode());
   UpdateShinyCharm(hunt_.shinyCharm());
@@ -64,6 +73,16 @@ void GameUI::UpdateModeUI(const Mode* mode) {
 
 void GameUI::UpdateShinyCharm(bool active) {
   if (fields_.shinyImage != nullptr) fields_.shinyImage->SetColor(active ? kCharmOn : kCharmOff);
+  // The tint alone is hard to read: the switch also says its state and looks pressed when on.
+  if (fields_.charmButton != nullptr)
+    fields_.charmButton->SetColor(active ? fields_.charmButtonOn : fields_.charmButtonOff);
+  auto* state = fields_.charmState != nullptr
+                    ? fields_.charmState->gameObject().GetComponent<LocalisedText>()
+                    : nullptr;
+  if (state == nullptr) return;
+  state->textId = active ? "On" : "Off";
+  state->preText = active ? "\u2713 " : "";
+  state->UpdateUI();
 }
 
 void GameUI::UpdateUI() {

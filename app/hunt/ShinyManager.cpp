@@ -14,9 +14,9 @@
 namespace glint {
 
 namespace {
-constexpr int kCounterMin = 0;
-
-int ClampCounter(int value) { return std::clamp(value, kCounterMin, ShinyManager::kCounterMax); }
+int ClampCounter(int value) {
+  return std::clamp(value, ShinyManager::kCounterMin, ShinyManager::kCounterMax);
+}
 
 // A loaded counter is not clamped, so a step from it may cross the 32-bit limits.
 int Stepped(int value, int step) { return engine::SaturateToInt(std::int64_t{value} + step); }

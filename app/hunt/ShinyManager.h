@@ -68,7 +68,8 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   int GetModePos(int gameId, std::string_view modeName) const;
   const std::vector<const Game*>& GetGames() const { return catalog_.games(); }
 
-  // Counters, each kept within 0..kCounterMax.
+  // Counters, each kept within kCounterMin..kCounterMax.
+  static constexpr int kCounterMin = 0;
   static constexpr int kCounterMax = 9999;
   int chain() const { return _chain; }
   void SetChain(int value);

@@ -7,6 +7,7 @@
 #include "localisation/UpdateTextLanguage.h"
 #include "screens/Bindings.h"
 #include "screens/Theme.h"
+#include "ui/InputFieldSelect.h"
 
 namespace glint::parts {
 
@@ -85,8 +86,8 @@ engine::ui::InputField& AddNumberField(engine::GameObject& parent, std::string n
                                        std::function<void(const std::string&)> onEndEdit) {
   auto& object = engine::ui::AddUiObject(parent, std::move(name), layout);
   object.AddComponent<engine::ui::Text>("", style);
-  auto& field =
-      object.AddComponent<engine::ui::InputField>(engine::ui::ContentType::IntegerNumber, 6);
+  // Typing replaces the number, as on a phone's number field.
+  auto& field = object.AddComponent<InputFieldSelect>(engine::ui::ContentType::IntegerNumber, 6);
   BindingsOf(object).Keep(field.onEndEdit.Subscribe(std::move(onEndEdit)));
   return field;
 }

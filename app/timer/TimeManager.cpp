@@ -59,7 +59,7 @@ void TimeManager::StartTimer() {
 }
 
 void TimeManager::ResetTimer() {
-  timePassed_ = 0;
+  SetTimePassed(0);
   StopCounter();
 }
 
@@ -76,7 +76,12 @@ void TimeManager::AddTimeTimer(engine::LocalTime since) {
   if (!isCounting()) return;
   // A clock thrown decades ahead stops at the largest duration.
   if (const std::optional<std::int64_t> seconds = WholeSecondsSince(since))
-    timePassed_ = engine::SaturateToInt(std::int64_t{timePassed_} + *seconds);
+    SetTimePassed(engine::SaturateToInt(std::int64_t{timePassed_} + *seconds));
+}
+
+void TimeManager::SetTimePassed(int seconds) {
+  timePassed_ = seconds;
+  onTimePassedChanged(timePassed_);
 }
 
 void TimeManager::PaceInterstitials(std::function<void()> showInterstitial) {
@@ -115,7 +120,7 @@ engine::Routine TimeManager::TimeCounter() {
   while (true) {
     co_await engine::WaitSeconds(kCounterStep);
     // A duration at the limit, stored or reached after a clock jump, stays there.
-    timePassed_ = engine::SaturateToInt(std::int64_t{timePassed_} + 1);
+    SetTimePassed(engine::SaturateToInt(std::int64_t{timePassed_} + 1));
   }
 }
 
@@ -123,13 +128,13 @@ void TimeManager::SaveData() { DataManager::SaveUserData(UserData{.t = timePasse
 
 void TimeManager::LoadData() {
   DataManager::LoadUserData<UserData>([this](const UserData& record) {
-    timePassed_ = record.t;
+    SetTimePassed(record.t);
     if (record.t > 0) StartTimer();
   });
 }
 
 void TimeManager::ResetData() {
-  timePassed_ = 0;
+  SetTimePassed(0);
   currAdTime_ = 0.0f;
 }
 

@@ -70,12 +70,17 @@ class TimeManager : public SingletonAsset<TimeManager> {
 
   int timePassed() const { return timePassed_; }
   bool isCounting() const;
+
+  // Told the duration whenever it changes: each second while the counter runs, and on a load,
+  // a reset or time added from the background. Nothing is told while the counter is stopped.
+  engine::Event<int> onTimePassedChanged;
   float currAdTime() const { return currAdTime_; }
   bool adReady() const { return adReady_; }
 
  private:
   engine::Routine TimeCounter();
   void StopCounter();
+  void SetTimePassed(int seconds);
   engine::Routine AdsTimer();
 
   int timePassed_ = 0;

@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/KeyName.h"
 #include "engine/Log.h"
 #include "engine/Saturate.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "sdl/DisplayDrivers.h"
 #include "sdl/QuitSignals.h"
 #include "sdl/WakeEvent.h"
 
@@ -26,6 +30,16 @@ constexpr double kScriptedFrameSeconds = 1.0 / 30.0;
 // routines do not jump.
 constexpr double kLongestFrameSeconds = 1.0 / 3.0;
 constexpr Uint32 kBackgroundSleepMs = 100;
+
+constexpr const char* kNoDisplay =
+    "glint: no display to open the window on; scripts run without one with --headless (";
+
+std::string DriversToTry() {
+  std::vector<std::string> compiled;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) compiled.emplace_back(SDL_GetVideoDriver(i));
+  return VisibleDisplayDrivers(compiled,
+                               {.hasRuntimeFolder = std::getenv("XDG_RUNTIME_DIR") != nullptr});
+}
 
 SDL_Point OutputSize(SDL_Renderer* renderer) {
   SDL_Point size{1, 1};
@@ -40,12 +54,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // A driver the user names is used as named; otherwise only one that shows the window.
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    const std::string drivers = DriversToTry();
+    if (drivers.empty()) {
+      std::cerr << kNoDisplay << "this build of SDL has no display driver)\n";
+      return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "The window can't open: " << SDL_GetError() << '\n';
+    std::cerr << kNoDisplay << SDL_GetError() << ")\n";
     return nullptr;
   }
   if (TTF_Init() != 0) {
-    std::cerr << "The font library can't start: " << TTF_GetError() << '\n';
+    std::cerr << "glint: the font library can't start: " << TTF_GetError() << '\n';
     SDL_Quit();
     return nullptr;
   }
@@ -56,7 +79,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
   SDL_Renderer* renderer =
       window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (renderer == nullptr) {
-    std::cerr << "The window can't open: " << SDL_GetError() << '\n';
+    std::cerr << "glint: the window can't open: " << SDL_GetError() << '\n';
     if (window != nullptr) SDL_DestroyWindow(window);
     IMG_Quit();
     TTF_Quit();
