@@ -76,6 +76,7 @@ SdlPlatform::SdlPlatform(WindowOptions options, SDL_Window* window, SDL_Renderer
       drawer_(std::make_unique<SdlRenderer>(renderer_, *fonts_)) {}
 
 SdlPlatform::~SdlPlatform() {
+  overlay_.reset();
   drawer_.reset();
   fonts_.reset();
   SDL_DestroyRenderer(renderer_);
@@ -115,7 +116,10 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   const float scale = Scale();
   SDL_Event event;
   while (!holdingInput_ && SDL_PollEvent(&event))
-    input_.Handle(event, input, scale, pixels, points);
+    if (overlay_ == nullptr || !overlay_->Handle(event))
+      input_.Handle(event, input, scale, pixels, points);
+  // Showing or hiding the window over the scene changes pixels the scene does not know of.
+  if (overlay_ != nullptr && overlay_->TakeToggle()) input.redraw = true;
   if (input.redraw) wholeRedraw_ = true;
   if ((TakeQuitSignal() || quitRequested_) && !quitSent_) {
     quitSent_ = true;
@@ -141,8 +145,13 @@ engine::FrameInput SdlPlatform::BeginFrame() {
 }
 
 Area SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  return drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
-                       std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
+  // The window over the scene is drawn whole each time, so the scene under it is too.
+  if (overlay_ != nullptr && overlay_->shown()) wholeRedraw_ = true;
+  const Area painted =
+      drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
+                    std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
+  if (overlay_ != nullptr) overlay_->Render();
+  return painted;
 }
 
 void SdlPlatform::Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
@@ -247,6 +256,11 @@ void SdlPlatform::WaitForInput(double seconds) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
   idled_ = true;
   nextFrame_ = std::chrono::steady_clock::now();
+}
+
+engine::ImmediateWindow& SdlPlatform::immediateWindow() {
+  if (overlay_ == nullptr) overlay_ = std::make_unique<ImGuiOverlay>(window_, renderer_, *fonts_);
+  return *overlay_;
 }
 
 void SdlPlatform::Wake() { PushWakeEvent(); }
