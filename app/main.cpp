@@ -31,6 +31,12 @@ int main(int argc, char** argv) {
   }
 
   if (options->headless) {
+    if (options->console) {
+      std::cerr << "glint: --console needs the window: the headless platform has no "
+                   "immediate-mode window to draw it on\n"
+                << glint::LaunchUsage();
+      return 2;
+    }
     if (!options->script) {
       std::cerr << "glint: --headless needs --script\n" << glint::LaunchUsage();
       return 2;
@@ -47,7 +53,8 @@ int main(int argc, char** argv) {
     const engine::Subscription effects = platform.onEffect.Subscribe(
         [](const std::string& line) { std::cout << line << std::endl; });
     headless::HeadlessAutomation automation(platform);
-    return glint::RunSession(platform, automation, *options, preferences.notice, [](double) {});
+    return glint::RunSession(platform, automation, nullptr, *options, preferences.notice,
+                             [](double) {});
   }
 
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
@@ -70,6 +77,7 @@ int main(int argc, char** argv) {
   }
   if (start) platform->SetUtcNow(*start);
   return glint::RunSession(
-      *platform, *platform, *options, preferences.notice,
+      *platform, *platform, options->console ? &platform->immediateWindow() : nullptr, *options,
+      preferences.notice,
       [&](double secondsUntilDue) { platform->WaitForNextFrame(secondsUntilDue); });
 }

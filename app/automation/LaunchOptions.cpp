@@ -47,7 +47,8 @@ const char* LaunchUsage() {
   return "usage: glint [--headless] [--data-dir DIR] [--script FILE] [--device-language NAME]\n"
          "             [--device-id ID] [--now YYYY-MM-DDTHH:MM:SS] [--log]\n"
          "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n"
-         "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n";
+         "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n"
+         "             [--console]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments,
@@ -65,6 +66,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     }
     if (option == "--no-analytics") {
       options.noAnalytics = true;
+      continue;
+    }
+    if (option == "--console") {
+      options.console = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {

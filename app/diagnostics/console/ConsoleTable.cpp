@@ -1,0 +1,47 @@
+#include "diagnostics/console/ConsoleTable.h"
+
+#include <imgui.h>
+
+#include "diagnostics/console/ConsoleControls.h"
+
+namespace glint {
+
+namespace {
+const ImVec4 kHeaderText{0.6f, 0.6f, 0.6f, 1.0f};
+}
+
+ConsoleTable::ConsoleTable(ConsoleControls& controls, const char* id,
+                           std::initializer_list<ConsoleColumn> columns)
+    : controls_(controls),
+      open_(ImGui::BeginTable(id, static_cast<int>(columns.size()), ImGuiTableFlags_Borders)) {
+  if (!open_) return;
+  for (const ConsoleColumn& column : columns) {
+    const std::string header(column.header);
+    ImGui::TableSetupColumn(
+        header.c_str(),
+        column.width > 0.0f ? ImGuiTableColumnFlags_WidthFixed : ImGuiTableColumnFlags_WidthStretch,
+        column.width);
+  }
+  ImGui::TableNextRow();
+  ImGui::PushStyleColor(ImGuiCol_Text, kHeaderText);
+  for (const ConsoleColumn& column : columns) {
+    ImGui::TableNextColumn();
+    controls_.CentredLabel(column.header);
+  }
+  ImGui::PopStyleColor();
+}
+
+ConsoleTable::~ConsoleTable() {
+  if (open_) ImGui::EndTable();
+}
+
+void ConsoleTable::Row(std::initializer_list<std::string> cells) {
+  if (!open_) return;
+  ImGui::TableNextRow();
+  for (const std::string& cell : cells) {
+    ImGui::TableNextColumn();
+    controls_.CentredLabel(cell);
+  }
+}
+
+}  // namespace glint
