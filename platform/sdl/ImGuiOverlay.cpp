@@ -13,7 +13,7 @@ namespace sdl {
 
 namespace {
 
-constexpr float kFontPixels = 15.0f;
+constexpr float kFontPixels = 13.0f;
 constexpr float kSmallFontPixels = 10.0f;
 constexpr int kFramesPerInput = 2;
 

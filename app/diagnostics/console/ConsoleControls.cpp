@@ -114,7 +114,10 @@ void ConsoleControls::ReadOnlyField(const std::string& id, const std::string& te
 }
 
 void ConsoleControls::Label(std::string_view text) {
+  // Long names and news wrap at the edge of their column rather than vanish past it.
+  ImGui::PushTextWrapPos(0.0f);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
   Show(text);
 }
 

@@ -144,9 +144,15 @@ void HalvethServerGUI::DrawHeading(std::string_view title, bool apiChoice) {
   ImGui::EndChild();
 
   if (!apiChoice) return;
+  // A toolbar: the chosen name's button is drawn pressed.
   for (int i = 0; i < static_cast<int>(std::size(kAPINames)); ++i) {
-    if (i > 0) ImGui::SameLine();
-    if (ImGui::RadioButton(kAPINames[i], api == i)) api = i;
+    if (i > 0) ImGui::SameLine(0.0f, 0.0f);
+    if (api == i)
+      ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+    const bool chosen =
+        controls_.Button(std::string(kAPINames[i]) + "##api", "Calls made as a client");
+    if (api == i) ImGui::PopStyleColor();
+    if (chosen) api = i;
   }
   ImGui::SameLine(0.0f, 5.0f);
   controls_.Label(kAPINames[api]);
