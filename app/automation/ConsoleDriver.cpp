@@ -55,11 +55,13 @@ ConsoleDriver::Result ConsoleDriver::Run(const std::string& command, std::string
     }
     return Result::Done;
   }
-  if (verb == "expect") {
+  if (verb == "expect" || verb == "expect-gone") {
+    const bool wanted = verb == "expect";
     const auto until = std::chrono::steady_clock::now() + kLongestAnswer;
-    while (!Shows(controls, rest)) {
+    while (Shows(controls, rest) != wanted) {
       if (std::chrono::steady_clock::now() >= until) {
-        failure = "expect console: shows no \"" + rest + "\"";
+        failure = "expect console: " + std::string(wanted ? "shows no" : "still shows") + " \"" +
+                  rest + "\"";
         return Result::ExpectFailed;
       }
       std::this_thread::sleep_for(kPollInterval);
@@ -72,7 +74,7 @@ ConsoleDriver::Result ConsoleDriver::Run(const std::string& command, std::string
     out_.flush();
     return Result::Done;
   }
-  failure = "console takes press, fill, expect or dump, not \"" + verb + "\"";
+  failure = "console takes press, fill, expect, expect-gone or dump, not \"" + verb + "\"";
   return Result::Error;
 }
 

@@ -11,6 +11,7 @@ class App;
 //   console press LABEL       presses the button of that ImGui label ("Add##friendID")
 //   console fill FIELD TEXT   types TEXT into the field of that id ("statName")
 //   console expect TEXT       waits until the console shows exactly TEXT somewhere
+//   console expect-gone TEXT  waits until it shows TEXT nowhere
 //   console dump              prints every text the console shows, one a line
 class ConsoleDriver {
  public:

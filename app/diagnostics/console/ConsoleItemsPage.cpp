@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "backend/facade/Economy.h"
+#include "backend/facade/EconomyItems.h"
+#include "backend/facade/EconomyPurchase.h"
+#include "backend/facade/EconomyVirtualCurrency.h"
 #include "diagnostics/console/ConsoleTable.h"
 #include "diagnostics/console/HalvethServerGUI.h"
 
@@ -83,10 +85,12 @@ void HalvethServerGUI::DrawItemsPage() {
   }
   for (const service::ItemInstance& item : inventoryItems) {
     BeginBox("inventory " + item.itemInstanceId, 2);
-    ConsoleTable row(controls_, "inventoryRow", {{"", 130.0f}, {"", 0.0f}, {"", 0.0f}});
-    row.Row(
-        {item.itemId, item.displayName, std::to_string(item.unitPrice) + " " + item.unitCurrency});
-    if (controls_.Button("Consume##" + item.itemInstanceId,
+    {
+      ConsoleTable row(controls_, "inventoryRow", {{"", 130.0f}, {"", 0.0f}, {"", 0.0f}});
+      row.Row({item.itemId, item.displayName,
+               std::to_string(item.unitPrice) + " " + item.unitCurrency});
+    }
+    if (controls_.Button("Consume##" + item.itemId,
                          "HalvethServer.Economy.Items.Client.ConsumeItem", -1.0f))
       Economy::Items::Client::ConsumeItem(item.itemInstanceId, 1);
     ImGui::EndChild();
