@@ -84,7 +84,7 @@ void HalvethServerGUI::DrawItemsPage() {
                         {{"Id", 130.0f}, {"Name", 0.0f}, {"Currency", 0.0f}});
   }
   for (const service::ItemInstance& item : inventoryItems) {
-    BeginBox("inventory " + item.itemInstanceId, 2);
+    BeginBox("inventory " + item.itemInstanceId, 3);
     {
       ConsoleTable row(controls_, "inventoryRow", {{"", 130.0f}, {"", 0.0f}, {"", 0.0f}});
       row.Row({item.itemId, item.displayName,

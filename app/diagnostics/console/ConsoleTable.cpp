@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "diagnostics/console/ConsoleControls.h"
 
 namespace glint {
@@ -22,6 +24,11 @@ ConsoleTable::ConsoleTable(ConsoleControls& controls, const char* id,
         column.width > 0.0f ? ImGuiTableColumnFlags_WidthFixed : ImGuiTableColumnFlags_WidthStretch,
         column.width);
   }
+  // Rows boxed one by one under a table of headers alone repeat no header.
+  const bool headed = std::any_of(columns.begin(), columns.end(), [](const ConsoleColumn& column) {
+    return !column.header.empty();
+  });
+  if (!headed) return;
   ImGui::TableNextRow();
   ImGui::PushStyleColor(ImGuiCol_Text, kHeaderText);
   for (const ConsoleColumn& column : columns) {

@@ -14,8 +14,8 @@ struct ConsoleColumn {
   float width = 0.0f;
 };
 
-// A table of centred labels: the header row drawn grey, the rows under it white. Ends when it
-// goes out of scope.
+// A table of centred labels: the header row drawn grey, the rows under it white; no header row
+// when every header is empty. Ends when it goes out of scope.
 class ConsoleTable {
  public:
   ConsoleTable(ConsoleControls& controls, const char* id,
