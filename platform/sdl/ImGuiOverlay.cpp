@@ -103,6 +103,7 @@ bool ImGuiOverlay::HandlePointer(const SDL_Event& event) {
   }
   const bool press = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
   const bool release = event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+  pointer_ = ImVec2(x, y);
   const bool over = Covers(x, y);
   if (press && over) pointerHeld_ = true;
   const bool ours = over || pointerHeld_;
@@ -149,6 +150,9 @@ bool ImGuiOverlay::BeginFrame(bool changed) {
   --framesDue_;
   ImGui::SetCurrentContext(context_);
   ImGui_ImplSDL2_NewFrame();
+  // The backend asks the display server where the pointer is, which a virtual display or a
+  // scripted pointer need not agree with; the window's own events do.
+  ImGui::GetIO().MousePos = pointer_;
   ImGui::NewFrame();
   return true;
 }

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <cfloat>
 #include <memory>
+
+#include <imgui.h>
 
 #include "engine/ImmediateWindow.h"
 #include "sdl/FontSet.h"
 #include "sdl/ImGuiSdlRenderer.h"
-
-struct ImGuiContext;
 
 namespace sdl {
 
@@ -50,6 +51,8 @@ class ImGuiOverlay : public engine::ImmediateWindow {
   // A press began over the window: the pointer is the window's until released.
   bool pointerHeld_ = false;
   bool pointerOver_ = false;
+  // Where the last pointer event was, in window points.
+  ImVec2 pointer_{-FLT_MAX, -FLT_MAX};
   // This window turned SDL's text input on for one of its fields.
   bool typing_ = false;
 };

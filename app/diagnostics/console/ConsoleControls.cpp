@@ -113,9 +113,9 @@ void ConsoleControls::ReadOnlyField(const std::string& id, const std::string& te
   Show(text);
 }
 
-void ConsoleControls::Label(std::string_view text) {
+void ConsoleControls::Label(std::string_view text, Wrap wrap) {
   // Long names and news wrap at the edge of their column rather than vanish past it.
-  ImGui::PushTextWrapPos(0.0f);
+  ImGui::PushTextWrapPos(wrap == Wrap::AtTheEdge ? 0.0f : -1.0f);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   Show(text);

@@ -33,7 +33,8 @@ class ConsoleControls {
                    float width = 0.0f);
   // A field that shows the text and takes no typing.
   void ReadOnlyField(const std::string& id, const std::string& text, float width = 0.0f);
-  void Label(std::string_view text);
+  enum class Wrap { AtTheEdge, No };
+  void Label(std::string_view text, Wrap wrap = Wrap::AtTheEdge);
   // Centred in the space left on the line.
   void CentredLabel(std::string_view text);
 

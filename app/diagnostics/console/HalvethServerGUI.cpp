@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "backend/facade/Login.h"
@@ -112,9 +113,12 @@ void HalvethServerGUI::DrawTooltip() {
   const std::string& tooltip = controls_.hoveredTooltip();
   if (tooltip.empty()) return;
   ImGui::PushFont(Font(engine::ImmediateFont::Small));
-  // Aligned to the lower left of its rectangle.
-  ImGui::SetCursorPos(ImVec2(tooltipRect.x, tooltipRect.bottom() - ImGui::GetTextLineHeight()));
-  ImGui::TextUnformatted(tooltip.c_str());
+  // Aligned to the lower left of its rectangle, but moved left as far as a long one needs to
+  // end inside the window.
+  const float room = ImGui::GetWindowContentRegionMax().x - ImGui::CalcTextSize(tooltip.c_str()).x;
+  ImGui::SetCursorPos(ImVec2(std::max(0.0f, std::min(tooltipRect.x, room)),
+                             tooltipRect.bottom() - ImGui::GetTextLineHeight()));
+  controls_.Label(tooltip, ConsoleControls::Wrap::No);
   ImGui::PopFont();
 }
 
