@@ -55,7 +55,7 @@ ImGuiOverlay::ImGuiOverlay(SDL_Window* window, SDL_Renderer* renderer, const Fon
   // A blinking caret would need a frame every half second.
   io.ConfigInputTextCursorBlink = false;
   ImGui::StyleColorsDark();
-  // Opaque, so the scene's own redraws never show through.
+  // Opaque, so the scene beneath never muddies its text.
   ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 1.0f;
   AddFonts(*io.Fonts, fonts);
   ImGui_ImplSDL2_InitForSDLRenderer(window_);
@@ -159,6 +159,7 @@ bool ImGuiOverlay::BeginFrame(bool changed) {
 
 void ImGuiOverlay::EndFrame() {
   ImGui::Render();
+  newLook_ = true;
   const bool wantsText = ImGui::GetIO().WantTextInput;
   if (wantsText != typing_) {
     typing_ = wantsText;
@@ -169,11 +170,13 @@ void ImGuiOverlay::EndFrame() {
   }
 }
 
-void ImGuiOverlay::Render() {
+void ImGuiOverlay::Render(const Area& painted) {
   if (!shown_) return;
   ImGui::SetCurrentContext(context_);
-  if (const ImDrawData* data = ImGui::GetDrawData(); data != nullptr && data->Valid)
-    renderer_->Render(*data);
+  const ImDrawData* data = ImGui::GetDrawData();
+  if (data == nullptr || !data->Valid) return;
+  // Drawing it again where it already shows would blend its edges and text twice.
+  for (const SDL_Rect& rect : painted) renderer_->Render(*data, rect);
 }
 
 }  // namespace sdl

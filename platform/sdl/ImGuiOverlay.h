@@ -4,10 +4,12 @@
 
 #include <cfloat>
 #include <memory>
+#include <utility>
 
 #include <imgui.h>
 
 #include "engine/ImmediateWindow.h"
+#include "sdl/DamageArea.h"
 #include "sdl/FontSet.h"
 #include "sdl/ImGuiSdlRenderer.h"
 
@@ -29,8 +31,11 @@ class ImGuiOverlay : public engine::ImmediateWindow {
   bool shown() const { return shown_; }
   // F11 showed or hid the window since the last call.
   bool TakeToggle();
-  // Draws the last frame's controls over what the renderer holds, when shown.
-  void Render();
+  // A frame of controls ended since the last call: the window may look different anywhere.
+  bool TakeNewLook() { return std::exchange(newLook_, false); }
+  // Draws the last frame's controls, when shown, over what the renderer holds in `painted`
+  // (window pixels): elsewhere the window still shows them.
+  void Render(const Area& painted);
 
   bool BeginFrame(bool changed) override;
   void EndFrame() override;
@@ -45,6 +50,7 @@ class ImGuiOverlay : public engine::ImmediateWindow {
   std::unique_ptr<ImGuiSdlRenderer> renderer_;
   bool shown_ = true;
   bool toggled_ = false;
+  bool newLook_ = false;
   // Frames still to run for input already given; a click needs two, as ImGui sees a press and
   // its release in separate frames and draws its outcome in the one after.
   int framesDue_ = 1;

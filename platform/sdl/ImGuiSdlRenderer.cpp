@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -31,7 +32,7 @@ ImGuiSdlRenderer::~ImGuiSdlRenderer() {
   if (fontTexture_ != nullptr) SDL_DestroyTexture(fontTexture_);
 }
 
-void ImGuiSdlRenderer::Render(const ImDrawData& data) {
+void ImGuiSdlRenderer::Render(const ImDrawData& data, const SDL_Rect& limit) {
   if (fontTexture_ == nullptr || data.DisplaySize.x <= 0.0f || data.DisplaySize.y <= 0.0f) return;
   // The scene's drawing keeps its own scale and clip; both are put back afterwards.
   float oldScaleX = 1.0f;
@@ -43,6 +44,10 @@ void ImGuiSdlRenderer::Render(const ImDrawData& data) {
 
   const ImVec2 scale = data.FramebufferScale;
   SDL_RenderSetScale(renderer_, scale.x, scale.y);
+  const ImVec2 limitFrom{static_cast<float>(limit.x) / scale.x,
+                         static_cast<float>(limit.y) / scale.y};
+  const ImVec2 limitTo{static_cast<float>(limit.x + limit.w) / scale.x,
+                       static_cast<float>(limit.y + limit.h) / scale.y};
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList& list = *data.CmdLists[n];
     const ImDrawVert* vertices = list.VtxBuffer.Data;
@@ -50,10 +55,10 @@ void ImGuiSdlRenderer::Render(const ImDrawData& data) {
     for (const ImDrawCmd& command : list.CmdBuffer) {
       if (command.UserCallback != nullptr) continue;
       // In window points, as the vertices are: SDL scales both to pixels.
-      const ImVec2 from{command.ClipRect.x - data.DisplayPos.x,
-                        command.ClipRect.y - data.DisplayPos.y};
-      const ImVec2 to{command.ClipRect.z - data.DisplayPos.x,
-                      command.ClipRect.w - data.DisplayPos.y};
+      const ImVec2 from{std::max(command.ClipRect.x - data.DisplayPos.x, limitFrom.x),
+                        std::max(command.ClipRect.y - data.DisplayPos.y, limitFrom.y)};
+      const ImVec2 to{std::min(command.ClipRect.z - data.DisplayPos.x, limitTo.x),
+                      std::min(command.ClipRect.w - data.DisplayPos.y, limitTo.y)};
       if (to.x <= from.x || to.y <= from.y) continue;
       const SDL_Rect clip{static_cast<int>(from.x), static_cast<int>(from.y),
                           static_cast<int>(std::ceil(to.x - from.x)),

@@ -15,7 +15,8 @@ class ImGuiSdlRenderer {
   ImGuiSdlRenderer& operator=(const ImGuiSdlRenderer&) = delete;
   ~ImGuiSdlRenderer();
 
-  void Render(const ImDrawData& data);
+  // Draws only inside `limit`, in window pixels.
+  void Render(const ImDrawData& data, const SDL_Rect& limit);
 
  private:
   SDL_Renderer* renderer_;

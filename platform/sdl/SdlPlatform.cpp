@@ -145,12 +145,13 @@ engine::FrameInput SdlPlatform::BeginFrame() {
 }
 
 Area SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  // The window over the scene is drawn whole each time, so the scene under it is too.
-  if (overlay_ != nullptr && overlay_->shown()) wholeRedraw_ = true;
+  // A new look of the window over the scene may cover less than the old one did: the scene
+  // is painted whole under it. Otherwise it goes over the scene's changes only.
+  if (overlay_ != nullptr && overlay_->TakeNewLook()) wholeRedraw_ = true;
   const Area painted =
       drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
                     std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
-  if (overlay_ != nullptr) overlay_->Render();
+  if (overlay_ != nullptr) overlay_->Render(painted);
   return painted;
 }
 

@@ -126,4 +126,21 @@ TEST_F(ImGuiOverlayTest, EveryFontHasTheLettersNamesAndNewsUse) {
       EXPECT_NE(font->FindGlyphNoFallback(letter), nullptr) << std::hex << letter;
 }
 
+TEST_F(ImGuiOverlayTest, DrawsAgainOnlyWhereTheSceneWasPainted) {
+  DueFrames();
+  const SDL_Rect whole{0, 0, 540, 960};
+  overlay_->Render({whole});
+  const std::uint32_t panel = canvas_.Pixel(200, 300);
+  // The scene repaints two parts under the panel; only the first is handed back.
+  SDL_SetRenderDrawColor(canvas_.renderer(), 255, 0, 0, 255);
+  const SDL_Rect painted{150, 250, 100, 100};
+  const SDL_Rect untold{150, 400, 100, 100};
+  SDL_RenderFillRect(canvas_.renderer(), &painted);
+  SDL_RenderFillRect(canvas_.renderer(), &untold);
+  const std::uint32_t red = canvas_.Pixel(200, 450);
+  overlay_->Render({painted});
+  EXPECT_EQ(canvas_.Pixel(200, 300), panel);
+  EXPECT_EQ(canvas_.Pixel(200, 450), red);
+}
+
 }  // namespace
