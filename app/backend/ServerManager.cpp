@@ -1,7 +1,7 @@
 #include "backend/ServerManager.h"
 
-#include "backend/facade/Login.h"
 #include "backend/PercentEncode.h"
+#include "backend/facade/Login.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/ResourceManager.h"
