@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "App.h"
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/HalvethServerGUI.h"
 #include "engine/GameObject.h"
 
 namespace glint {
@@ -53,6 +53,8 @@ ConsoleDriver::Result ConsoleDriver::Run(const std::string& command, std::string
       failure = "the console shows no control \"" + untaken.front() + "\"";
       return Result::Error;
     }
+    // The frame after shows what the press or the typing did, as a screenshot would see it.
+    app_.RunFrame();
     return Result::Done;
   }
   if (verb == "expect" || verb == "expect-gone") {

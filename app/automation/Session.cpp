@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "automation/ScriptRunner.h"
+#include "console/HalvethServerGUI.h"
 #include "content/ContentError.h"
-#include "diagnostics/console/HalvethServerGUI.h"
 
 namespace glint {
 

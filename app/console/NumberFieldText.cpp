@@ -1,4 +1,4 @@
-#include "diagnostics/console/NumberFieldText.h"
+#include "console/NumberFieldText.h"
 
 #include <charconv>
 #include <string>

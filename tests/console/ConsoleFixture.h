@@ -5,7 +5,7 @@
 
 #include "FacadeFixture.h"
 #include "HeadlessImmediateWindow.h"
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/HalvethServerGUI.h"
 
 namespace glint::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "backend/facade/Data.h"
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/HalvethServerGUI.h"
 
 namespace glint {
 

@@ -5,8 +5,8 @@
 #include "backend/facade/EconomyItems.h"
 #include "backend/facade/EconomyPurchase.h"
 #include "backend/facade/EconomyVirtualCurrency.h"
-#include "diagnostics/console/ConsoleTable.h"
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/ConsoleTable.h"
+#include "console/HalvethServerGUI.h"
 
 namespace glint {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "backend/facade/Login.h"
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/HalvethServerGUI.h"
 #include "engine/Log.h"
 
 namespace glint {

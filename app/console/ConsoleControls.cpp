@@ -1,11 +1,11 @@
-#include "diagnostics/console/ConsoleControls.h"
+#include "console/ConsoleControls.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
 
-#include "diagnostics/console/NumberFieldText.h"
+#include "console/NumberFieldText.h"
 
 namespace glint {
 

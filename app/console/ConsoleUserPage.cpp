@@ -4,7 +4,7 @@
 
 #include "backend/facade/Login.h"
 #include "backend/facade/User.h"
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/HalvethServerGUI.h"
 #include "engine/DateText.h"
 #include "engine/Engine.h"
 

@@ -1,6 +1,6 @@
 #include "backend/facade/Content.h"
-#include "diagnostics/console/ConsoleTable.h"
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/ConsoleTable.h"
+#include "console/HalvethServerGUI.h"
 
 namespace glint {
 

@@ -1,4 +1,4 @@
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/HalvethServerGUI.h"
 
 #include <imgui.h>
 

@@ -1,9 +1,9 @@
 #include <imgui.h>
 
 #include "backend/facade/Statistics.h"
-#include "diagnostics/console/ConsoleTable.h"
-#include "diagnostics/console/HalvethServerGUI.h"
-#include "diagnostics/console/StatisticNames.h"
+#include "console/ConsoleTable.h"
+#include "console/HalvethServerGUI.h"
+#include "console/StatisticNames.h"
 
 namespace glint {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "diagnostics/console/NumberFieldText.h"
+#include "console/NumberFieldText.h"
 
 namespace glint {
 namespace {

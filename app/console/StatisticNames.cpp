@@ -1,4 +1,4 @@
-#include "diagnostics/console/StatisticNames.h"
+#include "console/StatisticNames.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "api/EconomyOperations.h"
 #include "api/FriendOperations.h"
 #include "api/StatisticOperations.h"
-#include "diagnostics/console/ConsoleControls.h"
+#include "console/ConsoleControls.h"
 #include "engine/Component.h"
 #include "engine/Record.h"
 #include "engine/ui/Rect.h"

@@ -1,10 +1,10 @@
-#include "diagnostics/console/ConsoleTable.h"
+#include "console/ConsoleTable.h"
 
 #include <imgui.h>
 
 #include <algorithm>
 
-#include "diagnostics/console/ConsoleControls.h"
+#include "console/ConsoleControls.h"
 
 namespace glint {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "backend/facade/Leaderboard.h"
-#include "diagnostics/console/ConsoleTable.h"
-#include "diagnostics/console/HalvethServerGUI.h"
+#include "console/ConsoleTable.h"
+#include "console/HalvethServerGUI.h"
 
 namespace glint {
 
