@@ -61,10 +61,8 @@ void HalvethServerGUI::DrawItemsPage() {
   { ConsoleTable header(controls_, "storeHeader", {{"Id", 130.0f}, {"VC", 0.0f}, {"", 0.0f}}); }
   for (const service::StoreItem& item : storeItems) {
     BeginBox("store " + item.itemId, std::max<std::size_t>(1, item.virtualCurrencyPrices.size()));
-    ImGui::BeginGroup();
-    ImGui::SetNextItemWidth(130.0f);
     controls_.Label(item.itemId);
-    ImGui::EndGroup();
+    // The prices in the column of the header's "VC", one a row.
     ImGui::SameLine(130.0f);
     ImGui::BeginGroup();
     for (const auto& [code, price] : item.virtualCurrencyPrices) {
