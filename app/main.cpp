@@ -36,6 +36,12 @@ int main(int argc, char** argv) {
     return glint::RunArchiveCommand(*options, options->dataDir.value_or(sdl::DefaultDataFolder()));
 
   if (options->headless) {
+    if (options->console) {
+      std::cerr << "glint: --console needs the window: the headless platform has no "
+                   "immediate-mode window to draw it on\n"
+                << glint::LaunchUsage();
+      return 2;
+    }
     if (!options->script) {
       std::cerr << "glint: --headless needs --script\n" << glint::LaunchUsage();
       return 2;
@@ -52,7 +58,8 @@ int main(int argc, char** argv) {
     const engine::Subscription effects = platform.onEffect.Subscribe(
         [](const std::string& line) { std::cout << line << std::endl; });
     headless::HeadlessAutomation automation(platform);
-    return glint::RunSession(platform, automation, *options, preferences.notice, [](double) {});
+    return glint::RunSession(platform, automation, nullptr, *options, preferences.notice,
+                             [](double) {});
   }
 
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
@@ -74,6 +81,7 @@ int main(int argc, char** argv) {
   if (platform == nullptr) return 1;
   if (start) platform->SetUtcNow(*start);
   return glint::RunSession(
-      *platform, *platform, *options, preferences.notice,
+      *platform, *platform, options->console ? &platform->immediateWindow() : nullptr, *options,
+      preferences.notice,
       [&](double secondsUntilDue) { platform->WaitForNextFrame(secondsUntilDue); });
 }

@@ -48,6 +48,7 @@ const char* LaunchUsage() {
          "             [--device-id ID] [--now YYYY-MM-DDTHH:MM:SS] [--log]\n"
          "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n"
          "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n"
+         "             [--console]\n"
          "       glint [--data-dir DIR] --export FILE.json|FILE.csv\n"
          "       glint [--data-dir DIR] --import FILE.json [--yes]\n";
 }
@@ -71,6 +72,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     }
     if (option == "--yes") {
       options.yes = true;
+      continue;
+    }
+    if (option == "--console") {
+      options.console = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {

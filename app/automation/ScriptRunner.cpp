@@ -10,6 +10,7 @@
 #include "App.h"
 #include "ads/AdsManager.h"
 #include "ads/VideoAdsManager.h"
+#include "automation/ConsoleDriver.h"
 #include "automation/ControlFinder.h"
 #include "automation/WidgetDump.h"
 #include "engine/Automation.h"
@@ -99,6 +100,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const std::string& command, const st
   if (command == "expect") return Expect(rest);
   if (command == "screenshot") return Screenshot(rest);
   if (command == "ad") return Ad(rest);
+  if (command == "console") return Console(rest);
   return Fail("unknown command \"" + command + "\"");
 }
 
@@ -269,6 +271,18 @@ ScriptRunner::Outcome ScriptRunner::Ad(const std::string& rest) {
     return Fail("ad takes banner, rewarded or video, not \"" + kind + "\"");
   }
   return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Console(const std::string& rest) {
+  switch (ConsoleDriver(app_, out_).Run(Trim(rest), failure_)) {
+    case ConsoleDriver::Result::Done:
+      return Outcome::Continue;
+    case ConsoleDriver::Result::ExpectFailed:
+      return Outcome::ExpectFailed;
+    case ConsoleDriver::Result::Error:
+      return Outcome::Error;
+  }
+  return Outcome::Error;
 }
 
 }  // namespace glint

@@ -42,6 +42,7 @@ class ScriptRunner {
   Outcome Expect(const std::string& rest);
   Outcome Screenshot(const std::string& rest);
   Outcome Ad(const std::string& rest);
+  Outcome Console(const std::string& rest);
 
   // The shown control of that name, or null after reporting the error.
   engine::GameObject* Control(const std::string& name);

@@ -100,6 +100,7 @@ SdlPlatform::SdlPlatform(WindowOptions options, SDL_Window* window, SDL_Renderer
       drawer_(std::make_unique<SdlRenderer>(renderer_, *fonts_)) {}
 
 SdlPlatform::~SdlPlatform() {
+  overlay_.reset();
   drawer_.reset();
   fonts_.reset();
   SDL_DestroyRenderer(renderer_);
@@ -139,7 +140,10 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   const float scale = Scale();
   SDL_Event event;
   while (!holdingInput_ && SDL_PollEvent(&event))
-    input_.Handle(event, input, scale, pixels, points);
+    if (overlay_ == nullptr || !overlay_->Handle(event))
+      input_.Handle(event, input, scale, pixels, points);
+  // Showing or hiding the window over the scene changes pixels the scene does not know of.
+  if (overlay_ != nullptr && overlay_->TakeToggle()) input.redraw = true;
   if (input.redraw) wholeRedraw_ = true;
   if ((TakeQuitSignal() || quitRequested_) && !quitSent_) {
     quitSent_ = true;
@@ -165,8 +169,14 @@ engine::FrameInput SdlPlatform::BeginFrame() {
 }
 
 Area SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  return drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
-                       std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
+  // A new look of the window over the scene may cover less than the old one did: the scene
+  // is painted whole under it. Otherwise it goes over the scene's changes only.
+  if (overlay_ != nullptr && overlay_->TakeNewLook()) wholeRedraw_ = true;
+  const Area painted =
+      drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
+                    std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
+  if (overlay_ != nullptr) overlay_->Render(painted);
+  return painted;
 }
 
 void SdlPlatform::Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
@@ -271,6 +281,11 @@ void SdlPlatform::WaitForInput(double seconds) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
   idled_ = true;
   nextFrame_ = std::chrono::steady_clock::now();
+}
+
+engine::ImmediateWindow& SdlPlatform::immediateWindow() {
+  if (overlay_ == nullptr) overlay_ = std::make_unique<ImGuiOverlay>(window_, renderer_, *fonts_);
+  return *overlay_;
 }
 
 void SdlPlatform::Wake() { PushWakeEvent(); }

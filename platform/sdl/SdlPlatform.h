@@ -9,6 +9,7 @@
 #include <string>
 
 #include "sdl/FontSet.h"
+#include "sdl/ImGuiOverlay.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlKeyboard.h"
@@ -43,6 +44,7 @@ class SdlPlatform : public WindowPlatform {
   }
 
   void WaitForNextFrame(double secondsUntilDue) override;
+  engine::ImmediateWindow& immediateWindow() override;
   void Wake() override;
 
   void QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) override;
@@ -72,6 +74,8 @@ class SdlPlatform : public WindowPlatform {
   // Released before the renderer and the font library they belong to.
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<SdlRenderer> drawer_;
+  // Made only when asked for; released before the renderer it draws with.
+  std::unique_ptr<ImGuiOverlay> overlay_;
   SdlInput input_;
   SdlKeyboard keyboard_;
   SdlAudio audio_;

@@ -17,7 +17,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   const auto options = ParseLaunchOptions(
       {"--headless", "--data-dir", "/tmp/d", "--script", "s.glint", "--device-language", "Spanish",
        "--device-id", "abc", "--now", "2026-03-01T10:20:30", "--log", "--backend", "offline",
-       "--window", "1080x1920"},
+       "--window", "1080x1920", "--console"},
       error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_TRUE(options->headless);
@@ -32,6 +32,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options->backend.kind, service_client::BackendKind::Offline);
   EXPECT_EQ(options->windowWidth, 1080);
   EXPECT_EQ(options->windowHeight, 1920);
+  EXPECT_TRUE(options->console);
 }
 
 TEST(LaunchOptionsTest, ReadsAnImportAndItsConfirmation) {
