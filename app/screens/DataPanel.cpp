@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/UiObject.h"
+#include "frame/ClosedByBackKey.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
 #include "screens/DataPanelUI.h"
@@ -87,6 +88,8 @@ GameObject& AddConfirmRow(GameObject& root, GameObject& body) {
   parts::AddTextButton(row, "ConfirmImport",
                        Layout::Box(half + theme::kGap, 0, half, kButtonHeight), theme::kAccent,
                        "Add", theme::OnAccent(28), OnPanel(root, &DataPanelUI::ConfirmImport));
+  // Shown while an import waits: the back key drops it and leaves the panel open.
+  row.AddComponent<ClosedByBackKey>(OnPanel(root, &DataPanelUI::CancelImport));
   return row;
 }
 
