@@ -2,21 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <ratio>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "persistence/UtcTicks.h"
 
 namespace glint {
 
 namespace {
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-// 1970-01-01 00:00:00 counted from 0001-01-01 00:00:00, in ticks.
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-
 // The shortest text that reads back as the same float.
 std::string FloatText(float value) {
   char digits[32];
@@ -89,8 +84,7 @@ void DataManager::LogUnreadable(std::string_view key, std::string_view copy,
 }
 
 std::int64_t DataManager::UtcTicksNow() {
-  const auto sinceEpoch = engine::Engine::Current().platform().UtcNow().time_since_epoch();
-  return kUnixEpochTicks + std::chrono::duration_cast<Ticks>(sinceEpoch).count();
+  return TicksOf(engine::Engine::Current().platform().UtcNow());
 }
 
 void DataManager::SaveAllUserData() {
