@@ -124,14 +124,19 @@ void App::BuildFirstScene(BootSteps bootSteps) {
                                                       std::move(bootSteps));
 }
 
+void App::RunDrivenFrame() {
+  serviceClient_.AwaitAnswers();
+  engine_.RunFrame();
+}
+
 void App::RunFrames(int count) {
-  for (int i = 0; i < count && !engine_.hasQuit(); ++i) engine_.RunFrame();
+  for (int i = 0; i < count && !engine_.hasQuit(); ++i) RunDrivenFrame();
 }
 
 void App::RunFor(double seconds) {
   const double until = engine_.time().time + seconds;
   // Same tolerance as timed waits, so RunFor(0.6) covers a 0.6 s wait.
-  while (engine_.time().time + 1e-6 < until && !engine_.hasQuit()) engine_.RunFrame();
+  while (engine_.time().time + 1e-6 < until && !engine_.hasQuit()) RunDrivenFrame();
 }
 
 }  // namespace glint
