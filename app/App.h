@@ -13,6 +13,7 @@
 #include "ads/VideoNetwork.h"
 #include "analytics/EventService.h"
 #include "backend/ServerSettings.h"
+#include "backend/facade/FacadeBinding.h"
 #include "core/ServiceLog.h"
 #include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
@@ -90,6 +91,8 @@ class App {
   service::ServiceLog serviceLog_;
   std::unique_ptr<service_client::Transport> transport_;
   service_client::ServiceClient serviceClient_;
+  // The backend facade reaches the service through this app's client while the app lives.
+  FacadeBinding facadeBinding_{serviceClient_};
 };
 
 }  // namespace glint

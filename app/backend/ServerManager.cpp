@@ -1,6 +1,6 @@
 #include "backend/ServerManager.h"
 
-#include "backend/HalvethServer.h"
+#include "backend/facade/Login.h"
 #include "backend/PercentEncode.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

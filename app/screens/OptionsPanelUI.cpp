@@ -1,6 +1,6 @@
 #include "screens/OptionsPanelUI.h"
 
-#include "backend/HalvethServer.h"
+#include "backend/facade/Login.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
