@@ -4,9 +4,12 @@
 #include "ads/VideoAdsManager.h"
 #include "analytics/AnalyticsHelper.h"
 #include "audio/AudioManager.h"
+#include "backend/BootSignIn.h"
 #include "backend/PrivacyGate.h"
 #include "backend/ServerManager.h"
 #include "backend/SocialMediaFile.h"
+#include "backend/facade/Data.h"
+#include "backend/facade/Login.h"
 #include "chains/ChainManager.h"
 #include "diagnostics/DebugOverlay.h"
 #include "diagnostics/MobileDebug.h"
@@ -34,9 +37,20 @@ namespace glint {
 
 namespace {
 
+CloudAccess CloudOverFacade() {
+  using Data = HalvethServer::Data::Client;
+  return CloudAccess{
+      .isLogged = HalvethServer::Login::isLogged,
+      .getUserData = [](auto result, auto error) { Data::GetUserData(result, error); },
+      .getTitlesData = [](auto result, auto error) { Data::GetTitlesData(result, error); },
+      .setUserData = Data::SetUserData};
+}
+
 BootSteps BootStepsOver(DataManager& data) {
   return BootSteps{.waitForConsent = WaitForPrivacyConsent,
+                   .logIn = LogIn,
                    .loadLegacySave = [&data] { data.LoadObsolete(); },
+                   .loadTitleData = DataManager::LoadAllTitleData,
                    .loadUserData = DataManager::LoadAllUserData,
                    .allowSaving =
                        [&data] {
@@ -62,6 +76,7 @@ App::App(engine::Platform& platform, AppOptions options)
   TimeManager& timer = AddManager<TimeManager>();
   ChainManager& chains = AddManager<ChainManager>();
   DataManager& data = AddManager<DataManager>();
+  data.cloud = CloudOverFacade();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
   OptionsManager& optionsManager = AddManager<OptionsManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());

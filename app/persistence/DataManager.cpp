@@ -104,7 +104,8 @@ void DataManager::saveAllUserData() {
   // Once a save has landed, the kept texts are in the store and need no writing again.
   if (committed) unreadTexts_.clear();
   FinishObsoleteLoad(committed);
-  // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.
+  // Also when the local save was undone: the cloud copy then holds the newer records.
+  UploadCloudCopy();
 }
 
 void DataManager::LogSave(bool committed) const {
@@ -118,13 +119,6 @@ void DataManager::LogSave(bool committed) const {
   std::string undone;
   for (std::string_view key : keys) undone += (undone.empty() ? "" : ", ") + std::string(key);
   engine::LogError("Error: el guardado se ha deshecho; no se ha guardado " + undone);
-}
-
-engine::Routine DataManager::LoadAllUserData() {
-  // FIXME: a signed-in device fetches the cloud copy and loads the newer one; until the backend
-  // sign-in exists no device is signed in, so every start loads the local copy.
-  LoadLocalUserData();
-  co_return;
 }
 
 void DataManager::LoadLocalUserData() {
