@@ -1,15 +1,6 @@
 #include "backend/facade/Data.h"
 
-#include <utility>
-
-#include "api/TitleDataOperations.h"
-#include "backend/facade/FacadeCall.h"
-
 namespace glint {
-
-namespace {
-constexpr facade::FailureLine kTitleDataError{engine::LogLevel::Error, "Error titleData: "};
-}  // namespace
 
 void HalvethServer::Data::Client::SetUserData(const std::map<std::string, std::string>& data) {
   service::UpdateUserDataRequest request;
@@ -21,8 +12,25 @@ void HalvethServer::Data::Client::SetUserData(const std::map<std::string, std::s
 
 void HalvethServer::Data::Client::GetUserData(UserDataCallback resultCallback,
                                               Callback errorCallback) {
+  SendUserDataRequest({}, std::move(resultCallback), std::move(errorCallback));
+}
+
+void HalvethServer::Data::Client::GetUserData(const std::vector<std::string>& keys,
+                                              UserDataCallback resultCallback) {
+  GetUserData("", keys, std::move(resultCallback));
+}
+
+void HalvethServer::Data::Client::GetUserData(const std::string& playerId,
+                                              const std::vector<std::string>& keys,
+                                              UserDataCallback resultCallback) {
+  SendUserDataRequest({.playerId = playerId, .keys = keys}, std::move(resultCallback), {});
+}
+
+void HalvethServer::Data::Client::SendUserDataRequest(service::GetUserDataRequest request,
+                                                      UserDataCallback resultCallback,
+                                                      Callback errorCallback) {
   facade::Send(
-      service::GetUserDataRequest{},
+      request,
       [resultCallback = std::move(resultCallback)](service::UserDataResult result) {
         engine::LogInfo("Completed!");
         facade::Notify(resultCallback, result.data);
@@ -44,6 +52,10 @@ void HalvethServer::Data::Client::GetTitlesData(TitleDataCallback resultCallback
         facade::Notify(resultCallback, result.data);
       },
       kTitleDataError, errorCallback);
+}
+
+void HalvethServer::Data::Client::LogMissingKey(const std::string& key) {
+  engine::LogInfo("No " + key + " key");
 }
 
 }  // namespace glint

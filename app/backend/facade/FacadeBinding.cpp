@@ -13,7 +13,19 @@ FacadeBinding::FacadeBinding(service_client::ServiceClient& client, BackendIdent
   current = this;
 }
 
-FacadeBinding::~FacadeBinding() { current = previous_; }
+FacadeBinding::~FacadeBinding() {
+  // Bindings may end in any order, as two apps of one test may: each leaves the chain alone.
+  if (current == this) {
+    current = previous_;
+    return;
+  }
+  for (FacadeBinding* later = current; later != nullptr; later = later->previous_) {
+    if (later->previous_ == this) {
+      later->previous_ = previous_;
+      return;
+    }
+  }
+}
 
 FacadeBinding* FacadeBinding::Current() { return current; }
 

@@ -17,7 +17,8 @@ struct BackendIdentity {
 
 // Binds the static facade to one service client while it lives, and keeps the player that
 // signed in through it: a fresh binding starts with no player. The binding made before it is
-// back in force when it ends, so a test can bind its own client inside an app that has one.
+// back in force when it ends, so a test can bind its own client inside an app that has one;
+// a binding that ends before a later one leaves that one in force.
 class FacadeBinding {
  public:
   // The client must outlive the binding.

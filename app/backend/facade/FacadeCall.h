@@ -61,4 +61,13 @@ void Send(const R& request, std::function<void(typename R::Result)> onSuccess,
       });
 }
 
+// An operation whose success only writes its line.
+template <typename R>
+void SendLogged(const R& request, std::string successLine, FailureLine failureLine) {
+  Send(
+      request,
+      [successLine = std::move(successLine)](typename R::Result) { engine::LogInfo(successLine); },
+      failureLine);
+}
+
 }  // namespace glint::facade

@@ -45,11 +45,11 @@ void HalvethServer::Login::SignIn(const R& request, Callback resultCallback,
 }
 
 void HalvethServer::Login::Android(Callback resultCallback, Callback errorCallback) {
-  Android(true, std::move(resultCallback), std::move(errorCallback));
+  SignInWithDevice(true, std::move(resultCallback), std::move(errorCallback));
 }
 
-void HalvethServer::Login::Android(bool createAccount, Callback resultCallback,
-                                   Callback errorCallback) {
+void HalvethServer::Login::SignInWithDevice(bool createAccount, Callback resultCallback,
+                                            Callback errorCallback) {
   SignIn(service::LoginWithDeviceIdRequest{.titleId = Identity().titleId,
                                            .deviceId = DeviceIdentifier(),
                                            .createAccount = createAccount},
@@ -79,16 +79,6 @@ void HalvethServer::Login::Account(const std::string& username, const std::strin
           .titleId = Identity().titleId, .username = username, .password = password},
       std::move(resultCallback), std::move(errorCallback));
 }
-
-void HalvethServer::Login::iOS(Callback, Callback) {}
-void HalvethServer::Login::iOS(bool, Callback, Callback) {}
-void HalvethServer::Login::GameCenter(Callback, Callback) {}
-void HalvethServer::Login::GameCenter(bool, Callback, Callback) {}
-void HalvethServer::Login::GoogleAccount(Callback, Callback) {}
-void HalvethServer::Login::GoogleAccount(bool, Callback, Callback) {}
-void HalvethServer::Login::LinkGoogleAccount(Callback, Callback) {}
-void HalvethServer::Login::LinkGameCenterAccount(Callback, Callback) {}
-void HalvethServer::Login::LinkiOSAccount(Callback, Callback) {}
 
 void HalvethServer::Login::LinkAndroidAccount(Callback resultCallback, Callback errorCallback) {
   facade::SendRequest(

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "api/AccountOperations.h"
 #include "api/ServiceError.h"
@@ -17,9 +19,14 @@ class HalvethServer::Login {
 
   Login() = delete;
 
-  // With the device's unique identifier as the engine reports it.
+  // With the device's unique identifier as the engine reports it. The flag forms take a bool
+  // alone, so a callback that converts to bool is never taken for the flag.
   static void Android(Callback resultCallback, Callback errorCallback = {});
-  static void Android(bool createAccount, Callback resultCallback, Callback errorCallback = {});
+  template <std::same_as<bool> CreateAccount>
+  static void Android(CreateAccount createAccount, Callback resultCallback,
+                      Callback errorCallback = {}) {
+    SignInWithDevice(createAccount, std::move(resultCallback), std::move(errorCallback));
+  }
   // With the anonymous custom identifier of the binding's identity.
   static void Anonymous(Callback resultCallback, Callback errorCallback = {});
   static void Email(const std::string& email, const std::string& password, Callback resultCallback,
@@ -28,16 +35,18 @@ class HalvethServer::Login {
                       Callback resultCallback, Callback errorCallback = {});
 
   // No such accounts on this platform: these send nothing, log nothing and never call back.
-  static void iOS(Callback resultCallback, Callback errorCallback = {});
-  static void iOS(bool createAccount, Callback resultCallback, Callback errorCallback = {});
-  static void GameCenter(Callback resultCallback, Callback errorCallback = {});
-  static void GameCenter(bool createAccount, Callback resultCallback, Callback errorCallback = {});
-  static void GoogleAccount(Callback resultCallback, Callback errorCallback = {});
-  static void GoogleAccount(bool createAccount, Callback resultCallback,
-                            Callback errorCallback = {});
-  static void LinkGoogleAccount(Callback resultCallback, Callback errorCallback = {});
-  static void LinkGameCenterAccount(Callback resultCallback, Callback errorCallback = {});
-  static void LinkiOSAccount(Callback resultCallback, Callback errorCallback = {});
+  static void iOS(Callback, Callback = {}) {}
+  template <std::same_as<bool> CreateAccount>
+  static void iOS(CreateAccount, Callback, Callback = {}) {}
+  static void GameCenter(Callback, Callback = {}) {}
+  template <std::same_as<bool> CreateAccount>
+  static void GameCenter(CreateAccount, Callback, Callback = {}) {}
+  static void GoogleAccount(Callback, Callback = {}) {}
+  template <std::same_as<bool> CreateAccount>
+  static void GoogleAccount(CreateAccount, Callback, Callback = {}) {}
+  static void LinkGoogleAccount(Callback, Callback = {}) {}
+  static void LinkGameCenterAccount(Callback, Callback = {}) {}
+  static void LinkiOSAccount(Callback, Callback = {}) {}
 
   // Links the device's unique identifier to the signed-in account.
   static void LinkAndroidAccount(Callback resultCallback, Callback errorCallback = {});
@@ -52,6 +61,7 @@ class HalvethServer::Login {
   static void OnFailure(const service::ServiceError& error);
 
  private:
+  static void SignInWithDevice(bool createAccount, Callback resultCallback, Callback errorCallback);
   template <typename R>
   static void SignIn(const R& request, Callback resultCallback, Callback errorCallback);
 };

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FacadeFixture.h"
+#include "OperationCase.h"
+#include "service/OfflineTransport.h"
 
 namespace glint::test {
 namespace {
@@ -17,7 +18,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using Login = HalvethServer::Login;
-using Callback = Login::Callback;
 
 service::SignInResult SignedIn(std::string playerId) {
   return {.playerId = std::move(playerId),
@@ -25,18 +25,6 @@ service::SignInResult SignedIn(std::string playerId) {
           .newlyCreated = true,
           .lastLoginTime = std::nullopt};
 }
-
-// Counts the calls of the two callbacks handed to one operation.
-struct Calls {
-  int results = 0;
-  int errors = 0;
-  Callback result() {
-    return [this] { ++results; };
-  }
-  Callback error() {
-    return [this] { ++errors; };
-  }
-};
 
 struct SignInCase {
   std::string name;
@@ -109,7 +97,8 @@ TEST_F(FacadeFixture, TheLoginLineNeverShowsTheTicket) {
 }
 
 TEST_F(FacadeFixture, AnUnreachableServiceWithoutErrorCallbackOnlyLogs) {
-  recorder_.Fail({service::ErrorCode::Unreachable, "The service is offline"});
+  service_client::OfflineTransport offline;
+  BindTo(offline);
   Calls calls;
   Login::Android(calls.result());
   Drain();
@@ -153,6 +142,16 @@ TEST_F(FacadeFixture, WithNoClientBoundASignInFailsOnTheNextDrain) {
   EXPECT_THAT(log_,
               ElementsAre(Error("Login Error: No service client is bound to the backend facade "
                                 "(Unreachable)")));
+}
+
+TEST_F(FacadeFixture, CallbacksWithoutCapturesAreNeverTakenForTheCreateAccountFlag) {
+  Login::Android([] {}, [] {});
+  Login::iOS([] {}, [] {});
+  Drain();
+  EXPECT_THAT(
+      recorder_.sentTexts(),
+      ElementsAre(
+          R"(LoginWithDeviceId {"titleId":"GLINT","deviceId":"phone-1","createAccount":true})"));
 }
 
 TEST_F(FacadeFixture, SignInsOfOtherPlatformsDoNothingAtAll) {

@@ -42,5 +42,28 @@ TEST_F(FacadeFixture, ARefusedDisplayNameLogsTheBareReportAndCallsTheErrorCallba
   EXPECT_THAT(log_, ElementsAre(Error("No session (NotSignedIn)")));
 }
 
+TEST_F(FacadeFixture, ANewFriendshipIsLoggedAsTrue) {
+  recorder_.Succeed(service::AddFriendRequest::Result{.created = true});
+  User::AddFriendByUsername("bob");
+  Drain();
+  EXPECT_THAT(log_, ElementsAre(Info("Friend added: True")));
+}
+
+TEST_F(FacadeFixture, AProfileIsLoggedByItsDisplayNameAndPassedOnWhole) {
+  service::PlayerProfile profile{.playerId = "P2",
+                                 .displayName = "Bob",
+                                 .lastLogin = service::Timestamp(std::chrono::milliseconds(5)),
+                                 .locations = {{{"Lyon", "EU", "FR"}}}};
+  recorder_.Succeed(service::GetPlayerProfileRequest::Result{.profile = profile});
+  std::vector<service::PlayerProfile> passed;
+  User::GetProfile("P2", [&](const service::PlayerProfile& p) { passed.push_back(p); });
+  Drain();
+  EXPECT_THAT(log_, ElementsAre(Info("The player's DisplayName profile data is: Bob")));
+  ASSERT_EQ(passed.size(), 1u);
+  EXPECT_EQ(passed[0].lastLogin, profile.lastLogin);
+  ASSERT_TRUE(passed[0].locations);
+  EXPECT_EQ(passed[0].locations->at(0).city, "Lyon");
+}
+
 }  // namespace
 }  // namespace glint::test
