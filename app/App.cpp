@@ -43,7 +43,8 @@ CloudAccess CloudOverFacade() {
       .isLogged = HalvethServer::Login::isLogged,
       .getUserData = [](auto result, auto error) { Data::GetUserData(result, error); },
       .getTitlesData = [](auto result, auto error) { Data::GetTitlesData(result, error); },
-      .setUserData = Data::SetUserData};
+      .setUserData =
+          [](const std::map<std::string, std::string>& data) { Data::SetUserData(data); }};
 }
 
 BootSteps BootStepsOver(DataManager& data) {
