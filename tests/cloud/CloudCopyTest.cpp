@@ -30,7 +30,8 @@ constexpr double kBootSeconds = 1.5;
 constexpr const char* kTimestampKey = "DataManager+UserData";
 constexpr const char* kRecordKeys[] = {"ShinyManager+UserData",   "TimeManager+UserData",
                                        "ChainManager+UserData",   "LanguageManager+UserData",
-                                       "OptionsManager+UserData", "ServerManager+UserData"};
+                                       "OptionsManager+UserData", "ServerManager+UserData",
+                                       "StepSize+UserData",       "OverlayManager+UserData"};
 
 std::shared_ptr<engine::Preferences> NewStore() {
   return std::make_shared<engine::MemoryPreferences>();
