@@ -60,6 +60,9 @@ class App {
 
   engine::Engine& engine() { return engine_; }
   void RunFrame() { engine_.RunFrame(); }
+  // The driven runs of scripts and tests: before each frame they wait for every service
+  // request's answer, so app time stands still while the service works and a run repeats
+  // whatever the machine's speed.
   void RunFrames(int count);
   // Runs frames until the given seconds of app time have passed.
   void RunFor(double seconds);
@@ -69,6 +72,7 @@ class App {
   template <typename T, typename... Args>
   T& AddManager(Args&&... args);
   void BuildFirstScene(BootSteps bootSteps);
+  void RunDrivenFrame();
 
   // Declared before the engine: the scene's teardown still reaches the managers.
   FrameState frameState_;

@@ -1,5 +1,6 @@
 #include "automation/ArchiveCommand.h"
 
+#include <chrono>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -62,7 +63,7 @@ int RunImport(engine::Preferences& store, const ShinyManager& games,
     return kImportNotConfirmed;
   }
   ApplyPlan(*stored, plan);
-  if (!WriteStoredHunt(store, *stored, error)) {
+  if (!WriteStoredHunt(store, *stored, std::chrono::system_clock::now(), error)) {
     err << "glint: nothing imported: " << error << '\n';
     return 1;
   }

@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "App.h"
 #include "ads/AdsManager.h"
@@ -23,6 +24,9 @@ namespace glint {
 namespace {
 
 constexpr int kDragSteps = 10;
+// `until` runs about this many frames a real second, so app time keeps pace with the world it
+// waits for, such as a server that comes back.
+constexpr auto kUntilFrameTime = std::chrono::milliseconds(33);
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
@@ -98,6 +102,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const std::string& command, const st
   if (command == "quit") return Quit();
   if (command == "dump") return Dump(rest);
   if (command == "expect") return Expect(rest);
+  if (command == "until") return Until(rest);
   if (command == "screenshot") return Screenshot(rest);
   if (command == "ad") return Ad(rest);
   if (command == "console") return Console(rest);
@@ -243,6 +248,34 @@ ScriptRunner::Outcome ScriptRunner::Expect(const std::string& rest) {
   if (*shown == expected) return Outcome::Continue;
   failure_ = "expect " + name + ": shows \"" + *shown + "\", not \"" + expected + "\"";
   return Outcome::ExpectFailed;
+}
+
+// `until SECONDS NAME [TEXT]`: runs frames at the pace of a real clock until a control of
+// that name shows, with that text when one is given; fails as an expect does once SECONDS of
+// real time have passed.
+ScriptRunner::Outcome ScriptRunner::Until(const std::string& rest) {
+  const auto [secondsText, target] = SplitFirst(Trim(rest));
+  const auto [name, expected] = SplitFirst(target);
+  double seconds = 0.0;
+  if (!ParseSeconds(secondsText, seconds) || name.empty())
+    return Fail("until takes seconds, a control's name and maybe its text, not \"" + rest + "\"");
+  const auto giveUp = std::chrono::steady_clock::now() +
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                          std::chrono::duration<double>(seconds));
+  for (;;) {
+    engine::GameObject* control = FindControl(app_.engine().scene(), name);
+    const std::optional<std::string> shown =
+        control != nullptr ? ShownText(*control) : std::nullopt;
+    if (control != nullptr && (expected.empty() || shown == expected)) return Outcome::Continue;
+    if (std::chrono::steady_clock::now() >= giveUp || app_.engine().hasQuit()) {
+      failure_ = "until " + name + ": " +
+                 (control == nullptr ? "not shown" : "shows \"" + shown.value_or("") + "\"") +
+                 " after " + secondsText + " s";
+      return Outcome::ExpectFailed;
+    }
+    app_.RunFrames(1);
+    std::this_thread::sleep_for(kUntilFrameTime);
+  }
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& rest) {

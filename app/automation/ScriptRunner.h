@@ -40,6 +40,7 @@ class ScriptRunner {
   Outcome Quit();
   Outcome Dump(const std::string& rest);
   Outcome Expect(const std::string& rest);
+  Outcome Until(const std::string& rest);
   Outcome Screenshot(const std::string& rest);
   Outcome Ad(const std::string& rest);
   Outcome Console(const std::string& rest);

@@ -1,6 +1,8 @@
 #include "exchange/StoredHunt.h"
 
 #include "engine/Record.h"
+#include "persistence/DataManager.h"
+#include "persistence/UtcTicks.h"
 
 namespace glint {
 
@@ -53,11 +55,14 @@ void ApplyPlan(StoredHunt& stored, const ImportPlan& plan) {
   stored.time.t = plan.hunt->seconds;
 }
 
-bool WriteStoredHunt(engine::Preferences& store, const StoredHunt& stored, std::string& error) {
+bool WriteStoredHunt(engine::Preferences& store, const StoredHunt& stored,
+                     std::chrono::system_clock::time_point savedAt, std::string& error) {
   engine::PreferencesTransaction transaction(store);
   store.SetString(ChainManager::UserData::key, engine::RecordToText(stored.chains));
   store.SetString(ShinyManager::UserData::key, engine::RecordToText(stored.hunt));
   store.SetString(TimeManager::UserData::key, engine::RecordToText(stored.time));
+  store.SetString(DataManager::UserData::key,
+                  engine::RecordToText(DataManager::UserData{.ticks = TicksOf(savedAt)}));
   if (transaction.Commit()) return true;
   error = "the store did not take the write";
   return false;

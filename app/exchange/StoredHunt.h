@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,10 @@ HuntArchive ArchiveOf(const StoredHunt& stored);
 // The plan's chains after the stored ones; its hunt, when it has one, with the views kept.
 void ApplyPlan(StoredHunt& stored, const ImportPlan& plan);
 
-// Writes the three records as one transaction; false, with the reason, when it did not land.
-bool WriteStoredHunt(engine::Preferences& store, const StoredHunt& stored, std::string& error);
+// Writes the three records as one transaction, stamped as a local save made at `savedAt`: the
+// next start signed in compares that stamp with the cloud copy, and without one an empty cloud
+// copy would win over the written records. False, with the reason, when it did not land.
+bool WriteStoredHunt(engine::Preferences& store, const StoredHunt& stored,
+                     std::chrono::system_clock::time_point savedAt, std::string& error);
 
 }  // namespace glint

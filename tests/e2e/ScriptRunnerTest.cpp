@@ -63,4 +63,27 @@ TEST(ScriptRunnerTest, AKeyIsAKeyOfTheKeyboardOrTheBackKey) {
     EXPECT_EQ(RunScript(std::string(line) + "\n").exitCode, ScriptRunner::kRanThrough) << line;
 }
 
+TEST(ScriptRunnerTest, UntilWaitsForAControlAndItsTextOrFailsAsAnExpectOnceItsTimeIsUp) {
+  struct Case {
+    const char* script;
+    int exitCode;
+    const char* error;
+  };
+  for (const Case& c : {
+           // The privacy panel comes up in the first frame.
+           Case{"until 10 AcceptPrivacyPolicy\n", ScriptRunner::kRanThrough, ""},
+           Case{"until 0.2 NoSuchControl\n", ScriptRunner::kExpectFailed,
+                "line 1: until NoSuchControl: not shown after 0.2 s"},
+           Case{"until 10 AcceptPrivacyPolicy\nuntil 0.2 Loading Nothing\n",
+                ScriptRunner::kExpectFailed,
+                "line 2: until Loading: shows \"Loading...\" after 0.2 s"},
+           Case{"until soon Loading\n", ScriptRunner::kScriptError,
+                "line 1: until takes seconds, a control's name and maybe its text"},
+       }) {
+    const Outcome outcome = RunScript(c.script);
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << c.script;
+    EXPECT_THAT(outcome.errors, HasSubstr(c.error)) << c.script;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -20,7 +21,7 @@ class ArchiveCommandTest : public testing::Test {
  protected:
   static void Store(engine::Preferences& store, const StoredHunt& stored) {
     std::string error;
-    ASSERT_TRUE(WriteStoredHunt(store, stored, error)) << error;
+    ASSERT_TRUE(WriteStoredHunt(store, stored, std::chrono::system_clock::now(), error)) << error;
   }
   static StoredHunt Stored(const engine::Preferences& store) {
     std::string error;
@@ -67,6 +68,8 @@ TEST_F(ArchiveCommandTest, ExportThenImportIntoAFreshFolderGivesBackEveryChainAn
   EXPECT_EQ(imported.hunt.chain, 30);
   EXPECT_TRUE(imported.hunt.shinyCharm);
   EXPECT_EQ(imported.time.t, 600);
+  // Stamped as a local save: unstamped records lose to any cloud copy at the next start.
+  EXPECT_TRUE(fresh.HasKey("DataManager+UserData"));
 }
 
 TEST_F(ArchiveCommandTest, ImportAddsBesideTheKeptChainsAndKeepsARunningHunt) {

@@ -244,7 +244,7 @@ TEST_F(HuntScreenTest, AnAppStartedBesideTheLiveOneHasAHeaderOfItsOwn) {
   ASSERT_NE(first, nullptr);
   {
     headless::HeadlessPlatform platform;
-    glint::test::AcceptPrivacyTerms(platform.preferences());
+    glint::test::MakeReturningDevice(platform.preferences());
     glint::App other(platform);
     EXPECT_EQ(glint::GameModeUI::Instance(), nullptr) << "a new app starts with no header";
     other.RunFor(1.0);
