@@ -13,6 +13,7 @@
 #include "exchange/ChainsCsv.h"
 #include "exchange/LiveHunt.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/UndoHistory.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/Placeholders.h"
 #include "overlay/OverlayManager.h"
@@ -36,7 +37,7 @@ std::string NamesOf(const std::vector<HuntArchive::SavedChain>& chains) {
 
 bool HaveManagers() {
   const bool present = ChainManager::Instance() != nullptr && ShinyManager::Instance() != nullptr &&
-                       TimeManager::Instance() != nullptr;
+                       TimeManager::Instance() != nullptr && UndoHistory::Instance() != nullptr;
   if (!present) engine::LogError("Error: the hunt data panel has no hunt to export or import");
   return present;
 }
@@ -140,7 +141,8 @@ void DataPanelUI::ConfirmImport() {
   if (!pending_ || !HaveManagers()) return;
   const ImportPlan plan = std::move(*pending_);
   CancelImport();
-  ApplyLive(plan, *ChainManager::Instance(), *ShinyManager::Instance(), *TimeManager::Instance());
+  ApplyLive(plan, *ChainManager::Instance(), *ShinyManager::Instance(), *TimeManager::Instance(),
+            *UndoHistory::Instance());
   engine::LogInfo("Imported " + ImportSummary(plan));
   ShowStatus(
       FillPlaceholders(Text("Import Done"), {{"*count*", std::to_string(plan.chains.size())}}));

@@ -9,6 +9,7 @@
 #include "exchange/ArchiveJson.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
+#include "hunt/UndoHistory.h"
 #include "timer/TimeManager.h"
 
 namespace {
@@ -101,6 +102,13 @@ TEST_F(DataPanelTest, AnArchivesHuntIsTakenThroughTheHuntOnlyWhereNoneRuns) {
       ShinyManager().onChainChanged.Subscribe([&announced](int chain) { announced = chain; });
   Press("ImportArchive");
   EXPECT_EQ(Status(), "It also takes its hunt at 25 encounters.");
+  TapPanel("DataPanel/Card/ConfirmRow/CancelImport");
+  EXPECT_EQ(ShinyManager().gameSelected(), 0);
+  EXPECT_EQ(ShinyManager().chain(), 0);
+  EXPECT_EQ(announced, -1);
+  EXPECT_EQ(glint::TimeManager::Instance()->timePassed(), 0);
+
+  Press("ImportArchive");
   TapPanel("DataPanel/Card/ConfirmRow/ConfirmImport");
   EXPECT_EQ(ShinyManager().gameSelected(), 5);
   EXPECT_EQ(ShinyManager().mode()->name(), "Chain Fishing");
@@ -109,6 +117,8 @@ TEST_F(DataPanelTest, AnArchivesHuntIsTakenThroughTheHuntOnlyWhereNoneRuns) {
   EXPECT_EQ(announced, 25);
   EXPECT_EQ(glint::TimeManager::Instance()->timePassed(), 90);
   EXPECT_TRUE(glint::TimeManager::Instance()->isCounting());
+  // Undoing would put this device's count under the file's hunt and time.
+  EXPECT_FALSE(glint::UndoHistory::Instance()->canUndo());
 
   // Now a hunt runs: the same file would only leave it be.
   Press("ImportArchive");
