@@ -19,8 +19,8 @@ HuntArchive LiveArchive(const ChainManager& chains, const ShinyManager& hunt,
                    .seconds = timer.timePassed()}};
 }
 
-void ApplyLive(const ImportPlan& plan, ChainManager& chains, ShinyManager& hunt,
-               TimeManager& timer, UndoHistory& history) {
+void ApplyLive(const ImportPlan& plan, ChainManager& chains, ShinyManager& hunt, TimeManager& timer,
+               UndoHistory& history) {
   chains.AddChains(plan.chains);
   if (!plan.hunt) return;
   hunt.ChangeGame(plan.hunt->game);

@@ -12,9 +12,8 @@ void UndoHistory::OnBegin() {
   subscriptions_.push_back(
       hunt_.onChainMoved.Subscribe([this](int before, int after) { Record(before, after); }));
   // A change of game announces the new game's first method too.
-  subscriptions_.push_back(hunt_.onModeChanged.Subscribe([this](const Mode*) {
-    OnSelectionChanged();
-  }));
+  subscriptions_.push_back(
+      hunt_.onModeChanged.Subscribe([this](const Mode*) { OnSelectionChanged(); }));
   if (DataManager* data = DataManager::Instance())
     subscriptions_.push_back(data->onLoadUserData.Subscribe([this] { Clear(); }));
 }
