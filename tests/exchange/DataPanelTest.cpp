@@ -73,7 +73,7 @@ TEST_F(DataPanelTest, AnImportShowsWhatItAddsAndAddsOnlyOnceConfirmed) {
   ASSERT_TRUE(folder_.ReadFile("glint-hunts.json")) << Status();
 
   Press("ImportArchive");
-  EXPECT_EQ(Status(), "This file adds 2 saved hunts: Fish, Chips <b>, ñ 🎉");
+  EXPECT_EQ(Status(), "Saved hunts this file adds: 2 (Fish, Chips <b>, ñ 🎉)");
   EXPECT_TRUE(ConfirmShown());
   EXPECT_EQ(chains().GetChains().size(), 2u);
   TapPanel("DataPanel/Card/ConfirmRow/CancelImport");
@@ -82,7 +82,7 @@ TEST_F(DataPanelTest, AnImportShowsWhatItAddsAndAddsOnlyOnceConfirmed) {
 
   Press("ImportArchive");
   TapPanel("DataPanel/Card/ConfirmRow/ConfirmImport");
-  EXPECT_EQ(Status(), "Added 2 saved hunts.");
+  EXPECT_EQ(Status(), "Saved hunts added: 2.");
   ASSERT_EQ(chains().GetChains().size(), 4u);
   EXPECT_EQ(chains().GetChains()[2]->name(), "Fish, Chips <b>");
   EXPECT_EQ(chains().GetChains()[3]->name(), "ñ 🎉");
@@ -110,6 +110,7 @@ TEST_F(DataPanelTest, AnArchivesHuntIsTakenThroughTheHuntOnlyWhereNoneRuns) {
 
   Press("ImportArchive");
   TapPanel("DataPanel/Card/ConfirmRow/ConfirmImport");
+  EXPECT_EQ(Status(), "Its hunt goes on at 25 encounters.");
   EXPECT_EQ(ShinyManager().gameSelected(), 5);
   EXPECT_EQ(ShinyManager().mode()->name(), "Chain Fishing");
   EXPECT_EQ(ShinyManager().chain(), 25);
