@@ -83,13 +83,6 @@ void BuildPage(GameObject& root, const Page& page) {
   root.AddComponent<TutorialCardPlace>(page.cardTop - kCardTop);
 }
 
-// Calls the tutorial's operation on the header that hosts it.
-std::function<void()> OnTutorial(GameObject& header, void (TutorialUI::*operation)()) {
-  return [&header, operation] {
-    if (TutorialUI* tutorial = header.GetComponent<TutorialUI>()) (tutorial->*operation)();
-  };
-}
-
 }  // namespace
 
 void AddTutorial(GameObject& huntScreen, GameObject& header) {
@@ -108,17 +101,17 @@ void AddTutorial(GameObject& huntScreen, GameObject& header) {
   fields.skip = &parts::AddPressableButton(controls, "EndTutorial",
                                            InColumn(64, kButtonsTop, 220, kButtonHeight),
                                            theme::kSurfaceRaised, "Skip", theme::Title(28),
-                                           OnTutorial(header, &TutorialUI::EndTutorial))
+                                           parts::OnComponent(header, &TutorialUI::EndTutorial))
                      .gameObject();
   fields.previousTutorial =
       &parts::AddPressableButton(controls, "PreviousTutoria",
                                  InColumn(300, kButtonsTop, 172, kButtonHeight),
                                  theme::kSurfaceRaised, "Previous", theme::Title(28),
-                                 OnTutorial(header, &TutorialUI::PreviousTutoria))
+                                 parts::OnComponent(header, &TutorialUI::PreviousTutoria))
            .gameObject();
   auto& next = parts::AddPressableButton(
       controls, "NextTutorial", InColumn(488, kButtonsTop, 168, kButtonHeight), theme::kAccent,
-      "Next", theme::OnAccent(30), OnTutorial(header, &TutorialUI::NextTutorial));
+      "Next", theme::OnAccent(30), parts::OnComponent(header, &TutorialUI::NextTutorial));
   if (GameObject* caption = next.gameObject().FindChild("Text"))
     fields.nextCaption = caption->GetComponent<LocalisedText>();
   // Hidden until the tutorial decides to show itself, so it never flashes by.
