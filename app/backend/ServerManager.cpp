@@ -24,6 +24,8 @@ engine::Platform& Platform() { return engine::Engine::Current().platform(); }
 ServerManager::ServerManager(ServerSettings settings, std::vector<SocialMedia> medias)
     : settings_(std::move(settings)), medias(std::move(medias)) {}
 
+const std::string& ServerManager::playerId() { return HalvethServer::Login::playerId(); }
+
 void ServerManager::OnCreate() { ResetData(); }
 
 void ServerManager::OnBegin() {

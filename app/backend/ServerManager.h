@@ -46,6 +46,8 @@ class ServerManager : public SingletonAsset<ServerManager> {
   const std::string& nickName() const { return nickName_; }
   bool isRated() const { return isRated_; }
   bool firstTime() const { return firstTime_; }
+  // The player this device signed in as, for the user to quote to support; empty until then.
+  static const std::string& playerId();
 
   bool PrivacyAccepted() const { return privacyAccepted == 1; }
   // Records consent on this device for good.

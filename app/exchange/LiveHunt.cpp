@@ -4,6 +4,7 @@
 
 #include "chains/ChainManager.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/UndoHistory.h"
 #include "timer/TimeManager.h"
 
 namespace glint {
@@ -18,8 +19,8 @@ HuntArchive LiveArchive(const ChainManager& chains, const ShinyManager& hunt,
                    .seconds = timer.timePassed()}};
 }
 
-void ApplyLive(const ImportPlan& plan, ChainManager& chains, ShinyManager& hunt,
-               TimeManager& timer) {
+void ApplyLive(const ImportPlan& plan, ChainManager& chains, ShinyManager& hunt, TimeManager& timer,
+               UndoHistory& history) {
   chains.AddChains(plan.chains);
   if (!plan.hunt) return;
   hunt.ChangeGame(plan.hunt->game);
@@ -27,6 +28,7 @@ void ApplyLive(const ImportPlan& plan, ChainManager& chains, ShinyManager& hunt,
   hunt.SetShinyCharm(plan.hunt->shinyCharm);
   timer.ContinueFrom(plan.hunt->seconds);
   hunt.ChangeChainValue(std::to_string(plan.hunt->chain));
+  history.Clear();
 }
 
 }  // namespace glint

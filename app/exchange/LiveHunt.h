@@ -8,14 +8,16 @@ namespace glint {
 class ChainManager;
 class ShinyManager;
 class TimeManager;
+class UndoHistory;
 
 // The running app's chains and hunt.
 HuntArchive LiveArchive(const ChainManager& chains, const ShinyManager& hunt,
                         const TimeManager& timer);
 
 // Adds the plan's chains and takes its hunt through the managers' own operations, so the
-// method's rules, the events and the timer hold as for a hunt counted here.
-void ApplyLive(const ImportPlan& plan, ChainManager& chains, ShinyManager& hunt,
-               TimeManager& timer);
+// method's rules, the events and the timer hold as for a hunt counted here. A hunt taken from
+// the file is not this one's to undo.
+void ApplyLive(const ImportPlan& plan, ChainManager& chains, ShinyManager& hunt, TimeManager& timer,
+               UndoHistory& history);
 
 }  // namespace glint

@@ -2,13 +2,19 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "frame/ClosedByBackKey.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
 
 namespace glint {
 
 void EscapeAndroid::Update() {
-  if (!engine::Engine::Current().input().backKeyDown()) return;
+  engine::Engine& engine = engine::Engine::Current();
+  if (!engine.input().backKeyDown()) return;
+  if (ClosedByBackKey* card = ClosedByBackKey::Topmost(engine.scene().root())) {
+    card->Close();
+    return;
+  }
   ResourceManager* screens = ResourceManager::Instance();
   if (screens == nullptr) {
     engine::LogError("Error: No hay gestor de pantallas para la tecla de retroceso");

@@ -9,8 +9,9 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class RectTransform;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace glint {
 
@@ -34,6 +35,8 @@ class TutorialUI : public engine::Component {
     LocalisedText* nextCaption = nullptr;
     // Shows which page of how many.
     engine::ui::Text* step = nullptr;
+    // Holds the step and the buttons, which go wherever the page puts its card.
+    engine::ui::RectTransform* controls = nullptr;
   };
 
   explicit TutorialUI(Fields fields) : fields_(std::move(fields)) {}
@@ -52,6 +55,8 @@ class TutorialUI : public engine::Component {
   int currentTutorial() const { return currentTutorial_; }
 
  private:
+  void PlaceControls(const engine::GameObject* page);
+
   Fields fields_;
   int currentTutorial_ = 0;
 };

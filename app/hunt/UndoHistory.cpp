@@ -4,16 +4,41 @@
 
 #include "engine/Log.h"
 #include "hunt/ShinyManager.h"
+#include "persistence/DataManager.h"
 
 namespace glint {
 
 void UndoHistory::OnBegin() {
   subscriptions_.push_back(
       hunt_.onChainMoved.Subscribe([this](int before, int after) { Record(before, after); }));
+  // A change of game announces the new game's first method too.
+  subscriptions_.push_back(
+      hunt_.onModeChanged.Subscribe([this](const Mode*) { OnSelectionChanged(); }));
+  if (DataManager* data = DataManager::Instance())
+    subscriptions_.push_back(data->onLoadUserData.Subscribe([this] { Clear(); }));
+}
+
+UndoHistory::Context UndoHistory::Current() const {
+  return {.game = hunt_.gameSelected(), .mode = hunt_.modeSelected()};
+}
+
+void UndoHistory::OnSelectionChanged() {
+  // Picking the method already in use keeps the hunt going.
+  if (Current() == context_) return;
+  Clear();
+}
+
+void UndoHistory::Clear() {
+  context_ = Current();
+  if (done_.empty() && undone_.empty()) return;
+  done_.clear();
+  undone_.clear();
+  onHistoryChanged();
 }
 
 void UndoHistory::Record(int before, int after) {
   if (replaying_) return;
+  if (Current() != context_) Clear();
   done_.push_back({before, after});
   if (done_.size() > kDepth) done_.pop_front();
   undone_.clear();

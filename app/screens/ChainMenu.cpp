@@ -27,13 +27,6 @@ constexpr float kHeaderHeight = 200.0f;
 // Between the back button and the delete-mode toggle.
 const Layout kHeaderTexts = Layout::Box(144, 32, 384, 148);
 
-// Calls the list's operation.
-std::function<void()> OnList(GameObject& list, void (ChainMenuUI::*operation)()) {
-  return [&list, operation] {
-    if (ChainMenuUI* menu = list.GetComponent<ChainMenuUI>()) (menu->*operation)();
-  };
-}
-
 void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   auto& back =
       parts::AddButton(column, "OpenMainMenu", Layout::Box(32, 48, 96, 104), theme::kSurface, [] {
@@ -55,7 +48,7 @@ void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   engine::ui::TextStyle caption = theme::OnAccent(28);
   auto& deleteMode = parts::AddPressableButton(
       column, "ChangeDeleteMode", Layout::Box(536, 56, 152, 88), engine::ui::Color::White(),
-      "Delete Mode", caption, OnList(column, &ChainMenuUI::ChangeDeleteMode));
+      "Delete Mode", caption, parts::OnComponent(column, &ChainMenuUI::ChangeDeleteMode));
   fields.deleteButton = deleteMode.gameObject().GetComponent<engine::ui::Image>();
   if (GameObject* caption = deleteMode.gameObject().FindChild("Text"))
     fields.deleteCaption = caption->GetComponent<LocalisedText>();

@@ -31,13 +31,6 @@ constexpr float kDetailsGap = 8.0f;
 constexpr float kDetailsHeight = kChainRowOpenedHeight - kChainRowHeight;
 constexpr engine::ui::Color kDanger = engine::ui::Color::Hex(0xE5484D);
 
-// Calls the operation of the row this control belongs to.
-std::function<void()> OnRow(GameObject& row, void (ChainUI::*operation)()) {
-  return [&row, operation] {
-    if (ChainUI* chainUI = row.GetComponent<ChainUI>()) (chainUI->*operation)();
-  };
-}
-
 engine::ui::TextStyle Aligned(engine::ui::TextStyle style, engine::ui::HorizontalAlign align) {
   style.horizontal = align;
   style.wrap = engine::ui::TextWrap::SingleLine;
@@ -78,11 +71,11 @@ void BuildActions(GameObject& row, ChainUI::Fields& fields) {
       row, "Actions", Layout{{1, 0}, {1, 0}, {-kActionWidth, 0}, {0, kCardHeight}});
   fields.shareButton =
       &parts::AddPressableButton(actions, "Share", Layout::Fill(8), theme::kAccent, "Share",
-                                 theme::OnAccent(30), OnRow(row, &ChainUI::Share))
+                                 theme::OnAccent(30), parts::OnComponent(row, &ChainUI::Share))
            .gameObject();
   fields.removeButton =
       &parts::AddPressableButton(actions, "DestroyChain", Layout::Fill(8), kDanger, "Remove",
-                                 theme::Title(30), OnRow(row, &ChainUI::DestroyChain))
+                                 theme::Title(30), parts::OnComponent(row, &ChainUI::DestroyChain))
            .gameObject();
 }
 
@@ -130,9 +123,9 @@ void BuildDetails(GameObject& row, ChainUI::Fields& fields) {
                            Aligned(theme::Caption(24), left));
   fields.time = &parts::AddLabel(body, "time", Layout::Box(280, 56, 136, 48), "",
                                  Aligned(theme::Body(30), left));
-  parts::AddPressableButton(body, "ChangeName",
-                            Layout{{1, 0.5f}, {1, 0.5f}, {-236, -44}, {-20, 44}}, theme::kSurface,
-                            "Rename", theme::Title(28), OnRow(row, &ChainUI::ChangeName));
+  parts::AddPressableButton(
+      body, "ChangeName", Layout{{1, 0.5f}, {1, 0.5f}, {-236, -44}, {-20, 44}}, theme::kSurface,
+      "Rename", theme::Title(28), parts::OnComponent(row, &ChainUI::ChangeName));
 }
 
 }  // namespace
@@ -159,7 +152,7 @@ void BuildChainRow(GameObject& root) {
   root.AddComponent<ChainUI>(fields);
   // A tap on the card, not a swipe, unfolds the details.
   Bindings& bindings = root.AddComponent<Bindings>();
-  bindings.Keep(fields.card->onClick.Subscribe(OnRow(root, &ChainUI::OpenClose)));
+  bindings.Keep(fields.card->onClick.Subscribe(parts::OnComponent(root, &ChainUI::OpenClose)));
 }
 
 }  // namespace glint

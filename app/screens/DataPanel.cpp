@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/ui/UiObject.h"
+#include "frame/ClosedByBackKey.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
 #include "screens/DataPanelUI.h"
@@ -25,13 +26,6 @@ constexpr float kInnerWidth = kCardWidth - 2 * kInset;
 constexpr float kButtonHeight = 88.0f;
 constexpr float kSwitchWidth = 184.0f;
 
-// A control of this panel that calls an operation of its DataPanelUI, found when used.
-std::function<void()> OnPanel(GameObject& root, void (DataPanelUI::*operation)()) {
-  return [&root, operation] {
-    if (DataPanelUI* panel = root.GetComponent<DataPanelUI>()) (panel->*operation)();
-  };
-}
-
 engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
   style.horizontal = engine::ui::HorizontalAlign::Left;
   return style;
@@ -44,7 +38,7 @@ engine::ui::Text& AddOverlaySwitch(GameObject& root, GameObject& body) {
   auto& button = parts::AddButton(
       body, "ChangeOverlay",
       Layout::Box(kCardWidth - kInset - kSwitchWidth, 128, kSwitchWidth, kButtonHeight),
-      theme::kSurfaceRaised, OnPanel(root, &DataPanelUI::ChangeOverlay));
+      theme::kSurfaceRaised, parts::OnComponent(root, &DataPanelUI::ChangeOverlay));
   engine::ui::TextStyle state = theme::Title(30);
   state.color = theme::kAccent;
   return parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), "", state);
@@ -74,7 +68,7 @@ void AddFileButtons(GameObject& root, GameObject& body) {
                          Layout::Box(kInset + static_cast<float>(index) * (width + theme::kGap),
                                      392, width, kButtonHeight),
                          theme::kSurfaceRaised, captions[index], theme::Title(26),
-                         OnPanel(root, operations[index]));
+                         parts::OnComponent(root, operations[index]));
 }
 
 GameObject& AddConfirmRow(GameObject& root, GameObject& body) {
@@ -83,10 +77,12 @@ GameObject& AddConfirmRow(GameObject& root, GameObject& body) {
   const float half = (kInnerWidth - theme::kGap) / 2;
   parts::AddTextButton(row, "CancelImport", Layout::Box(0, 0, half, kButtonHeight),
                        theme::kSurfaceRaised, "Cancel", theme::Title(28),
-                       OnPanel(root, &DataPanelUI::CancelImport));
-  parts::AddTextButton(row, "ConfirmImport",
-                       Layout::Box(half + theme::kGap, 0, half, kButtonHeight), theme::kAccent,
-                       "Add", theme::OnAccent(28), OnPanel(root, &DataPanelUI::ConfirmImport));
+                       parts::OnComponent(root, &DataPanelUI::CancelImport));
+  parts::AddTextButton(
+      row, "ConfirmImport", Layout::Box(half + theme::kGap, 0, half, kButtonHeight), theme::kAccent,
+      "Add", theme::OnAccent(28), parts::OnComponent(root, &DataPanelUI::ConfirmImport));
+  // Shown while an import waits: the back key drops it and leaves the panel open.
+  row.AddComponent<ClosedByBackKey>(parts::OnComponent(root, &DataPanelUI::CancelImport));
   return row;
 }
 

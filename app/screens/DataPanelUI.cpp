@@ -13,6 +13,7 @@
 #include "exchange/ChainsCsv.h"
 #include "exchange/LiveHunt.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/UndoHistory.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/Placeholders.h"
 #include "overlay/OverlayManager.h"
@@ -34,9 +35,15 @@ std::string NamesOf(const std::vector<HuntArchive::SavedChain>& chains) {
   return names;
 }
 
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 bool HaveManagers() {
   const bool present = ChainManager::Instance() != nullptr && ShinyManager::Instance() != nullptr &&
-                       TimeManager::Instance() != nullptr;
+                       TimeManager::Instance() != nullptr && UndoHistory::Instance() != nullptr;
   if (!present) engine::LogError("Error: the hunt data panel has no hunt to export or import");
   return present;
 }
@@ -131,19 +138,24 @@ void DataPanelUI::ShowPending(const ImportPlan& plan) {
     lines.push_back(
         FillPlaceholders(Text("Import Hunt"), {{"*chain*", std::to_string(plan.hunt->chain)}}));
   if (plan.huntLeftOut) lines.push_back(Text("Import Hunt Kept"));
-  std::string preview;
-  for (const std::string& line : lines) preview += (preview.empty() ? "" : "\n") + line;
-  ShowStatus(preview);
+  ShowStatus(Lines(lines));
 }
 
 void DataPanelUI::ConfirmImport() {
   if (!pending_ || !HaveManagers()) return;
   const ImportPlan plan = std::move(*pending_);
   CancelImport();
-  ApplyLive(plan, *ChainManager::Instance(), *ShinyManager::Instance(), *TimeManager::Instance());
+  ApplyLive(plan, *ChainManager::Instance(), *ShinyManager::Instance(), *TimeManager::Instance(),
+            *UndoHistory::Instance());
   engine::LogInfo("Imported " + ImportSummary(plan));
-  ShowStatus(
-      FillPlaceholders(Text("Import Done"), {{"*count*", std::to_string(plan.chains.size())}}));
+  std::vector<std::string> lines;
+  if (!plan.chains.empty())
+    lines.push_back(
+        FillPlaceholders(Text("Import Done"), {{"*count*", std::to_string(plan.chains.size())}}));
+  if (plan.hunt)
+    lines.push_back(FillPlaceholders(Text("Import Hunt Done"),
+                                     {{"*chain*", std::to_string(plan.hunt->chain)}}));
+  ShowStatus(Lines(lines));
 }
 
 void DataPanelUI::CancelImport() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiObject.h"
+#include "frame/ClosedByBackKey.h"
 #include "screens/KeysCardUI.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
@@ -69,8 +70,10 @@ GameObject& BuildKeysCard(GameObject& panel) {
   fields.file = &parts::AddLabel(body, "KeysFile",
                                  Layout::Box(kInset, fileTop + 44, kInnerWidth, 96), "", file);
   auto& ui = veil.AddComponent<KeysCardUI>(fields);
+  const auto hide = [&ui] { ui.Hide(); };
   parts::AddTextButton(body, "HideKeys", Layout::Box(kInset, 640, kInnerWidth, 88), theme::kAccent,
-                       "Close", theme::OnAccent(32), [&ui] { ui.Hide(); });
+                       "Close", theme::OnAccent(32), hide);
+  veil.AddComponent<ClosedByBackKey>(hide);
   veil.SetActive(false);
   return veil;
 }

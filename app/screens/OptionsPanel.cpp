@@ -32,13 +32,6 @@ constexpr float kInnerWidth = kCardWidth - 2 * kInset;
 constexpr float kRowButtonWidth = 184.0f;
 constexpr float kButtonHeight = 88.0f;
 
-// A control of this panel that calls an operation of its OptionsPanelUI, found when used.
-std::function<void()> OnPanel(GameObject& root, void (OptionsPanelUI::*operation)()) {
-  return [&root, operation] {
-    if (OptionsPanelUI* panel = root.GetComponent<OptionsPanelUI>()) (panel->*operation)();
-  };
-}
-
 using parts::LeftAligned;
 
 // The flags offered are the shipped tables, in the order the language manager lists them.
@@ -66,7 +59,7 @@ void BuildLanguageRow(GameObject& root, GameObject& body, OptionsPanelUI::Fields
       &parts::AddLabel(body, "LanguageCaption", Layout::Box(kInset, 100, kInnerWidth, 64), "",
                        LeftAligned(theme::Caption(24)));
   AddSymbolButton(body, "PreviousLanguage", Layout::Box(kInset, 168, 112, 128), "\u25C0",
-                  OnPanel(root, &OptionsPanelUI::PreviousLanguage));
+                  parts::OnComponent(root, &OptionsPanelUI::PreviousLanguage));
   auto& plate =
       parts::AddCard(body, "Flag", Layout::Box(168, 168, 320, 128), theme::kSurfaceRaised);
   fields.flagImage =
@@ -74,7 +67,7 @@ void BuildLanguageRow(GameObject& root, GameObject& body, OptionsPanelUI::Fields
   parts::AddLocalisedLabel(plate.gameObject(), "LanguageName", Layout::Box(12, 84, 296, 36),
                            "Language Name", theme::Body(28));
   AddSymbolButton(body, "NextLanguage", Layout::Box(504, 168, 112, 128), "\u25B6",
-                  OnPanel(root, &OptionsPanelUI::NextLanguage));
+                  parts::OnComponent(root, &OptionsPanelUI::NextLanguage));
 }
 
 // A label on the left and a button on the right that shows the state it switches.
@@ -142,12 +135,12 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
   fields.flags = ShippedFlags();
   BuildLanguageRow(root, body, fields);
   fields.fxText = &AddSwitchRow(body, "ChangeFX", 320, "Sound Effects",
-                                OnPanel(root, &OptionsPanelUI::ChangeFX));
+                                parts::OnComponent(root, &OptionsPanelUI::ChangeFX));
   fields.probabilityText =
       &AddSwitchRow(body, "ChangeProbabilityView", 420, "Odds View",
                     std::bind_front(&ShinyManager::ChangeProbabilityView, &managers.hunt));
   fields.analyticsText = &AddSwitchRow(body, "ChangeAnalytics", 520, "Analytics",
-                                       OnPanel(root, &OptionsPanelUI::ChangeAnalytics));
+                                       parts::OnComponent(root, &OptionsPanelUI::ChangeAnalytics));
   // Tutorial, hunt data and keys share one row.
   const float thirdWidth = (kInnerWidth - 2 * theme::kGap) / 3;
   const auto rowBox = [thirdWidth](int column) {
@@ -155,7 +148,7 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
                        kButtonHeight);
   };
   parts::AddTextButton(body, "Tutorial", rowBox(0), theme::kSurfaceRaised, "Tutorial",
-                       theme::Title(28), OnPanel(root, &OptionsPanelUI::Tutorial));
+                       theme::Title(28), parts::OnComponent(root, &OptionsPanelUI::Tutorial));
   parts::AddTextButton(body, "OpenDataPanel", rowBox(1), theme::kSurfaceRaised, "Hunt Data",
                        theme::Title(28),
                        [&screens = managers.screens] { screens.LoadPanel(screen::kDataPanel); });

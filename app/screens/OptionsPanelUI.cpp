@@ -1,6 +1,6 @@
 #include "screens/OptionsPanelUI.h"
 
-#include "backend/facade/Login.h"
+#include "backend/ServerManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -126,7 +126,7 @@ void OptionsPanelUI::UpdateLanguageTexts() {
 
 void OptionsPanelUI::UpdateSupportText() {
   if (fields_.supportIDText != nullptr)
-    fields_.supportIDText->SetText(kPlayerIdLabel + HalvethServer::Login::playerId());
+    fields_.supportIDText->SetText(kPlayerIdLabel + ServerManager::playerId());
 }
 
 void OptionsPanelUI::UpdateFXUI() {

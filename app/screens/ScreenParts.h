@@ -15,6 +15,15 @@
 // The building blocks the screen templates share, so each template reads as its layout.
 namespace glint::parts {
 
+// A control's action that calls an operation of the holder's component T, looked up when the
+// control is used, so that a control outliving the component calls nothing.
+template <typename T>
+std::function<void()> OnComponent(engine::GameObject& holder, void (T::*operation)()) {
+  return [&holder, operation] {
+    if (T* component = holder.GetComponent<T>()) (component->*operation)();
+  };
+}
+
 // The same layout within the screen's column, as wide as the reference canvas, which stays
 // centred on a wider window.
 engine::ui::Layout InColumn(engine::ui::Layout layout);

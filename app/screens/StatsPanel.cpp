@@ -76,13 +76,6 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
   return row;
 }
 
-// A control of the chart that calls an operation of its StatsChartUI, found when used.
-std::function<void()> OnChart(GameObject& chart, void (StatsChartUI::*operation)()) {
-  return [&chart, operation] {
-    if (StatsChartUI* ui = chart.GetComponent<StatsChartUI>()) (ui->*operation)();
-  };
-}
-
 void AddChart(GameObject& body, std::vector<SavedChain> chains) {
   parts::AddLocalisedLabel(body, "ChartCaption", Layout::Box(kInset, 224, 300, 36), "Saved Chains",
                            LeftAligned(theme::Caption(26)));
@@ -93,15 +86,16 @@ void AddChart(GameObject& body, std::vector<SavedChain> chains) {
   for (std::size_t index = 0; index < kChartRows; ++index)
     rows.push_back(AddChartRow(chart, index));
   const float arrowsLeft = kCardWidth - kInset - 2 * kArrowWidth - kPageWidth;
-  auto& newer = parts::AddButton(body, "ChartNewer", Layout::Box(arrowsLeft, 216, kArrowWidth, 48),
-                                 theme::kSurfaceRaised, OnChart(chart, &StatsChartUI::NewerPage));
+  auto& newer =
+      parts::AddButton(body, "ChartNewer", Layout::Box(arrowsLeft, 216, kArrowWidth, 48),
+                       theme::kSurfaceRaised, parts::OnComponent(chart, &StatsChartUI::NewerPage));
   parts::AddLabel(newer.gameObject(), "Text", Layout::Fill(), "\u25C0", theme::Title(26));
   engine::ui::Text& page =
       parts::AddLabel(body, "ChartPage", Layout::Box(arrowsLeft + kArrowWidth, 216, kPageWidth, 48),
                       "", theme::Caption(24));
   auto& older = parts::AddButton(
       body, "ChartOlder", Layout::Box(arrowsLeft + kArrowWidth + kPageWidth, 216, kArrowWidth, 48),
-      theme::kSurfaceRaised, OnChart(chart, &StatsChartUI::OlderPage));
+      theme::kSurfaceRaised, parts::OnComponent(chart, &StatsChartUI::OlderPage));
   parts::AddLabel(older.gameObject(), "Text", Layout::Fill(), "\u25B6", theme::Title(26));
   chart.AddComponent<StatsChartUI>(std::move(chains), std::move(rows), &page);
 }

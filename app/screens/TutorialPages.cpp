@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UiObject.h"
+#include "hunt/TutorialCardPlace.h"
 #include "hunt/TutorialSpotlight.h"
 #include "hunt/TutorialUI.h"
 #include "localisation/LocalisedText.h"
@@ -23,17 +24,20 @@ namespace {
 using engine::GameObject;
 using engine::ui::Layout;
 
-// The card, in the screen's column; no control a page points at lies behind it.
+// The card, in the screen's column, below the counter and the odds.
 constexpr float kCardTop = 832.0f;
 constexpr float kCardHeight = 288.0f;
 constexpr float kButtonsTop = kCardTop + 188.0f;
 constexpr float kButtonHeight = 88.0f;
+// Above the PP row, which lies behind the usual place.
+constexpr float kHighCardTop = 648.0f;
 
 struct Page {
   std::string_view templateName;
   std::string_view textId;
   // The controls the page points at; empty names are unused places.
   std::array<std::string_view, 4> targets;
+  float cardTop = kCardTop;
 };
 
 constexpr std::array<Page, 8> kPages = {{
@@ -42,8 +46,7 @@ constexpr std::array<Page, 8> kPages = {{
     {"TutorialTimer", "Tutorial Timer", {"HuntTime", "TimerUI"}},
     {"TutorialOdds", "Tutorial Odds", {"ChangeProbabilityView"}},
     {"TutorialCharm", "Tutorial Charm", {"ChangeShinyCharmValue"}},
-    // The PP card lies behind the page's card: the text says where it is.
-    {"TutorialPP", "Tutorial PP", {}},
+    {"TutorialPP", "Tutorial PP", {"PPCard"}, kHighCardTop},
     {"TutorialLayout", "Tutorial Layout", {"ChangeView", "OpenCloseOptions"}},
     {"TutorialSave", "Tutorial Save", {"EndChain"}},
 }};
@@ -74,16 +77,10 @@ void BuildPage(GameObject& root, const Page& page) {
       theme::kButtonRadius);
   root.AddComponent<TutorialSpotlight>(fields);
 
-  parts::AddCard(root, "Card", InColumn(32, kCardTop, 656, kCardHeight), theme::kSurface);
-  parts::AddLocalisedLabel(root, "Text", InColumn(64, kCardTop + 52, 592, 124),
+  parts::AddCard(root, "Card", InColumn(32, page.cardTop, 656, kCardHeight), theme::kSurface);
+  parts::AddLocalisedLabel(root, "Text", InColumn(64, page.cardTop + 52, 592, 124),
                            std::string(page.textId), theme::Body(30));
-}
-
-// Calls the tutorial's operation on the header that hosts it.
-std::function<void()> OnTutorial(GameObject& header, void (TutorialUI::*operation)()) {
-  return [&header, operation] {
-    if (TutorialUI* tutorial = header.GetComponent<TutorialUI>()) (tutorial->*operation)();
-  };
+  root.AddComponent<TutorialCardPlace>(page.cardTop - kCardTop);
 }
 
 }  // namespace
@@ -95,23 +92,26 @@ void AddTutorial(GameObject& huntScreen, GameObject& header) {
   fields.tutorialUI = &overlay;
   for (const Page& page : kPages) fields.tutorials.emplace_back(page.templateName);
 
+  // Drawn after the pages, so over their cards.
+  auto& controls = engine::ui::AddUiObject(overlay, "TutorialControls", Layout::Fill());
+  fields.controls = controls.GetComponent<engine::ui::RectTransform>();
   engine::ui::TextStyle step = theme::Caption(24);
   step.horizontal = engine::ui::HorizontalAlign::Left;
-  fields.step = &parts::AddLabel(overlay, "Step", InColumn(64, kCardTop + 20, 200, 32), "", step);
-  fields.skip = &parts::AddPressableButton(overlay, "EndTutorial",
+  fields.step = &parts::AddLabel(controls, "Step", InColumn(64, kCardTop + 20, 200, 32), "", step);
+  fields.skip = &parts::AddPressableButton(controls, "EndTutorial",
                                            InColumn(64, kButtonsTop, 220, kButtonHeight),
                                            theme::kSurfaceRaised, "Skip", theme::Title(28),
-                                           OnTutorial(header, &TutorialUI::EndTutorial))
+                                           parts::OnComponent(header, &TutorialUI::EndTutorial))
                      .gameObject();
   fields.previousTutorial =
-      &parts::AddPressableButton(overlay, "PreviousTutoria",
+      &parts::AddPressableButton(controls, "PreviousTutoria",
                                  InColumn(300, kButtonsTop, 172, kButtonHeight),
                                  theme::kSurfaceRaised, "Previous", theme::Title(28),
-                                 OnTutorial(header, &TutorialUI::PreviousTutoria))
+                                 parts::OnComponent(header, &TutorialUI::PreviousTutoria))
            .gameObject();
   auto& next = parts::AddPressableButton(
-      overlay, "NextTutorial", InColumn(488, kButtonsTop, 168, kButtonHeight), theme::kAccent,
-      "Next", theme::OnAccent(30), OnTutorial(header, &TutorialUI::NextTutorial));
+      controls, "NextTutorial", InColumn(488, kButtonsTop, 168, kButtonHeight), theme::kAccent,
+      "Next", theme::OnAccent(30), parts::OnComponent(header, &TutorialUI::NextTutorial));
   if (GameObject* caption = next.gameObject().FindChild("Text"))
     fields.nextCaption = caption->GetComponent<LocalisedText>();
   // Hidden until the tutorial decides to show itself, so it never flashes by.

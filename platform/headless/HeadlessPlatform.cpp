@@ -31,6 +31,8 @@ engine::FrameInput HeadlessPlatform::BeginFrame() {
   }
   input.deltaSeconds = inBackground_ ? 0.0 : frameDelta_;
   keyboard_.BeginFrame();
+  // As on a phone, the back key first dismisses the keyboard, and only that.
+  if (input.backKey && keyboard_.Cancel()) input.backKey = false;
   audio_.Advance(input.deltaSeconds);
   return input;
 }

@@ -6,6 +6,8 @@
 
 #include "AppSession.h"
 #include "chains/ChainManager.h"
+#include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "localisation/LanguageManager.h"
 
 namespace {
@@ -62,6 +64,22 @@ TEST_F(ChainRenameTest, ACancelledRenameChangesNothing) {
   session_.app().RunFrames(3);
   EXPECT_THAT(received_, IsEmpty());
   EXPECT_THAT(effects_, ElementsAre("keyboard open Old name", "keyboard cancel"));
+}
+
+// The keyboard lies over the chain list: the back key dismisses it and leaves the list open.
+TEST_F(ChainRenameTest, TheBackKeyDismissesTheKeyboardBeforeTheScreenUnderIt) {
+  glint::ResourceManager& screens = *glint::ResourceManager::Instance();
+  screens.LoadMenu(glint::screen::kChainMenu);
+  session_.app().RunFrames(2);
+  Rename("", "Old name");
+  session_.platform().QueueBackKey();
+  session_.app().RunFrames(3);
+  EXPECT_THAT(received_, IsEmpty());
+  EXPECT_THAT(effects_, ElementsAre("keyboard open Old name", "keyboard cancel"));
+  EXPECT_EQ(screens.GetCurrentMenu(), glint::screen::kChainMenu);
+  session_.platform().QueueBackKey();
+  session_.app().RunFrames(1);
+  EXPECT_EQ(screens.GetCurrentMenu(), glint::screen::kMainMenu);
 }
 
 TEST_F(ChainRenameTest, ANewRenameReplacesTheCallbackOfAnEarlierOne) {

@@ -9,6 +9,7 @@
 #include "exchange/ArchiveJson.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
+#include "hunt/UndoHistory.h"
 #include "timer/TimeManager.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(DataPanelTest, AnImportShowsWhatItAddsAndAddsOnlyOnceConfirmed) {
   ASSERT_TRUE(folder_.ReadFile("glint-hunts.json")) << Status();
 
   Press("ImportArchive");
-  EXPECT_EQ(Status(), "This file adds 2 saved hunts: Fish, Chips <b>, ñ 🎉");
+  EXPECT_EQ(Status(), "Saved hunts this file adds: 2 (Fish, Chips <b>, ñ 🎉)");
   EXPECT_TRUE(ConfirmShown());
   EXPECT_EQ(chains().GetChains().size(), 2u);
   TapPanel("DataPanel/Card/ConfirmRow/CancelImport");
@@ -81,7 +82,7 @@ TEST_F(DataPanelTest, AnImportShowsWhatItAddsAndAddsOnlyOnceConfirmed) {
 
   Press("ImportArchive");
   TapPanel("DataPanel/Card/ConfirmRow/ConfirmImport");
-  EXPECT_EQ(Status(), "Added 2 saved hunts.");
+  EXPECT_EQ(Status(), "Saved hunts added: 2.");
   ASSERT_EQ(chains().GetChains().size(), 4u);
   EXPECT_EQ(chains().GetChains()[2]->name(), "Fish, Chips <b>");
   EXPECT_EQ(chains().GetChains()[3]->name(), "ñ 🎉");
@@ -101,7 +102,15 @@ TEST_F(DataPanelTest, AnArchivesHuntIsTakenThroughTheHuntOnlyWhereNoneRuns) {
       ShinyManager().onChainChanged.Subscribe([&announced](int chain) { announced = chain; });
   Press("ImportArchive");
   EXPECT_EQ(Status(), "It also takes its hunt at 25 encounters.");
+  TapPanel("DataPanel/Card/ConfirmRow/CancelImport");
+  EXPECT_EQ(ShinyManager().gameSelected(), 0);
+  EXPECT_EQ(ShinyManager().chain(), 0);
+  EXPECT_EQ(announced, -1);
+  EXPECT_EQ(glint::TimeManager::Instance()->timePassed(), 0);
+
+  Press("ImportArchive");
   TapPanel("DataPanel/Card/ConfirmRow/ConfirmImport");
+  EXPECT_EQ(Status(), "Its hunt goes on at 25 encounters.");
   EXPECT_EQ(ShinyManager().gameSelected(), 5);
   EXPECT_EQ(ShinyManager().mode()->name(), "Chain Fishing");
   EXPECT_EQ(ShinyManager().chain(), 25);
@@ -109,6 +118,8 @@ TEST_F(DataPanelTest, AnArchivesHuntIsTakenThroughTheHuntOnlyWhereNoneRuns) {
   EXPECT_EQ(announced, 25);
   EXPECT_EQ(glint::TimeManager::Instance()->timePassed(), 90);
   EXPECT_TRUE(glint::TimeManager::Instance()->isCounting());
+  // Undoing would put this device's count under the file's hunt and time.
+  EXPECT_FALSE(glint::UndoHistory::Instance()->canUndo());
 
   // Now a hunt runs: the same file would only leave it be.
   Press("ImportArchive");

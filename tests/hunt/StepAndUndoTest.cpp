@@ -11,6 +11,7 @@
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "hunt/UndoHistory.h"
+#include "persistence/DataManager.h"
 
 namespace {
 
@@ -161,6 +162,44 @@ TEST(UndoHistoryTest, OnlyTheLastChangesAreKept) {
   // With nothing left to take back the counter stays.
   History().Undo();
   EXPECT_EQ(app.hunt().chain(), 5);
+}
+
+// What the user does between counting and pressing undo, and whether the hunt is still the
+// one the changes were made in.
+struct Between {
+  const char* name;
+  std::function<void(ShinyManager&)> make;
+  bool sameHunt;
+};
+
+TEST(UndoHistoryTest, ChangesOfAnotherHuntAreNeverWrittenIntoThisOne) {
+  const Between cases[] = {
+      {"another method", [](ShinyManager& h) { h.ChangeMode(2); }, false},
+      {"the next method", [](ShinyManager& h) { h.ChangeNextMode(); }, false},
+      {"another game", [](ShinyManager& h) { h.ChangeGame(2); }, false},
+      {"the next game", [](ShinyManager& h) { h.ChangeNextGame(); }, false},
+      {"a loaded record", [](ShinyManager&) { glint::DataManager::Instance()->onLoadUserData(); },
+       false},
+      {"the method in use picked again", [](ShinyManager& h) { h.ChangeMode(0); }, true},
+      {"the charm", [](ShinyManager& h) { h.ChangeShinyCharmValue(); }, true},
+  };
+  for (const Between& c : cases) {
+    SCOPED_TRACE(c.name);
+    HuntApp app(ThreeGames());
+    app.hunt().ChangeChainValue("30");
+    app.hunt().IncreaseChain();
+    History().Undo();
+    c.make(app.hunt());
+    const int counted = app.hunt().chain();
+    EXPECT_EQ(History().canUndo(), c.sameHunt);
+    EXPECT_EQ(History().canRedo(), c.sameHunt);
+    History().Undo();
+    EXPECT_EQ(app.hunt().chain(), c.sameHunt ? 0 : counted);
+    // Counting on in the new hunt starts a history of its own.
+    app.hunt().IncreaseChain();
+    History().Undo();
+    EXPECT_EQ(app.hunt().chain(), c.sameHunt ? 0 : counted);
+  }
 }
 
 }  // namespace

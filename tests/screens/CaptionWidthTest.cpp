@@ -72,6 +72,8 @@ class CaptionWidthTest : public ::testing::TestWithParam<std::string> {
   CaptionWidthTest() {
     platform_.deviceFacts().culture = engine::Culture::ForLanguage(GetParam());
     platform_.SetUtcNow(std::chrono::sys_days{std::chrono::March / 1 / 2026});
+    // The tour runs offline: a first start would wait for a sign-in that never succeeds.
+    glint::test::MarkSignedInOnce(platform_.preferences());
   }
 
   void Boot() {

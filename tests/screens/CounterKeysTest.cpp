@@ -53,4 +53,25 @@ TEST_F(CounterKeysTest, KeysCountNeitherUnderAPanelNorAwayFromTheHuntScreen) {
   EXPECT_EQ(hunt().chain(), 1);
 }
 
+// The keys that count are also keys a user types with: typing a value must not count too.
+TEST_F(CounterKeysTest, KeysCountNeitherWhileAFieldNorTheKeyboardTakesTheTyping) {
+  Tap("GameUI/cgView1/chain1");
+  Press("space");
+  Press("up");
+  Press("ctrl+z");
+  Press("enter");
+  EXPECT_EQ(hunt().chain(), 0);
+  Press("up");
+  EXPECT_EQ(hunt().chain(), 1);
+
+  platform_.keyboard().Open("Hunt");
+  Press("space");
+  Press("up");
+  EXPECT_EQ(hunt().chain(), 1);
+  ASSERT_TRUE(platform_.scriptedKeyboard().Cancel());
+  app_->RunFrames(2);
+  Press("up");
+  EXPECT_EQ(hunt().chain(), 2);
+}
+
 }  // namespace

@@ -19,6 +19,9 @@ using glint::TutorialUI;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// The step and the buttons, which move with the shown page's card.
+constexpr const char* kControls = "Menus/MainMenu/Tutorial/TutorialControls/";
+
 // Sessions of the app over one store, each booted to the hunt screen.
 class TutorialTest : public ::testing::Test {
  protected:
@@ -39,7 +42,7 @@ class TutorialTest : public ::testing::Test {
   }
   TutorialUI& tutorial() { return *Find("Menus/MainMenu/GameModeUI").GetComponent<TutorialUI>(); }
   bool OverlayShown() { return Find("Menus/MainMenu/Tutorial").activeSelf(); }
-  bool PreviousShown() { return Find("Menus/MainMenu/Tutorial/PreviousTutoria").activeSelf(); }
+  bool PreviousShown() { return Find(std::string(kControls) + "PreviousTutoria").activeSelf(); }
   // The pages under the overlay that are not on their way out.
   std::vector<std::string> Pages() {
     std::vector<std::string> names;
@@ -48,7 +51,7 @@ class TutorialTest : public ::testing::Test {
     return names;
   }
   std::string Step() {
-    return Find("Menus/MainMenu/Tutorial/Step").GetComponent<engine::ui::Text>()->text();
+    return Find(std::string(kControls) + "Step").GetComponent<engine::ui::Text>()->text();
   }
   void Tap(engine::ui::Vec2 point) {
     session_->platform().QueuePointer(engine::PointerEvent::Kind::Down, point);
@@ -70,11 +73,11 @@ TEST_F(TutorialTest, TheFirstOpeningStepsThroughThePagesAndTheLastNextClosesIt) 
   EXPECT_EQ(tutorial().currentTutorial(), 0);
   EXPECT_THAT(Pages(), ElementsAre("TutorialMethod"));
 
-  const std::string next = "Menus/MainMenu/Tutorial/NextTutorial";
+  const std::string next = std::string(kControls) + "NextTutorial";
   const auto caption = [this](std::string_view control) {
     return Find(std::string(control) + "/Text").GetComponent<engine::ui::Text>()->text();
   };
-  const std::string skip = "Menus/MainMenu/Tutorial/EndTutorial";
+  const std::string skip = std::string(kControls) + "EndTutorial";
   for (const char* page : {"TutorialCounter", "TutorialTimer", "TutorialOdds", "TutorialCharm",
                            "TutorialPP", "TutorialLayout", "TutorialSave"}) {
     EXPECT_EQ(caption(next), "Next") << page;
@@ -87,7 +90,7 @@ TEST_F(TutorialTest, TheFirstOpeningStepsThroughThePagesAndTheLastNextClosesIt) 
   // The last page ends the tutorial: nothing is left to skip.
   EXPECT_EQ(caption(next), "Done");
   EXPECT_FALSE(Find(skip).activeSelf());
-  Tap("Menus/MainMenu/Tutorial/PreviousTutoria");
+  Tap(std::string(kControls) + "PreviousTutoria");
   EXPECT_THAT(Pages(), ElementsAre("TutorialLayout"));
   EXPECT_EQ(caption(next), "Next");
   EXPECT_TRUE(Find(skip).activeSelf());
@@ -100,7 +103,7 @@ TEST_F(TutorialTest, TheFirstOpeningStepsThroughThePagesAndTheLastNextClosesIt) 
 }
 
 TEST_F(TutorialTest, OnlyTheFirstStartOfTheDataShowsItAndItCanBeShownAgain) {
-  Tap("Menus/MainMenu/Tutorial/EndTutorial");
+  Tap(std::string(kControls) + "EndTutorial");
   EXPECT_FALSE(OverlayShown());
   NextSession();
   EXPECT_FALSE(OverlayShown());
@@ -125,7 +128,7 @@ TEST_F(TutorialTest, EachPageLightsUpItsControlsAndKeepsTouchesOffTheScreen) {
       {{"Menus/MainMenu/GameUI/HuntTime", "Menus/MainMenu/GameUI/TimerUI"}},
       {{"Menus/MainMenu/GameUI/cgView1/ChangeProbabilityView"}},
       {{"Menus/MainMenu/GameUI/ChangeShinyCharmValue"}},
-      {},
+      {{"Menus/MainMenu/GameUI/PPCard"}},
       {{"Menus/MainMenu/GameModeUI/ChangeView", "Menus/MainMenu/GameModeUI/OpenCloseOptions"}},
       {{"Menus/MainMenu/Footer/EndChain"}},
   };
@@ -139,9 +142,14 @@ TEST_F(TutorialTest, EachPageLightsUpItsControlsAndKeepsTouchesOffTheScreen) {
                   hole.Contains({rect.right() - 1, rect.bottom() - 1}))
           << page.name() << " " << control;
     }
-    // The page's card never hides what the page points at.
+    // Neither the page's card nor the tutorial's buttons hide what the page points at.
     const engine::ui::Rect card = engine::ui::RectTransform::RectOf(*page.FindChild("Card"));
     EXPECT_TRUE(hole.bottom() <= card.y || hole.y >= card.bottom()) << page.name();
+    for (const char* button : {"NextTutorial", "EndTutorial", "PreviousTutoria"}) {
+      const engine::ui::Rect rect =
+          engine::ui::RectTransform::RectOf(Find(std::string(kControls) + button));
+      EXPECT_TRUE(rect.y >= card.y && rect.bottom() <= card.bottom()) << page.name() << button;
+    }
     if (i == 1) {
       Tap("Menus/MainMenu/GameUI/cgView1/IncreaseChain");
       EXPECT_EQ(glint::ShinyManager::Instance()->chain(), 0) << "the tutorial takes the touch";
