@@ -1,6 +1,7 @@
 #include "timer/TimeManager.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/Engine.h"
@@ -12,7 +13,7 @@
 namespace glint {
 
 namespace {
-constexpr float kCounterStep = 1.0f;
+double Now() { return engine::Engine::Current().routines().now(); }
 
 // Whole seconds from the instant to now, cut towards zero; none when the clock did not go on.
 std::optional<std::int64_t> WholeSecondsSince(engine::LocalTime since) {
@@ -30,7 +31,7 @@ void TimeManager::OnBegin() {
       ShinyManager::Instance()->onChainChanged.Subscribe([this](int chain) { CheckChain(chain); }));
   subscriptions_.push_back(
       ShinyManager::Instance()->onChainChanged.Subscribe([this](int chain) { ActionDone(chain); }));
-  timePassed_ = 0;
+  counted_ = 0;
   currAdTime_ = 0.0f;
   UpdateAdTimer();
   adReady_ = false;
@@ -49,23 +50,26 @@ void TimeManager::OnPause(bool pauseStatus) {
   AddAdsTimer(*pausedTime);
 }
 
-bool TimeManager::isCounting() const {
-  return co_time && engine::Engine::Current().routines().IsRunning(co_time);
+int TimeManager::timePassed() const { return engine::SaturateToInt(counted_ + RunningSeconds()); }
+
+std::int64_t TimeManager::RunningSeconds() const {
+  if (!countingSince_) return 0;
+  return static_cast<std::int64_t>(std::floor(Now() - *countingSince_ + engine::kDeadlineTolerance));
 }
 
 void TimeManager::StartTimer() {
   StopCounter();
-  co_time = RoutinesSingleton::Instance()->RunRoutine([this] { return TimeCounter(); });
+  countingSince_ = Now();
 }
 
 void TimeManager::ResetTimer() {
-  timePassed_ = 0;
   StopCounter();
+  counted_ = 0;
 }
 
 void TimeManager::StopCounter() {
-  if (co_time) RoutinesSingleton::Instance()->StopRoutine(co_time);
-  co_time = {};
+  counted_ = timePassed();
+  countingSince_.reset();
 }
 
 void TimeManager::CheckChain(int chain) {
@@ -74,9 +78,10 @@ void TimeManager::CheckChain(int chain) {
 
 void TimeManager::AddTimeTimer(engine::LocalTime since) {
   if (!isCounting()) return;
-  // A clock thrown decades ahead stops at the largest duration.
+  // A clock thrown decades ahead stops at the largest duration. The running seconds stay on their
+  // schedule.
   if (const std::optional<std::int64_t> seconds = WholeSecondsSince(since))
-    timePassed_ = engine::SaturateToInt(std::int64_t{timePassed_} + *seconds);
+    counted_ = engine::SaturateToInt(std::int64_t{timePassed()} + *seconds) - RunningSeconds();
 }
 
 void TimeManager::PaceInterstitials(std::function<void()> showInterstitial) {
@@ -111,25 +116,18 @@ engine::Routine TimeManager::AdsTimer() {
   UpdateAdTimer();
 }
 
-engine::Routine TimeManager::TimeCounter() {
-  while (true) {
-    co_await engine::WaitSeconds(kCounterStep);
-    // A duration at the limit, stored or reached after a clock jump, stays there.
-    timePassed_ = engine::SaturateToInt(std::int64_t{timePassed_} + 1);
-  }
-}
-
-void TimeManager::SaveData() { DataManager::SaveUserData(UserData{.t = timePassed_}); }
+void TimeManager::SaveData() { DataManager::SaveUserData(UserData{.t = timePassed()}); }
 
 void TimeManager::LoadData() {
   DataManager::LoadUserData<UserData>([this](const UserData& record) {
-    timePassed_ = record.t;
+    counted_ = record.t;
     if (record.t > 0) StartTimer();
   });
 }
 
 void TimeManager::ResetData() {
-  timePassed_ = 0;
+  // A running counter keeps its schedule and counts on from 0.
+  counted_ = -RunningSeconds();
   currAdTime_ = 0.0f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -16,8 +17,10 @@ namespace glint {
 
 // Measures how long the current hunt has lasted, in whole seconds of app use, and keeps the
 // duration across pauses and restarts. The clock starts with the first counted encounter and
-// stops only when the hunt is saved as a chain. It also paces interstitials: once enough app
-// use has passed, background time included, the next count change brings one up.
+// stops only when the hunt is saved as a chain. The duration is read off the frame clock, so a
+// running hunt wakes nothing up: the hunt screen's once-a-second timer is the only schedule. It
+// also paces interstitials: once enough app use has passed, background time included, the next
+// count change brings one up.
 class TimeManager : public SingletonAsset<TimeManager> {
  public:
   struct UserData {
@@ -64,20 +67,23 @@ class TimeManager : public SingletonAsset<TimeManager> {
   // The duration back to 0; a running counter keeps running.
   void ResetData();
 
-  int timePassed() const { return timePassed_; }
-  bool isCounting() const;
+  int timePassed() const;
+  bool isCounting() const { return countingSince_.has_value(); }
   float currAdTime() const { return currAdTime_; }
   bool adReady() const { return adReady_; }
 
  private:
-  engine::Routine TimeCounter();
+  // Whole seconds the running counter has added, a second after its start and every second on.
+  std::int64_t RunningSeconds() const;
   void StopCounter();
   engine::Routine AdsTimer();
 
-  int timePassed_ = 0;
+  // The duration less what the running counter adds; below 0 after a reset while it runs.
+  std::int64_t counted_ = 0;
+  // The routines' clock when the counter started; unset while it is stopped.
+  std::optional<double> countingSince_;
   // When the app last went to the background; unset before the first pause.
   std::optional<engine::LocalTime> pausedTime;
-  engine::RoutineHandle co_time;
   engine::RoutineHandle co_ads;
   float maxAdTime = AdPacing{}.maxAdTime;
   float waitAdTime = AdPacing{}.waitAdTime;

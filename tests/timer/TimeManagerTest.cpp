@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AppSession.h"
+#include "engine/Engine.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Record.h"
 #include "hunt/ShinyManager.h"
@@ -143,6 +144,20 @@ TEST_F(TimeManagerTest, ACountChangeWhileCountingNeitherRestartsNorDoublesTheCou
   EXPECT_EQ(timer().timePassed(), 1);
   Run(1.0);
   EXPECT_EQ(timer().timePassed(), 2);
+}
+
+TEST_F(TimeManagerTest, ARunningCounterWakesTheAppUpForNothing) {
+  Boot();
+  hunt().IncreaseChain();
+  // Past the hunt screen's display of the seconds since the count changed, which then blanks.
+  Run(61.0);
+  ASSERT_TRUE(timer().isCounting());
+  engine::Engine& engine = session_->app().engine();
+  const double idle = engine.SecondsUntilDue();
+  EXPECT_GT(idle, 1.0);
+  // The seconds slept through are all counted.
+  Run(idle);
+  EXPECT_EQ(timer().timePassed(), static_cast<int>(61.0 + idle + 1e-6));
 }
 
 TEST_F(TimeManagerTest, TheDurationIsSavedAsItsRecord) {
