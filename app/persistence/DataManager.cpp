@@ -48,16 +48,16 @@ DataManager* DataManager::Require() {
   return data;
 }
 
-void DataManager::CollectForCloud(std::string_view key, const std::string& text) {
+void DataManager::CollectForCloud(std::string_view key, std::string text) {
   DataManager* data = Require();
   if (data == nullptr) return;
   auto& saved = data->userDatasToSave;
   const auto found = std::find_if(saved.begin(), saved.end(),
                                   [key](const auto& entry) { return entry.first == key; });
   if (found != saved.end())
-    found->second = text;
+    found->second = std::move(text);
   else
-    saved.emplace_back(key, text);
+    saved.emplace_back(key, std::move(text));
 }
 
 void DataManager::WritePrefsText(std::string_view key, const std::string& text) {

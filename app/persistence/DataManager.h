@@ -104,7 +104,7 @@ class DataManager : public SingletonAsset<DataManager> {
   static engine::Preferences& Store();
   // The current UTC time in the timestamp record's ticks.
   static std::int64_t UtcTicksNow();
-  static void CollectForCloud(std::string_view key, const std::string& text);
+  static void CollectForCloud(std::string_view key, std::string text);
   static void WritePrefsText(std::string_view key, const std::string& text);
   // The stored text under the key, when there is one.
   static std::optional<std::string> StoredText(std::string_view key);
@@ -142,8 +142,8 @@ class DataManager : public SingletonAsset<DataManager> {
 template <UserDataRecord T>
 void DataManager::SaveUserData(const T& record) {
   std::string text = engine::RecordToText(record);
-  CollectForCloud(T::key, text);
   WritePrefsText(T::key, text);
+  CollectForCloud(T::key, std::move(text));
 }
 
 template <UserDataRecord T>
