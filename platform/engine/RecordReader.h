@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -18,6 +17,7 @@
 #include "engine/JsonText.h"
 #include "engine/Record.h"
 #include "engine/RecordWriter.h"
+#include "engine/ui/Utf8.h"
 
 // Reads a record text straight into the record as RapidJSON's reader meets each value, with no
 // JSON tree in between. A member of the wrong kind keeps its fresh value and a list element with
@@ -348,15 +348,13 @@ class RecordEvents : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Reco
   }
   bool String(const char* text, rapidjson::SizeType length, bool) {
     const std::string_view value(text, length);
-    // This reader takes a lone \udc00 escape as a code point; it is no text.
-    if (HasSurrogate(value)) return false;
+    if (!ui::IsValidUtf8(value)) return false;
     return Scalar({Token::Kind::kText, false, value});
   }
   bool StartObject() { return Start(Token::Kind::kObject); }
   bool Key(const char* text, rapidjson::SizeType length, bool) {
-    if (skipped_ > 0) return true;
-    if (HasSurrogate({text, length})) return false;
-    open_.back()->Key({text, length});
+    if (!ui::IsValidUtf8({text, length})) return false;
+    if (skipped_ == 0) open_.back()->Key({text, length});
     return true;
   }
   bool EndObject(rapidjson::SizeType) { return End(); }
@@ -368,13 +366,6 @@ class RecordEvents : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Reco
   std::vector<RecordFault> TakeFaults() { return std::move(root_.faults); }
 
  private:
-  static bool HasSurrogate(std::string_view text) {
-    for (std::size_t at = text.find('\xED'); at != std::string_view::npos;
-         at = text.find('\xED', at + 1))
-      if (at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0xA0) return true;
-    return false;
-  }
-
   bool Scalar(const Token& token) {
     if (skipped_ == 0 && !open_.empty()) open_.back()->Value(token);
     return true;
@@ -428,9 +419,11 @@ bool ReadRecord(std::string_view text, T& record, std::string& error,
                 std::vector<RecordFault>& faults) {
   // A byte order mark before the object is no fault of the record.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag |
-                              rapidjson::kParseIterativeFlag |
-                              rapidjson::kParseNumbersAsStringsFlag;
+  // Every text is checked for UTF-8 as it is handed over, escapes decoded (a lone \udc00 is no
+  // text either), faster than the reader's own check byte by byte. The iterative reader needs no
+  // deeper stack for deeper texts.
+  constexpr unsigned kFlags =
+      rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
   RecordEvents<T> events(record);
   rapidjson::MemoryStream in(text.data(), text.size());
   rapidjson::Reader reader;

@@ -198,6 +198,21 @@ TEST(RecordTextTest, TextThatIsNotValidForItsRecordIsRefusedWithTheReason) {
   }
 }
 
+TEST(RecordTextTest, BrokenUtf8OrALoneSurrogateAnywhereIsNotValidJson) {
+  for (const char* text : {
+           "{\"chains\":[{\"n\":\"a\xff\"}]}",
+           "{\"chains\":[{\"n\":\"\\udc00\"}]}",
+           "{\"chains\":[{\"n\":\"\\ud83c x\"}]}",
+           "{\"n\xc3\":1}",
+           "{\"unknown\":{\"deeper\":[{\"k\xed\xa0\x80\":1}]}}",
+           "{\"unknown\":[\"\xc0\xaf\"]}",
+       }) {
+    const engine::RecordRead<Chains> read = engine::ReadRecordText<Chains>(text);
+    EXPECT_FALSE(read.record.has_value()) << text;
+    EXPECT_EQ(read.error, "not valid JSON") << text;
+  }
+}
+
 // A fault as (part, reason, dropped), for comparing whole lists.
 using Fault = std::tuple<std::string, std::string, bool>;
 

@@ -1,5 +1,8 @@
 #include "engine/ui/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine::ui {
 
 namespace {
@@ -62,6 +65,15 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
 bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
+    // Plain ASCII, most of every text, eight bytes at a time.
+    if (i + sizeof(std::uint64_t) <= text.size()) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, text.data() + i, sizeof eight);
+      if ((eight & 0x8080808080808080u) == 0) {
+        i += sizeof eight;
+        continue;
+      }
+    }
     const auto first = static_cast<unsigned char>(text[i]);
     if (first < 0x80) {
       ++i;
