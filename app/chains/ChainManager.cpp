@@ -91,11 +91,12 @@ void ChainManager::SaveData() {
 }
 
 void ChainManager::LoadData() {
-  const auto apply = [this](const UserData& record) {
+  const auto apply = [this](UserData&& record) {
     numChainsTotal_ = record.numChains;
-    for (const UserData::ChainData& stored : record.chains)
-      chains.push_back(
-          std::make_unique<Chain>(stored.n, stored.ch, stored.g, stored.m, stored.d, stored.t));
+    chains.reserve(chains.size() + record.chains.size());
+    for (UserData::ChainData& stored : record.chains)
+      chains.push_back(std::make_unique<Chain>(std::move(stored.n), stored.ch, stored.g, stored.m,
+                                               std::move(stored.d), std::move(stored.t)));
   };
   // A legacy save file read at this start-up takes the place of the stored record.
   if (const GameData_1_3* migrated = DataManager::ObsoleteRecord())
