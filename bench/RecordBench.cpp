@@ -93,7 +93,14 @@ void BM_FullSaveOnSqlite(benchmark::State& state) {
   TemporaryFolder folder;
   if (folder.path().empty()) return state.SkipWithError("no temporary folder");
   SavedHunts hunts(folder.path(), static_cast<int>(state.range(0)));
-  for (auto _ : state) glint::DataManager::SaveAllUserData();
+  // A save leaves a record the store already holds as it is: one chain is renamed each time,
+  // so every save writes the whole chain record.
+  glint::Chain& renamed = *glint::ChainManager::Instance()->GetChains().front();
+  int save = 0;
+  for (auto _ : state) {
+    renamed.ChangeName(save++ % 2 == 0 ? "Renamed hunt" : "Hunt number 0");
+    glint::DataManager::SaveAllUserData();
+  }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
