@@ -1,5 +1,6 @@
 #include "engine/JsonText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -40,7 +41,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
 }
 
 bool IsInteger(std::string_view text) {
-  return text.find_first_of(".eE") == std::string_view::npos;
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return c == '.' || c == 'e' || c == 'E'; });
 }
 
 }  // namespace
