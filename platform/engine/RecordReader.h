@@ -105,7 +105,8 @@ class Frame {
   // This frame's own object or list has closed.
   virtual void Finish() {}
 
-  // The parts of this object or list that could not be read, in text order.
+  // The parts of this object or list that could not be read: a record's in the order of its
+  // fields, a list's in the order of its elements.
   std::vector<RecordFault> faults;
 };
 
@@ -168,7 +169,7 @@ struct FieldFrames<std::tuple<Field...>> {
 template <typename T>
 class RecordFrame final : public Frame {
  public:
-  // Starts on a fresh record.
+  // Starts reading into a fresh record.
   void Open(T& record) {
     record_ = &record;
     faults.clear();
