@@ -54,7 +54,8 @@ int TimeManager::timePassed() const { return engine::SaturateToInt(counted_ + Ru
 
 std::int64_t TimeManager::RunningSeconds() const {
   if (!countingSince_) return 0;
-  return static_cast<std::int64_t>(std::floor(Now() - *countingSince_ + engine::kDeadlineTolerance));
+  return static_cast<std::int64_t>(
+      std::floor(Now() - *countingSince_ + engine::kDeadlineTolerance));
 }
 
 void TimeManager::StartTimer() {
