@@ -4,9 +4,12 @@
 #include "ads/VideoAdsManager.h"
 #include "analytics/AnalyticsHelper.h"
 #include "audio/AudioManager.h"
+#include "backend/BootSignIn.h"
 #include "backend/PrivacyGate.h"
 #include "backend/ServerManager.h"
 #include "backend/SocialMediaFile.h"
+#include "backend/facade/Data.h"
+#include "backend/facade/Login.h"
 #include "chains/ChainManager.h"
 #include "diagnostics/DebugOverlay.h"
 #include "diagnostics/MobileDebug.h"
@@ -16,11 +19,15 @@
 #include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
 #include "frame/ScreenNames.h"
+#include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
+#include "hunt/UndoHistory.h"
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
+#include "overlay/OverlayManager.h"
 #include "persistence/DataManager.h"
 #include "screens/DebugKeyToggle.h"
 #include "screens/HouseAdPresenter.h"
@@ -34,9 +41,21 @@ namespace glint {
 
 namespace {
 
+CloudAccess CloudOverFacade() {
+  using Data = HalvethServer::Data::Client;
+  return CloudAccess{
+      .isLogged = HalvethServer::Login::isLogged,
+      .getUserData = [](auto result, auto error) { Data::GetUserData(result, error); },
+      .getTitlesData = [](auto result, auto error) { Data::GetTitlesData(result, error); },
+      .setUserData =
+          [](const std::map<std::string, std::string>& data) { Data::SetUserData(data); }};
+}
+
 BootSteps BootStepsOver(DataManager& data) {
   return BootSteps{.waitForConsent = WaitForPrivacyConsent,
+                   .logIn = LogIn,
                    .loadLegacySave = [&data] { data.LoadObsolete(); },
+                   .loadTitleData = DataManager::LoadAllTitleData,
                    .loadUserData = DataManager::LoadAllUserData,
                    .allowSaving =
                        [&data] {
@@ -62,8 +81,10 @@ App::App(engine::Platform& platform, AppOptions options)
   TimeManager& timer = AddManager<TimeManager>();
   ChainManager& chains = AddManager<ChainManager>();
   DataManager& data = AddManager<DataManager>();
+  data.cloud = CloudOverFacade();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
   OptionsManager& optionsManager = AddManager<OptionsManager>();
+  AddManager<OverlayManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
   ServerManager& server = AddManager<ServerManager>(
       options.server, LoadSocialMedias(options.contentDir / "social.json"));
@@ -86,6 +107,10 @@ App::App(engine::Platform& platform, AppOptions options)
       *analytics_,
       AnalyticsHelper::Sources{
           .ads = adsManager, .options = optionsManager, .server = server, .chains = chains});
+  // Last, so the records saved before them keep their order.
+  AddManager<StepSize>(hunt);
+  AddManager<UndoHistory>(hunt);
+  AddManager<DesktopKeys>(platform.device().persistentDataPath);
   RegisterScreenTemplates(
       engine_, options.contentDir,
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
@@ -124,14 +149,19 @@ void App::BuildFirstScene(BootSteps bootSteps) {
                                                       std::move(bootSteps));
 }
 
+void App::RunDrivenFrame() {
+  serviceClient_.AwaitAnswers();
+  engine_.RunFrame();
+}
+
 void App::RunFrames(int count) {
-  for (int i = 0; i < count && !engine_.hasQuit(); ++i) engine_.RunFrame();
+  for (int i = 0; i < count && !engine_.hasQuit(); ++i) RunDrivenFrame();
 }
 
 void App::RunFor(double seconds) {
   const double until = engine_.time().time + seconds;
   // Same tolerance as timed waits, so RunFor(0.6) covers a 0.6 s wait.
-  while (engine_.time().time + 1e-6 < until && !engine_.hasQuit()) engine_.RunFrame();
+  while (engine_.time().time + 1e-6 < until && !engine_.hasQuit()) RunDrivenFrame();
 }
 
 }  // namespace glint

@@ -13,6 +13,7 @@
 #include "ads/VideoNetwork.h"
 #include "analytics/EventService.h"
 #include "backend/ServerSettings.h"
+#include "backend/facade/FacadeBinding.h"
 #include "core/ServiceLog.h"
 #include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
@@ -59,6 +60,9 @@ class App {
 
   engine::Engine& engine() { return engine_; }
   void RunFrame() { engine_.RunFrame(); }
+  // The driven runs of scripts and tests: before each frame they wait for every service
+  // request's answer, so app time stands still while the service works and a run repeats
+  // whatever the machine's speed.
   void RunFrames(int count);
   // Runs frames until the given seconds of app time have passed.
   void RunFor(double seconds);
@@ -68,6 +72,7 @@ class App {
   template <typename T, typename... Args>
   T& AddManager(Args&&... args);
   void BuildFirstScene(BootSteps bootSteps);
+  void RunDrivenFrame();
 
   // Declared before the engine: the scene's teardown still reaches the managers.
   FrameState frameState_;
@@ -86,6 +91,8 @@ class App {
   service::ServiceLog serviceLog_;
   std::unique_ptr<service_client::Transport> transport_;
   service_client::ServiceClient serviceClient_;
+  // The backend facade reaches the service through this app's client while the app lives.
+  FacadeBinding facadeBinding_{serviceClient_};
 };
 
 }  // namespace glint

@@ -4,8 +4,10 @@
 #include "chains/ChainManager.h"
 #include "engine/RecordJson.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
+#include "overlay/OverlayManager.h"
 #include "persistence/DataManager.h"
 #include "timer/TimeManager.h"
 
@@ -13,6 +15,8 @@ template struct engine::RecordText<glint::ChainManager::UserData>;
 template struct engine::RecordText<glint::DataManager::UserData>;
 template struct engine::RecordText<glint::LanguageManager::UserData>;
 template struct engine::RecordText<glint::OptionsManager::UserData>;
+template struct engine::RecordText<glint::OverlayManager::UserData>;
 template struct engine::RecordText<glint::ServerManager::UserData>;
 template struct engine::RecordText<glint::ShinyManager::UserData>;
+template struct engine::RecordText<glint::StepSize::UserData>;
 template struct engine::RecordText<glint::TimeManager::UserData>;

@@ -1,7 +1,9 @@
 #include <iostream>
 
+#include "automation/ArchiveCommand.h"
 #include "automation/DeviceSetup.h"
 #include "automation/LaunchOptions.h"
+#include "automation/NestedDataFolder.h"
 #include "automation/Session.h"
 #include "headless/HeadlessAutomation.h"
 #include "headless/HeadlessPlatform.h"
@@ -30,7 +32,16 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (options->exportFile || options->importFile)
+    return glint::RunArchiveCommand(*options, options->dataDir.value_or(sdl::DefaultDataFolder()));
+
   if (options->headless) {
+    if (options->console) {
+      std::cerr << "glint: --console needs the window: the headless platform has no "
+                   "immediate-mode window to draw it on\n"
+                << glint::LaunchUsage();
+      return 2;
+    }
     if (!options->script) {
       std::cerr << "glint: --headless needs --script\n" << glint::LaunchUsage();
       return 2;
@@ -47,10 +58,12 @@ int main(int argc, char** argv) {
     const engine::Subscription effects = platform.onEffect.Subscribe(
         [](const std::string& line) { std::cout << line << std::endl; });
     headless::HeadlessAutomation automation(platform);
-    return glint::RunSession(platform, automation, *options, preferences.notice, [](double) {});
+    return glint::RunSession(platform, automation, nullptr, *options, preferences.notice,
+                             [](double) {});
   }
 
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
+  if (!options->dataDir && !glint::MoveNestedDataFolder(dataFolder)) return glint::kDataFolderInUse;
   // Held until the process ends, across the whole session.
   const std::optional<engine::DataFolderLock> lock = glint::LockDataFolder(dataFolder);
   if (!lock) return glint::kDataFolderInUse;
@@ -64,12 +77,11 @@ int main(int argc, char** argv) {
   window.pacing = options->script ? sdl::FramePacing::Scripted : sdl::FramePacing::RealTime;
   window.background = glint::theme::kBackground;
   auto platform = sdl::OpenWindow(std::move(window));
-  if (platform == nullptr) {
-    std::cerr << "glint: no window could open; scripts run without one with --headless\n";
-    return 1;
-  }
+  // The window has said why on standard error.
+  if (platform == nullptr) return 1;
   if (start) platform->SetUtcNow(*start);
   return glint::RunSession(
-      *platform, *platform, *options, preferences.notice,
+      *platform, *platform, options->console ? &platform->immediateWindow() : nullptr, *options,
+      preferences.notice,
       [&](double secondsUntilDue) { platform->WaitForNextFrame(secondsUntilDue); });
 }

@@ -47,7 +47,10 @@ const char* LaunchUsage() {
   return "usage: glint [--headless] [--data-dir DIR] [--script FILE] [--device-language NAME]\n"
          "             [--device-id ID] [--now YYYY-MM-DDTHH:MM:SS] [--log]\n"
          "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n"
-         "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n";
+         "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n"
+         "             [--console]\n"
+         "       glint [--data-dir DIR] --export FILE.json|FILE.csv\n"
+         "       glint [--data-dir DIR] --import FILE.json [--yes]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments,
@@ -65,6 +68,14 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     }
     if (option == "--no-analytics") {
       options.noAnalytics = true;
+      continue;
+    }
+    if (option == "--yes") {
+      options.yes = true;
+      continue;
+    }
+    if (option == "--console") {
+      options.console = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {
@@ -105,6 +116,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         error = "--ad-latency takes seconds from 0 to 60, not " + value;
         return std::nullopt;
       }
+    } else if (option == "--export") {
+      options.exportFile = value;
+    } else if (option == "--import") {
+      options.importFile = value;
     } else if (option == "--now") {
       options.now = ParseStartClock(value);
       if (!options.now) {
@@ -115,6 +130,14 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       error = "unknown option " + option;
       return std::nullopt;
     }
+  }
+  if (options.exportFile && options.importFile) {
+    error = "--export and --import run one at a time";
+    return std::nullopt;
+  }
+  if ((options.exportFile || options.importFile) && options.script) {
+    error = "--export and --import run without a script";
+    return std::nullopt;
   }
   return options;
 }

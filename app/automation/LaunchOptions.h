@@ -35,9 +35,17 @@ struct LaunchOptions {
   float adFillRate = 1.0f;
   float adLatency = 0.5f;
   service_client::BackendChoice backend;
+  // The backend console opens over the app at start (the real window only).
+  bool console = false;
   // The window's size in pixels; a phone's portrait shape unless given.
   int windowWidth = 540;
   int windowHeight = 960;
+  // Writes the data folder's chains and hunt to this file and ends, without starting the app.
+  std::optional<std::filesystem::path> exportFile;
+  // Adds the chains of this archive to the data folder and ends, without starting the app.
+  std::optional<std::filesystem::path> importFile;
+  // The import adds without asking.
+  bool yes = false;
 };
 
 // Reads the arguments after the program name. Empty, with the reason in `error`, when an

@@ -6,13 +6,16 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "App.h"
 #include "ads/AdsManager.h"
 #include "ads/VideoAdsManager.h"
+#include "automation/ConsoleDriver.h"
 #include "automation/ControlFinder.h"
 #include "automation/WidgetDump.h"
 #include "engine/Automation.h"
+#include "engine/KeyName.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,6 +24,9 @@ namespace glint {
 namespace {
 
 constexpr int kDragSteps = 10;
+// `until` runs about this many frames a real second, so app time keeps pace with the world it
+// waits for, such as a server that comes back.
+constexpr auto kUntilFrameTime = std::chrono::milliseconds(33);
 
 std::string Trim(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
@@ -96,8 +102,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const std::string& command, const st
   if (command == "quit") return Quit();
   if (command == "dump") return Dump(rest);
   if (command == "expect") return Expect(rest);
+  if (command == "until") return Until(rest);
   if (command == "screenshot") return Screenshot(rest);
   if (command == "ad") return Ad(rest);
+  if (command == "console") return Console(rest);
   return Fail("unknown command \"" + command + "\"");
 }
 
@@ -186,8 +194,15 @@ ScriptRunner::Outcome ScriptRunner::Keyboard(const std::string& rest) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Key(const std::string& rest) {
-  if (Trim(rest) != "back") return Fail("the only key is \"back\"");
-  automation_.QueueBackKey();
+  const std::string name = Trim(rest);
+  // The phone's back key is no key of a desktop keyboard.
+  if (name == "back") {
+    automation_.QueueBackKey();
+  } else if (const std::optional<std::string> key = engine::CanonicalKeyName(name)) {
+    automation_.QueueKey({*key});
+  } else {
+    return Fail("no key is named \"" + name + "\"");
+  }
   app_.RunFrames(1);
   return Outcome::Continue;
 }
@@ -235,6 +250,34 @@ ScriptRunner::Outcome ScriptRunner::Expect(const std::string& rest) {
   return Outcome::ExpectFailed;
 }
 
+// `until SECONDS NAME [TEXT]`: runs frames at the pace of a real clock until a control of
+// that name shows, with that text when one is given; fails as an expect does once SECONDS of
+// real time have passed.
+ScriptRunner::Outcome ScriptRunner::Until(const std::string& rest) {
+  const auto [secondsText, target] = SplitFirst(Trim(rest));
+  const auto [name, expected] = SplitFirst(target);
+  double seconds = 0.0;
+  if (!ParseSeconds(secondsText, seconds) || name.empty())
+    return Fail("until takes seconds, a control's name and maybe its text, not \"" + rest + "\"");
+  const auto giveUp = std::chrono::steady_clock::now() +
+                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                          std::chrono::duration<double>(seconds));
+  for (;;) {
+    engine::GameObject* control = FindControl(app_.engine().scene(), name);
+    const std::optional<std::string> shown =
+        control != nullptr ? ShownText(*control) : std::nullopt;
+    if (control != nullptr && (expected.empty() || shown == expected)) return Outcome::Continue;
+    if (std::chrono::steady_clock::now() >= giveUp || app_.engine().hasQuit()) {
+      failure_ = "until " + name + ": " +
+                 (control == nullptr ? "not shown" : "shows \"" + shown.value_or("") + "\"") +
+                 " after " + secondsText + " s";
+      return Outcome::ExpectFailed;
+    }
+    app_.RunFrames(1);
+    std::this_thread::sleep_for(kUntilFrameTime);
+  }
+}
+
 ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& rest) {
   const std::string file = Trim(rest);
   if (file.empty()) return Fail("screenshot takes a file name");
@@ -261,6 +304,18 @@ ScriptRunner::Outcome ScriptRunner::Ad(const std::string& rest) {
     return Fail("ad takes banner, rewarded or video, not \"" + kind + "\"");
   }
   return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::Console(const std::string& rest) {
+  switch (ConsoleDriver(app_, out_).Run(Trim(rest), failure_)) {
+    case ConsoleDriver::Result::Done:
+      return Outcome::Continue;
+    case ConsoleDriver::Result::ExpectFailed:
+      return Outcome::ExpectFailed;
+    case ConsoleDriver::Result::Error:
+      return Outcome::Error;
+  }
+  return Outcome::Error;
 }
 
 }  // namespace glint

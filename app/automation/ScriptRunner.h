@@ -40,8 +40,10 @@ class ScriptRunner {
   Outcome Quit();
   Outcome Dump(const std::string& rest);
   Outcome Expect(const std::string& rest);
+  Outcome Until(const std::string& rest);
   Outcome Screenshot(const std::string& rest);
   Outcome Ad(const std::string& rest);
+  Outcome Console(const std::string& rest);
 
   // The shown control of that name, or null after reporting the error.
   engine::GameObject* Control(const std::string& name);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "automation/ScriptRunner.h"
+#include "console/HalvethServerGUI.h"
 #include "content/ContentError.h"
 
 namespace glint {
@@ -27,7 +28,8 @@ engine::Subscription PrintLog(engine::Log& log, bool everyLine) {
 }  // namespace
 
 int RunSession(engine::Platform& platform, engine::Automation& automation,
-               const LaunchOptions& options, const std::optional<std::string>& startNotice,
+               engine::ImmediateWindow* consoleWindow, const LaunchOptions& options,
+               const std::optional<std::string>& startNotice,
                const std::function<void(double secondsUntilDue)>& waitForNextFrame) {
   std::ifstream script;
   if (options.script) {
@@ -46,6 +48,11 @@ int RunSession(engine::Platform& platform, engine::Automation& automation,
     appOptions.backend = options.backend;
     App app(platform, appOptions);
     const engine::Subscription log = PrintLog(app.engine().log(), options.log);
+    if (consoleWindow != nullptr)
+      app.engine()
+          .scene()
+          .CreateObject(kConsoleName)
+          .AddComponent<HalvethServerGUI>(*consoleWindow);
     if (options.script) return ScriptRunner(app, automation, std::cout, std::cerr).Run(script);
     while (!app.engine().hasQuit()) {
       app.RunFrame();

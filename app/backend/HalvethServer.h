@@ -1,20 +1,24 @@
 #pragma once
 
-#include <string>
-
 namespace glint {
 
-// The app's only door to the hosted game-backend service.
+// The app's only door to the hosted game-backend service. Never instantiated: its groups hold
+// static operations, each sending one request through the service client bound by
+// FacadeBinding (backend/facade/FacadeBinding.h). Each group lives in its own header under
+// backend/facade/.
 class HalvethServer {
  public:
-  // The sign-in group.
-  class Login {
-   public:
-    // True while the service client holds a signed-in session.
-    static bool isLogged();
-    // The player identifier of the last successful sign-in; empty before the first one.
-    static std::string playerId();
-  };
+  HalvethServer() = delete;
+
+  class Login;
+  class User;
+  class Data;
+  class PublishData;
+  class Statistics;
+  class Leaderboard;
+  class Economy;
+  class PushNotification;
+  class Content;
 };
 
 }  // namespace glint

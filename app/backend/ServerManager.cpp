@@ -1,7 +1,8 @@
 #include "backend/ServerManager.h"
 
-#include "backend/HalvethServer.h"
 #include "backend/PercentEncode.h"
+#include "backend/facade/Login.h"
+#include "backend/facade/User.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/ResourceManager.h"
@@ -76,10 +77,15 @@ void ServerManager::RateApp() {
 
 void ServerManager::NameChanged(std::string_view name) { nickName_ = name; }
 
-void ServerManager::SaveNameToServer(Callback /*resultCallback*/, Callback /*errorCallback*/) {
+void ServerManager::SaveNameToServer(Callback resultCallback, Callback errorCallback) {
   if (!HalvethServer::Login::isLogged()) return;
-  // FIXME: send nickName_ as the display name, then call resultCallback and raise
-  // onNameSaved, once the backend facade's user group exists.
+  HalvethServer::User::Client::UpdateDisplayName(
+      nickName_,
+      [this, resultCallback = std::move(resultCallback)] {
+        if (resultCallback) resultCallback();
+        onNameSaved();
+      },
+      std::move(errorCallback));
 }
 
 void ServerManager::SocialFollow(SocialMedia& sm) {

@@ -9,10 +9,17 @@
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
 #include "hunt/ShinyManager.h"
+#include "localisation/LanguageManager.h"
 #include "persistence/DataManager.h"
 #include "timer/TimeManager.h"
 
 namespace glint {
+
+namespace {
+// The keys of the keyboard that renames a chain.
+constexpr const char* kKeyboardConfirmId = "Keyboard Done";
+constexpr const char* kKeyboardCancelId = "Cancel";
+}  // namespace
 
 void ChainManager::OnBegin() {
   DataManager* data = DataManager::Instance();
@@ -51,14 +58,30 @@ void ChainManager::SaveChain() {
 }
 
 void ChainManager::RemoveChain(const Chain* chain) {
-  std::erase_if(chains,
-                [chain](const std::unique_ptr<Chain>& kept) { return kept.get() == chain; });
+  const auto found = std::find_if(chains.begin(), chains.end(), [chain](const auto& kept) {
+    return chain != nullptr && kept.get() == chain;
+  });
+  if (found == chains.end()) return;
+  removedIndex_ = static_cast<std::size_t>(found - chains.begin());
+  removed_ = std::move(*found);
+  chains.erase(found);
+  onChainRemoved();
+}
+
+void ChainManager::RestoreRemovedChain() {
+  if (removed_ == nullptr) return;
+  // Chains saved meanwhile stay after it.
+  const std::size_t at = std::min(removedIndex_, chains.size());
+  chains.insert(chains.begin() + static_cast<std::ptrdiff_t>(at), std::move(removed_));
 }
 
 void ChainManager::EditChain(std::function<void(const std::string&)> callback,
                              const std::string& currentName) {
   methodChangeName = std::move(callback);
   keyboard = &engine::Engine::Current().platform().keyboard();
+  if (LanguageManager* languages = LanguageManager::Instance())
+    keyboard->SetCaptions(languages->GetText(kKeyboardConfirmId, LanguageManager::LanguageType::UI),
+                          languages->GetText(kKeyboardCancelId, LanguageManager::LanguageType::UI));
   keyboard->Open(currentName);
 }
 
@@ -77,7 +100,7 @@ void ChainManager::UpdateEditChain() {
   }
 }
 
-void ChainManager::SaveData() {
+ChainManager::UserData ChainManager::Record() const {
   UserData record{.numChains = numChainsTotal_};
   record.chains.reserve(chains.size());
   for (const std::unique_ptr<Chain>& chain : chains)
@@ -87,16 +110,22 @@ void ChainManager::SaveData() {
                              .m = chain->mode(),
                              .d = chain->date(),
                              .t = chain->time()});
-  DataManager::SaveUserData(record);
+  return record;
 }
+
+void ChainManager::AddChains(std::vector<UserData::ChainData> added) {
+  chains.reserve(chains.size() + added.size());
+  for (UserData::ChainData& chain : added)
+    chains.push_back(std::make_unique<Chain>(std::move(chain.n), chain.ch, chain.g, chain.m,
+                                             std::move(chain.d), std::move(chain.t)));
+}
+
+void ChainManager::SaveData() { DataManager::SaveUserData(Record()); }
 
 void ChainManager::LoadData() {
   const auto apply = [this](UserData&& record) {
     numChainsTotal_ = record.numChains;
-    chains.reserve(chains.size() + record.chains.size());
-    for (UserData::ChainData& stored : record.chains)
-      chains.push_back(std::make_unique<Chain>(std::move(stored.n), stored.ch, stored.g, stored.m,
-                                               std::move(stored.d), std::move(stored.t)));
+    AddChains(std::move(record.chains));
   };
   // A legacy save file read at this start-up takes the place of the stored record.
   if (const GameData_1_3* migrated = DataManager::ObsoleteRecord())
@@ -106,6 +135,7 @@ void ChainManager::LoadData() {
 
 void ChainManager::ResetData() {
   chains.clear();
+  removed_.reset();
   chainName_.clear();
   numChainsTotal_ = 0;
   keyboard = nullptr;

@@ -28,6 +28,8 @@ class ChainManager : public SingletonAsset<ChainManager> {
       std::string d = {};
       std::string t = {};
 
+      bool operator==(const ChainData&) const = default;
+
       static constexpr auto Fields() {
         return std::tuple{engine::Field("n", &ChainData::n), engine::Field("ch", &ChainData::ch),
                           engine::Field("g", &ChainData::g), engine::Field("m", &ChainData::m),
@@ -57,8 +59,11 @@ class ChainManager : public SingletonAsset<ChainManager> {
   // Saves the current hunt as a chain, shows the chain list and starts a new hunt. Does nothing
   // without a name.
   void SaveChain();
-  // Removes that very chain; nothing for null or a chain not in the list.
+  // Removes that very chain; nothing for null or a chain not in the list. The chain removed
+  // last is kept aside, with its place, until the next removal, and onChainRemoved is raised.
   void RemoveChain(const Chain* chain);
+  // Puts the chain removed last back in its place, where the next save stores it again.
+  void RestoreRemovedChain();
   // Oldest first.
   const Chains& GetChains() const { return chains; }
   int numChainsTotal() const { return numChainsTotal_; }
@@ -69,17 +74,26 @@ class ChainManager : public SingletonAsset<ChainManager> {
   // Polls the rename in progress, once a frame.
   void UpdateEditChain();
 
+  // The kept chains as their stored record.
+  UserData Record() const;
+  // Adds chains carried over from elsewhere after the kept ones; the count of chains saved
+  // here stays as it is.
+  void AddChains(std::vector<UserData::ChainData> added);
+
   void SaveData();
   void LoadData();
   void ResetData();
 
   // Raised after each save with the new chain.
   engine::Event<Chain&> onChainSaved;
+  engine::Event<> onChainRemoved;
 
  private:
   Chains chains;
   std::string chainName_;
   int numChainsTotal_ = 0;
+  std::unique_ptr<Chain> removed_;
+  std::size_t removedIndex_ = 0;
   std::function<void(const std::string&)> methodChangeName;
   engine::Keyboard* keyboard = nullptr;
   engine::Subscriptions subscriptions_;

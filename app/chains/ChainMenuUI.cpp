@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "hunt/ShinyManager.h"
+#include "localisation/LocalisedText.h"
 
 namespace glint {
 
@@ -34,8 +35,10 @@ void ChainMenuUI::Start() {
   }
   subscriptions_.push_back(
       store_->onChainSaved.Subscribe([this](Chain& chain) { CreateChain(chain); }));
-  subscriptions_.push_back(
-      fields_.scroll->onValueChanged.Subscribe([this](float) { layoutDirty_ = true; }));
+  subscriptions_.push_back(fields_.scroll->onValueChanged.Subscribe([this](float) {
+    layoutDirty_ = true;
+    if (!opening_) ShowNewestNote(false);
+  }));
   deleteMode_ = false;
   CreateChains();
   UpdateDeleteImage();
@@ -50,7 +53,7 @@ void ChainMenuUI::OnDestroy() { subscriptions_.clear(); }
 void ChainMenuUI::CreateChains() {
   if (!pool_) pool_.emplace(fields_.chainTemplate, *fields_.chainsParent, 0, true);
   LogUnknownGames();
-  indexDirty_ = layoutDirty_ = scrollToEnd_ = true;
+  indexDirty_ = layoutDirty_ = scrollToEnd_ = opening_ = true;
   Layout();
 }
 
@@ -63,6 +66,10 @@ void ChainMenuUI::ChangeDeleteMode() {
 }
 
 void ChainMenuUI::UpdateDeleteImage() {
+  if (fields_.deleteCaption != nullptr) {
+    fields_.deleteCaption->textId = deleteMode_ ? "Delete Done" : "Delete Mode";
+    fields_.deleteCaption->UpdateUI();
+  }
   if (fields_.deleteButton == nullptr) return;
   fields_.deleteButton->SetColor(
       engine::ui::Color::White().WithAlpha(deleteMode_ ? kDeleteModeOn : kDeleteModeOff));
@@ -138,6 +145,10 @@ void ChainMenuUI::Layout() {
     fields_.scroll->ScrollTo(fields_.scroll->maxOffset());
     scrollToEnd_ = false;
   }
+  if (opening_) {
+    ShowNewestNote(fields_.scroll->maxOffset() > 0.0f);
+    opening_ = false;
+  }
   KeepUnfoldingInView(rows);
   BindRows(rows);
   if (fields_.emptyText != nullptr)
@@ -145,6 +156,10 @@ void ChainMenuUI::Layout() {
   laidOutCount_ = chains.size();
   laidOutViewport_ = fields_.scroll->viewportHeight();
   layoutDirty_ = false;
+}
+
+void ChainMenuUI::ShowNewestNote(bool shown) const {
+  if (fields_.newestNote != nullptr) fields_.newestNote->SetActive(shown);
 }
 
 void ChainMenuUI::Reindex() {

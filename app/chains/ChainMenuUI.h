@@ -24,11 +24,12 @@ class Chain;
 class ChainManager;
 class ChainRowLayout;
 class ChainUI;
+class LocalisedText;
 
 // The chain list: every saved chain, oldest first, in a normal mode where each row offers
 // sharing and a delete mode where each row offers removal. However long the list, only the
 // rows in view exist; they are reused as the list scrolls. The list opens at its end, where
-// the newest chains are.
+// the newest chains are, and says so until the user scrolls.
 class ChainMenuUI : public engine::Component {
  public:
   struct Fields {
@@ -37,10 +38,14 @@ class ChainMenuUI : public engine::Component {
     // Holds the rows; the scroll view moves it.
     engine::GameObject* chainsParent = nullptr;
     engine::ui::ScrollView* scroll = nullptr;
-    // The delete-mode control's image.
+    // The delete-mode control's image and caption, which reads "Done" in delete mode.
     engine::ui::Image* deleteButton = nullptr;
+    LocalisedText* deleteCaption = nullptr;
     // Shown while there is no chain.
     engine::GameObject* emptyText = nullptr;
+    // Says that the newest chains are at the end, shown when the list opens there until the
+    // user scrolls.
+    engine::GameObject* newestNote = nullptr;
     // The height of a row with its details folded and unfolded.
     float rowHeight = 0.0f;
     float openedHeight = 0.0f;
@@ -106,6 +111,7 @@ class ChainMenuUI : public engine::Component {
   void PlaceRow(ChainUI& row, float top) const;
   ChainUI* BorrowRow();
   void LogUnknownGames() const;
+  void ShowNewestNote(bool shown) const;
 
   Fields fields_;
   ChainManager* store_ = nullptr;
@@ -118,6 +124,7 @@ class ChainMenuUI : public engine::Component {
   bool layoutDirty_ = true;
   bool indexDirty_ = true;
   bool scrollToEnd_ = false;
+  bool opening_ = false;
   const Chain* unfolding_ = nullptr;
   std::size_t laidOutCount_ = 0;
   float laidOutViewport_ = 0.0f;

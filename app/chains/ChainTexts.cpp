@@ -1,5 +1,6 @@
 #include "chains/ChainTexts.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "engine/DateText.h"
@@ -12,6 +13,31 @@ constexpr long long kSecondsPerMinute = 60;
 constexpr long long kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr long long kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr std::string_view kRemovedFromNames = "\"'._";
+// More days than a long long of seconds holds are no duration this app wrote.
+constexpr unsigned long long kLongestDays = 100'000'000'000ULL;
+
+// A whole number of at least one digit at the front of `text`, which it then leaves.
+std::optional<unsigned long long> TakeNumber(std::string_view& text) {
+  unsigned long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc()) return std::nullopt;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  return value;
+}
+
+// Two digits below `limit`, led by `separator`.
+std::optional<unsigned long long> TakeField(std::string_view& text, char separator,
+                                            unsigned long long limit) {
+  if (text.size() < 3 || text[0] != separator || text[1] < '0' || text[1] > '9' || text[2] < '0' ||
+      text[2] > '9')
+    return std::nullopt;
+  const unsigned long long value =
+      static_cast<unsigned long long>((text[1] - '0') * 10 + (text[2] - '0'));
+  text.remove_prefix(3);
+  if (value >= limit) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::string DurationText(long long seconds) {
@@ -30,6 +56,29 @@ std::string DurationText(long long seconds) {
   else
     std::snprintf(text, sizeof text, "%s%02llu:%02llu:%02llu", sign, hours, minutes, rest);
   return text;
+}
+
+std::optional<long long> ParseDurationText(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  unsigned long long days = 0;
+  if (const std::size_t dot = text.find('.'); dot != std::string_view::npos) {
+    std::string_view head = text.substr(0, dot);
+    const std::optional<unsigned long long> whole = TakeNumber(head);
+    if (!whole || !head.empty() || *whole > kLongestDays) return std::nullopt;
+    days = *whole;
+    text.remove_prefix(dot + 1);
+  }
+  // "HH:MM:SS" read as three fields each led by a colon.
+  const std::string fieldsText = ":" + std::string(text);
+  std::string_view fields = fieldsText;
+  const auto hours = TakeField(fields, ':', 24);
+  const auto minutes = TakeField(fields, ':', 60);
+  const auto seconds = TakeField(fields, ':', 60);
+  if (!hours || !minutes || !seconds || !fields.empty()) return std::nullopt;
+  const auto total = static_cast<long long>(days * kSecondsPerDay + *hours * kSecondsPerHour +
+                                            *minutes * kSecondsPerMinute + *seconds);
+  return negative ? -total : total;
 }
 
 std::string FilterChainName(std::string_view typed) {

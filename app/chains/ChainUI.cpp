@@ -20,6 +20,7 @@
 #include "engine/ui/Utf8.h"
 #include "hunt/Mode.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/ShownModeName.h"
 #include "localisation/LanguageManager.h"
 #include "ui/SliderAnimation.h"
 
@@ -111,7 +112,7 @@ void ChainUI::UpdateUI() {
   const Mode* mode = game != nullptr ? hunt->GetMode(game->gameID, _chain->mode()) : nullptr;
   fields_.gameImage->gameObject().SetActive(game != nullptr);
   if (game != nullptr) fields_.gameImage->SetSprite(game->sprite);
-  fields_.mode->SetText(mode != nullptr ? mode->name() : "");
+  fields_.mode->SetText(ShownModeName(mode));
 }
 
 void ChainUI::UpdateUIButton(bool deleteMode) {

@@ -16,11 +16,11 @@ void AdvanceLoadValue() { Manager::SetLoadValue(Manager::loadValue() + kLoadStep
 engine::Routine Manager::LoadManagersInOrder() {
   SetLoadValue(0.0f);
   if (bootSteps_.waitForConsent) co_await bootSteps_.waitForConsent();
-  // FIXME: the sign-in and the title data are not built yet; each of them runs before the
-  // progress step that follows it.
   AdvanceLoadValue();
+  if (bootSteps_.logIn) co_await bootSteps_.logIn();
   AdvanceLoadValue();
   if (bootSteps_.loadLegacySave) bootSteps_.loadLegacySave();
+  if (bootSteps_.loadTitleData) co_await bootSteps_.loadTitleData();
   AdvanceLoadValue();
   if (bootSteps_.loadUserData) co_await bootSteps_.loadUserData();
   AdvanceLoadValue();

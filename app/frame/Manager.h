@@ -20,8 +20,12 @@ namespace glint {
 struct BootSteps {
   // Ends once the privacy terms are accepted.
   std::function<engine::Routine()> waitForConsent;
+  // Ends once this device may go on with or without the backend.
+  std::function<engine::Routine()> logIn;
   // Reads a save file of the earlier versions, when there is one.
   std::function<void()> loadLegacySave;
+  // Ends when the app-wide data is fetched and handed out.
+  std::function<engine::Routine()> loadTitleData;
   // Ends when every manager has its record.
   std::function<engine::Routine()> loadUserData;
   // Runs once every record is applied.

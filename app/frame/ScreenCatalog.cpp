@@ -30,6 +30,12 @@ ScreenCatalog ScreenCatalog::Authored() {
               {kRecreated, screen::kSavePanel},
               {kRecreated, screen::kRatePanel},
               {kRecreated, screen::kExitPanel},
+              // Each opening shows the option, the chains and the hunt as they are then.
+              {kRecreated, screen::kDataPanel},
+              {kRecreated, screen::kStatsPanel},
+              // The method list is the selected game's, so it is built at each opening.
+              {kRecreated, screen::kGameListPanel},
+              {kRecreated, screen::kModeListPanel},
           },
   };
 }

@@ -14,5 +14,9 @@ inline constexpr const char* kOptionsPanel = "OptionsPanel";
 inline constexpr const char* kSavePanel = "SavePanel";
 inline constexpr const char* kRatePanel = "RatePanel";
 inline constexpr const char* kExitPanel = "ExitPanel";
+inline constexpr const char* kDataPanel = "DataPanel";
+inline constexpr const char* kStatsPanel = "StatsPanel";
+inline constexpr const char* kGameListPanel = "GameListPanel";
+inline constexpr const char* kModeListPanel = "ModeListPanel";
 
 }  // namespace glint::screen

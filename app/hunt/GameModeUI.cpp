@@ -8,6 +8,8 @@
 #include "hunt/HuntScreenState.h"
 #include "hunt/Mode.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/ShownModeName.h"
+#include "localisation/LanguageManager.h"
 
 namespace glint {
 
@@ -34,6 +36,9 @@ void GameModeUI::Start() {
       hunt->onGameChanged.Subscribe([this](const Game* game) { UpdateGameUI(game); }));
   subscriptions_.push_back(
       hunt->onModeChanged.Subscribe([this](const Mode* mode) { UpdateModeUI(mode); }));
+  if (LanguageManager* languages = LanguageManager::Instance())
+    subscriptions_.push_back(
+        languages->onLanguageChanged.Subscribe([this, hunt] { UpdateModeUI(hunt->mode()); }));
   UpdateGameUI(hunt->game());
   UpdateModeUI(hunt->mode());
 }
@@ -53,7 +58,7 @@ void GameModeUI::UpdateGameUI(const Game* game) {
 }
 
 void GameModeUI::UpdateModeUI(const Mode* mode) {
-  if (fields_.mode != nullptr) fields_.mode->SetText(mode != nullptr ? mode->name() : "");
+  if (fields_.mode != nullptr) fields_.mode->SetText(ShownModeName(mode));
 }
 
 void GameModeUI::OpenCloseOptions() {

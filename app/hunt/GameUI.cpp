@@ -9,6 +9,9 @@
 #include "hunt/Mode.h"
 #include "hunt/OddsText.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/ShownModeName.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/LocalisedText.h"
 
 namespace glint {
 
@@ -37,6 +40,17 @@ void GameUI::Start() {
       hunt_.onShinyCharmChanged.Subscribe([this](bool active) { UpdateShinyCharm(active); }));
   subscriptions_.push_back(
       hunt_.onProbabilityChanged.Subscribe([this](int chain) { UpdateProbabilityUI(chain); }));
+  if (LanguageManager* languages = LanguageManager::Instance())
+    subscriptions_.push_back(
+        languages->onLanguageChanged.Subscribe([this] { UpdateModeUI(hunt_.mode()); }));
+  // An edit that changed nothing (text that is no number) shows the real count again.
+  for (engine::ui::InputField* counter : {fields_.chain1, fields_.chain2})
+    if (counter != nullptr)
+      subscriptions_.push_back(counter->onEndEdit.Subscribe(
+          [this](const std::string&) { UpdateChainUI(hunt_.chain()); }));
+  if (fields_.pp != nullptr)
+    subscriptions_.push_back(
+        fields_.pp->onEndEdit.Subscribe([this](const std::string&) { UpdatePPUI(hunt_.pp()); }));
   UpdateGameUI(hunt_.game());
   UpdateModeUI(hunt_.mode());
   UpdateShinyCharm(hunt_.shinyCharm());
@@ -53,12 +67,22 @@ void GameUI::UpdateGameUI(const Game* game) {
 
 void GameUI::UpdateModeUI(const Mode* mode) {
   mode_ = mode;
-  if (fields_.modeText != nullptr) fields_.modeText->SetText(mode != nullptr ? mode->name() : "");
+  if (fields_.modeText != nullptr) fields_.modeText->SetText(ShownModeName(mode));
   UpdateChainUI(hunt_.chain());
 }
 
 void GameUI::UpdateShinyCharm(bool active) {
   if (fields_.shinyImage != nullptr) fields_.shinyImage->SetColor(active ? kCharmOn : kCharmOff);
+  // The tint alone is hard to read: the switch also says its state and looks pressed when on.
+  if (fields_.charmButton != nullptr)
+    fields_.charmButton->SetColor(active ? fields_.charmButtonOn : fields_.charmButtonOff);
+  auto* state = fields_.charmState != nullptr
+                    ? fields_.charmState->gameObject().GetComponent<LocalisedText>()
+                    : nullptr;
+  if (state == nullptr) return;
+  state->textId = active ? "On" : "Off";
+  state->preText = active ? "\u2713 " : "";
+  state->UpdateUI();
 }
 
 void GameUI::UpdateUI() {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ui/Color.h"
 
 namespace engine::ui {
 class Image;
@@ -33,6 +34,11 @@ class GameUI : public engine::Component {
     engine::ui::Image* gameImage = nullptr;
     engine::ui::Text* modeText = nullptr;
     engine::ui::Image* shinyImage = nullptr;
+    // The charm switch itself, lit while the charm is on, and the caption of its state.
+    engine::ui::Image* charmButton = nullptr;
+    engine::ui::Color charmButtonOn;
+    engine::ui::Color charmButtonOff;
+    engine::ui::Text* charmState = nullptr;
   };
 
   GameUI(Fields fields, ShinyManager& hunt) : fields_(fields), hunt_(hunt) {}

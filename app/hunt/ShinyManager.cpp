@@ -14,10 +14,9 @@
 namespace glint {
 
 namespace {
-constexpr int kCounterMin = 0;
-constexpr int kCounterMax = 9999;
-
-int ClampCounter(int value) { return std::clamp(value, kCounterMin, kCounterMax); }
+int ClampCounter(int value) {
+  return std::clamp(value, ShinyManager::kCounterMin, ShinyManager::kCounterMax);
+}
 
 // A loaded counter is not clamped, so a step from it may cross the 32-bit limits.
 int Stepped(int value, int step) { return engine::SaturateToInt(std::int64_t{value} + step); }
@@ -173,8 +172,10 @@ int ShinyManager::GetModePos(int gameId, std::string_view modeName) const {
 }
 
 void ShinyManager::SetChain(int value) {
+  const int before = _chain;
   _chain = ClampCounter(value);
   onChainChanged(_chain);
+  if (_chain != before) onChainMoved(before, _chain);
 }
 
 void ShinyManager::SetPP(int value) {

@@ -68,7 +68,9 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   int GetModePos(int gameId, std::string_view modeName) const;
   const std::vector<const Game*>& GetGames() const { return catalog_.games(); }
 
-  // Counters, each kept within 0..9999.
+  // Counters, each kept within kCounterMin..kCounterMax.
+  static constexpr int kCounterMin = 0;
+  static constexpr int kCounterMax = 9999;
   int chain() const { return _chain; }
   void SetChain(int value);
   int pp() const { return _pp; }
@@ -98,6 +100,8 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   engine::Event<const Game*> onGameChanged;
   engine::Event<const Mode*> onModeChanged;
   engine::Event<int> onChainChanged;
+  // The counter went from the first value to the second; announced after onChainChanged.
+  engine::Event<int, int> onChainMoved;
   engine::Event<int> onPPChanged;
   engine::Event<int> onResetDone;
   engine::Event<bool> onShinyCharmChanged;

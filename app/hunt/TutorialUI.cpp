@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "localisation/LocalisedText.h"
 
 namespace glint {
 
@@ -39,6 +40,12 @@ void TutorialUI::UpdateTutorial() {
   }
   if (fields_.previousTutorial != nullptr)
     fields_.previousTutorial->SetActive(currentTutorial_ > 0);
+  const bool last = currentTutorial_ == count - 1;
+  if (fields_.skip != nullptr) fields_.skip->SetActive(!last);
+  if (fields_.nextCaption != nullptr) {
+    fields_.nextCaption->textId = last ? "Tutorial Done" : "Next";
+    fields_.nextCaption->UpdateUI();
+  }
   if (fields_.step != nullptr)
     fields_.step->SetText(std::to_string(currentTutorial_ + 1) + " / " + std::to_string(count));
 }

@@ -14,6 +14,8 @@ class Text;
 
 namespace glint {
 
+class LocalisedText;
+
 // The hunt screen's first-run tutorial: pages shown one at a time over the screen, with next,
 // previous and close controls. It shows itself the first time the hunt screen opens after the
 // data was created, and the options can show it again.
@@ -27,6 +29,9 @@ class TutorialUI : public engine::Component {
     // The page templates, in order.
     std::vector<std::string> tutorials;
     engine::GameObject* previousTutorial = nullptr;
+    // Skipping makes no sense on the last page, where the next control reads "Done".
+    engine::GameObject* skip = nullptr;
+    LocalisedText* nextCaption = nullptr;
     // Shows which page of how many.
     engine::ui::Text* step = nullptr;
   };

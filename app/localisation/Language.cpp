@@ -41,6 +41,12 @@ std::optional<Language> Language::Parse(std::string_view xml, std::string& error
 }
 
 std::string Language::GetTextById(std::string_view id, LanguageType /*type*/) const {
+  if (std::optional<std::string> value = FindTextById(id)) return std::move(*value);
+  engine::LogError("No se ha encontrado la palabra con ID: " + std::string(id));
+  return "Null";
+}
+
+std::optional<std::string> Language::FindTextById(std::string_view id) const {
   for (const Text& text : texts) {
     if (text.id != id) continue;
     std::string value = text.value;
@@ -49,8 +55,7 @@ std::string Language::GetTextById(std::string_view id, LanguageType /*type*/) co
     ReplaceAll(value, "@", "\n");
     return value;
   }
-  engine::LogError("No se ha encontrado la palabra con ID: " + std::string(id));
-  return "Null";
+  return std::nullopt;
 }
 
 }  // namespace glint

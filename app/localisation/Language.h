@@ -28,6 +28,8 @@ class Language {
   // The first entry's text with "$", "€" and "@" turned into "<", ">" and a line break, or
   // "Null" (logged as an error) when no entry has this identifier.
   std::string GetTextById(std::string_view id, LanguageType type) const;
+  // The same text, or none when no entry has this identifier; for texts that may have none.
+  std::optional<std::string> FindTextById(std::string_view id) const;
 };
 
 }  // namespace glint

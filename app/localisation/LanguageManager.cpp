@@ -13,6 +13,8 @@ namespace glint {
 namespace {
 // The number of the selected language, kept beside the record on this device.
 constexpr const char* kSelectedLanguageKey = "HQYEPANVCBAS346";
+// Each table's name of its own language.
+constexpr const char* kLanguageNameId = "Language Name";
 
 engine::Preferences& Preferences() { return engine::Engine::Current().platform().preferences(); }
 
@@ -46,6 +48,15 @@ void LanguageManager::OnBegin() {
 std::string LanguageManager::GetText(std::string_view id, LanguageType type) {
   if (!_language) ChangeLanguage(_selectedLanguage);
   return _language->GetTextById(id, type);
+}
+
+std::optional<std::string> LanguageManager::FindText(std::string_view id) {
+  if (!_language) ChangeLanguage(_selectedLanguage);
+  return _language->FindTextById(id);
+}
+
+std::string LanguageManager::ShownName(std::string_view prefix, std::string_view name) {
+  return FindText(std::string(prefix) + " " + std::string(name)).value_or(std::string(name));
 }
 
 std::string LanguageManager::GetText(std::string_view id, std::string_view posText,
@@ -88,6 +99,20 @@ std::vector<std::string> LanguageManager::GetLanguages() const {
   std::vector<std::string> names;
   for (const LanguageFile& file : languagesXML) names.push_back(file.name);
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> LanguageManager::GetLanguageNames() const {
+  std::vector<std::string> names;
+  for (const std::string& language : GetLanguages()) {
+    const auto file =
+        std::find_if(languagesXML.begin(), languagesXML.end(),
+                     [&](const LanguageFile& shipped) { return shipped.name == language; });
+    const std::optional<Language> table = LoadTable(*file);
+    const std::optional<std::string> own =
+        table ? table->FindTextById(kLanguageNameId) : std::nullopt;
+    names.push_back(own.value_or(language));
+  }
   return names;
 }
 

@@ -47,6 +47,14 @@ class LanguageManager : public SingletonAsset<LanguageManager> {
   std::string GetText(std::string_view preText, std::string_view id, std::string_view posText,
                       LanguageType type);
 
+  // The selected table's text, or none when it has no entry of this identifier.
+  std::optional<std::string> FindText(std::string_view id);
+  // What a text from outside the tables (a method's or an account's stored name) is shown as:
+  // the entry "PREFIX NAME" of the selected table, else the name itself.
+  std::string ShownName(std::string_view prefix, std::string_view name);
+  // Each shipped table's own name of its language, in the order of GetLanguages().
+  std::vector<std::string> GetLanguageNames() const;
+
   // Loads the language's table (or the default one), selects it and stores its number.
   void ChangeLanguage(DeviceLanguage language);
   // The names of every shipped table, sorted.

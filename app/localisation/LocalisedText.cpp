@@ -30,6 +30,8 @@ void LocalisedText::Start() {
 }
 
 void LocalisedText::UpdateUI() {
+  // Before Start the label is filled there, from the fields as they are then.
+  if (text == nullptr) return;
   text->SetText(preText + LanguageManager::Instance()->GetText(textId, type) + postText);
 }
 

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <functional>
-#include <ratio>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "persistence/UtcTicks.h"
 
 namespace glint {
 
 namespace {
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-// 1970-01-01 00:00:00 counted from 0001-01-01 00:00:00, in ticks.
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-
 // The shortest text that reads back as the same float.
 std::string FloatText(float value) {
   char digits[32];
@@ -113,8 +107,7 @@ void DataManager::LogUnreadable(std::string_view key, std::string_view copy,
 }
 
 std::int64_t DataManager::UtcTicksNow() {
-  const auto sinceEpoch = engine::Engine::Current().platform().UtcNow().time_since_epoch();
-  return kUnixEpochTicks + std::chrono::duration_cast<Ticks>(sinceEpoch).count();
+  return TicksOf(engine::Engine::Current().platform().UtcNow());
 }
 
 void DataManager::SaveAllUserData() {
@@ -140,7 +133,8 @@ void DataManager::saveAllUserData() {
   }
   savingTexts_.clear();
   FinishObsoleteLoad(committed);
-  // FIXME: the cloud copy of userDatasToSave is uploaded here once the backend exists.
+  // Also when the local save was undone: the cloud copy then holds the newer records.
+  UploadCloudCopy();
 }
 
 void DataManager::LogSave(bool committed) const {
@@ -154,13 +148,6 @@ void DataManager::LogSave(bool committed) const {
   std::string undone;
   for (std::string_view key : keys) undone += (undone.empty() ? "" : ", ") + std::string(key);
   engine::LogError("Error: el guardado se ha deshecho; no se ha guardado " + undone);
-}
-
-engine::Routine DataManager::LoadAllUserData() {
-  // FIXME: a signed-in device fetches the cloud copy and loads the newer one; until the backend
-  // sign-in exists no device is signed in, so every start loads the local copy.
-  LoadLocalUserData();
-  co_return;
 }
 
 void DataManager::LoadLocalUserData() {

@@ -14,7 +14,9 @@
 #include "engine/Record.h"
 #include "engine/Routine.h"
 #include "frame/SingletonAsset.h"
+#include "persistence/CloudAccess.h"
 #include "persistence/OnAction.h"
+#include "persistence/PendingMigration.h"
 #include "persistence/UserDataRecord.h"
 #include "persistence/legacy/GameData_1_3.h"
 #include "persistence/legacy/LegacySaveFile.h"
@@ -23,7 +25,8 @@ namespace glint {
 
 // The one persistence mechanism: every manager with state registers a save and a load handler
 // here, and the handlers pass their records through the operations below. Records live in the
-// device's preferences store as JSON under their keys.
+// device's preferences store as JSON under their keys and, while the device is signed in to the
+// backend, in the player's data there too (the cloud copy); at start-up the newer copy wins.
 //
 // A stored record that does not read whole is loaded with what can be read, and its text is
 // kept aside under KEY + ".unreadable." + COPY + "." + 16 hex digits of the text's FNV-1a hash
@@ -68,8 +71,17 @@ class DataManager : public SingletonAsset<DataManager> {
   void saveAllUserData();
   // The same on the live app's store.
   static void SaveAllUserData();
-  // Runs every load handler; ends when they all have run.
+  // Runs every load handler; ends when they all have run. Signed in, it first fetches the cloud
+  // copy and decides once whether it or the local copy is loaded; when the fetch fails, the
+  // local copy is.
   static engine::Routine LoadAllUserData();
+  // Signed in, fetches the app-wide title data and runs the title-data handlers with it; else,
+  // or when the fetch fails, runs them without.
+  static engine::Routine LoadAllTitleData();
+  // Called by title-data handlers: the fetched record, which is also cached locally; a fresh one
+  // when the title data lacks it; the cached one when not signed in.
+  template <UserDataRecord T>
+  static void LoadTitleData(const std::function<void(const T&)>& callback);
 
   // Reads a save file of the earlier versions, when there is one, into gameData for the load
   // handlers; the file stays until a full save has stored its state. A store that took a
@@ -85,17 +97,22 @@ class DataManager : public SingletonAsset<DataManager> {
 
   OnAction onSaveUserData;
   OnAction onLoadUserData;
+  OnAction onLoadTitleData;
   // Records are loaded from the cloud copy (true) or the local one (false).
   bool hasServerPriority = true;
   // The fetched cloud copy, by record key, while the load handlers run.
   std::map<std::string, std::string, std::less<>> userDatasLoaded;
+  // The fetched title data, by key, while the title-data handlers run.
+  std::map<std::string, std::string, std::less<>> titleDatasLoaded;
   // The records of the current save, by key, in the order they were saved.
   std::vector<std::pair<std::string, std::string>> userDatasToSave;
+  // The backend behind the cloud copy; empty, every record stays on this device.
+  CloudAccess cloud;
   // Saving is allowed; the boot sets it once every record has been loaded.
   bool canSave = false;
   // The legacy save file: format 1.3 under fileName, the first format under fileV1.
-  std::string fileName = "GameInfo";
-  std::string fileV1 = "GameInfo";
+  std::string fileName{kLegacySaveName};
+  std::string fileV1{kLegacySaveName};
   std::optional<GameData_1_3> gameData;
   bool isObsoleteLoad = false;
 
@@ -126,6 +143,11 @@ class DataManager : public SingletonAsset<DataManager> {
   // Writes the kept texts; part of the full save's transaction.
   void WriteUnreadTexts() const;
   static void LoadLocalUserData();
+  static bool SignedIn();
+  // Sends the records of the save just made to the cloud copy, when signed in.
+  void UploadCloudCopy() const;
+  // The time of the last local save, when there was one.
+  static std::optional<std::int64_t> LocalSaveTicks();
   void LogSave(bool committed) const;
   // Inside a full save's transaction: the migration read at this start is recorded with it.
   void RecordObsoleteLoad() const;
@@ -178,6 +200,24 @@ T DataManager::ReadOrFresh(std::optional<std::string> text, std::string_view cop
 template <UserDataRecord T>
 T DataManager::LoadPrefsData() {
   return ReadOrFresh<T>(StoredText(T::key), "local");
+}
+
+template <UserDataRecord T>
+void DataManager::LoadTitleData(const std::function<void(const T&)>& callback) {
+  if (!SignedIn()) {
+    callback(LoadPrefsData<T>());
+    return;
+  }
+  DataManager* data = Require();
+  if (data == nullptr) return;
+  const auto found = data->titleDatasLoaded.find(T::key);
+  if (found == data->titleDatasLoaded.end()) {
+    callback(T{});
+    return;
+  }
+  const T record = ReadOrFresh<T>(found->second, "title");
+  SavePrefsData(record);
+  callback(record);
 }
 
 template <UserDataRecord T>

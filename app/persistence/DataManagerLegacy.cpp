@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persistence/DataManager.h"
+#include "persistence/PendingMigration.h"
 #include "persistence/legacy/LegacyReadError.h"
 #include "persistence/legacy/LegacyRecordReader.h"
 
@@ -13,10 +14,6 @@ namespace glint {
 
 namespace {
 using RecordReader = GameData_1_3 (*)(const nrbf::Document&);
-
-// Names the legacy file whose state the store took over, written in the transaction of the save
-// that holds that state.
-constexpr std::string_view kMigratedFileKey = "DataManager+MigratedLegacyFile";
 
 // The record of the file, or none after the error lines. A file that cannot be read stays where
 // it is: the user's data is never deleted because it could not be read.

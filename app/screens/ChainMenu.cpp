@@ -1,15 +1,20 @@
 #include "screens/ChainMenu.h"
 
+#include "chains/ChainManager.h"
 #include "chains/ChainMenuUI.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollIndicator.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
+#include "localisation/LocalisedText.h"
+#include "screens/Bindings.h"
 #include "screens/ChainRow.h"
 #include "screens/PressableButton.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
+#include "screens/Toast.h"
 
 namespace glint {
 
@@ -19,6 +24,8 @@ using engine::GameObject;
 using engine::ui::Layout;
 
 constexpr float kHeaderHeight = 200.0f;
+// Between the back button and the delete-mode toggle.
+const Layout kHeaderTexts = Layout::Box(144, 32, 384, 148);
 
 // Calls the list's operation.
 std::function<void()> OnList(GameObject& list, void (ChainMenuUI::*operation)()) {
@@ -42,7 +49,7 @@ void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   engine::ui::TextStyle hint = theme::Caption(24);
   hint.horizontal = engine::ui::HorizontalAlign::Left;
   hint.vertical = engine::ui::VerticalAlign::Top;
-  parts::AddLocalisedLabel(column, "Hint", Layout::Box(152, 108, 368, 72), "Chains Hint", hint);
+  parts::AddLocalisedLabel(column, "Hint", Layout::Box(152, 108, 368, 88), "Chains Hint", hint);
 
   // A light chip in delete mode, a dim one otherwise.
   engine::ui::TextStyle caption = theme::OnAccent(28);
@@ -50,6 +57,8 @@ void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
       column, "ChangeDeleteMode", Layout::Box(536, 56, 152, 88), engine::ui::Color::White(),
       "Delete Mode", caption, OnList(column, &ChainMenuUI::ChangeDeleteMode));
   fields.deleteButton = deleteMode.gameObject().GetComponent<engine::ui::Image>();
+  if (GameObject* caption = deleteMode.gameObject().FindChild("Text"))
+    fields.deleteCaption = caption->GetComponent<LocalisedText>();
 }
 
 void BuildList(GameObject& column, ChainMenuUI::Fields& fields) {
@@ -61,12 +70,40 @@ void BuildList(GameObject& column, ChainMenuUI::Fields& fields) {
   fields.scroll = &viewport.AddComponent<engine::ui::ScrollView>(
       content.GetComponent<engine::ui::RectTransform>());
 
+  // In the margin right of the rows, over the content.
+  auto& band = engine::ui::AddUiObject(viewport, "ScrollIndicator",
+                                       Layout{{1, 0}, {1, 1}, {-22, 12}, {-12, -12}});
+  auto& thumb = parts::AddCard(band, "Thumb", Layout::Fill(), theme::kTextMuted.WithAlpha(0.7f));
+  thumb.SetCornerRadius(5);
+  band.AddComponent<engine::ui::ScrollIndicator>(*fields.scroll, thumb);
+
+  // The list opens at its end; a note at the top of the view says where the newest are.
+  auto& note =
+      parts::AddCard(viewport, "NewestLast", Layout::TopBand(12, 48, 120), theme::kSurfaceRaised);
+  note.SetRaycastTarget(engine::ui::RaycastTarget::No);
+  engine::ui::TextStyle noteText = theme::Caption(22);
+  noteText.wrap = engine::ui::TextWrap::SingleLine;
+  parts::AddLocalisedLabel(note.gameObject(), "Text", Layout::Fill(8), "Newest Last", noteText);
+  fields.newestNote = &note.gameObject();
+
   engine::ui::TextStyle empty = theme::Body(32);
   empty.color = theme::kTextMuted;
   fields.emptyText =
       &parts::AddLocalisedLabel(column, "emptyText", Layout{{0, 0}, {1, 0}, {64, 360}, {-64, 560}},
                                 "No Chains", empty)
            .gameObject();
+}
+
+// Every removal can be taken back for a few seconds: the toast's undo puts the chain back.
+// It shows over the header's texts, where it hides no control and no row.
+void OfferUndoOfRemovals(GameObject& root, GameObject& column) {
+  ChainManager* store = ChainManager::Instance();
+  if (store == nullptr) return;
+  GameObject& place = engine::ui::AddUiObject(column, "ToastPlace", kHeaderTexts);
+  root.AddComponent<Bindings>().Keep(store->onChainRemoved.Subscribe([&place, store] {
+    ShowToast(place, "Chain Removed",
+              ToastAction{"UndoRemove", "Undo", [store] { store->RestoreRemovedChain(); }});
+  }));
 }
 
 }  // namespace
@@ -83,6 +120,7 @@ void BuildChainMenu(GameObject& root) {
   BuildHeader(column, fields);
   BuildList(column, fields);
   column.AddComponent<ChainMenuUI>(fields);
+  OfferUndoOfRemovals(root, column);
 }
 
 }  // namespace glint

@@ -23,7 +23,7 @@ using engine::anim::AnimationTrack;
 using engine::ui::Layout;
 
 constexpr float kCardHeight = 180.0f;
-constexpr float kActionWidth = 168.0f;
+constexpr float kActionWidth = 192.0f;
 // The card uncovers the action and a gap beside it.
 constexpr float kSlide = kActionWidth + 16.0f;
 constexpr float kDetailsGap = 8.0f;
@@ -110,7 +110,7 @@ void BuildCard(GameObject& row, ChainUI::Fields& fields) {
   count.color = theme::kAccent;
   fields.chain =
       &parts::AddLabel(body, "chain", Layout{{1, 0}, {1, 0}, {-180, 26}, {-28, 104}}, "", count);
-  parts::AddLocalisedLabel(body, "Caption", Layout{{1, 0}, {1, 0}, {-180, 104}, {-28, 144}},
+  parts::AddLocalisedLabel(body, "Caption", Layout{{1, 0}, {1, 0}, {-212, 104}, {-28, 144}},
                            "Encounters", Aligned(theme::Caption(24), right));
 }
 
@@ -122,16 +122,16 @@ void BuildDetails(GameObject& row, ChainUI::Fields& fields) {
   // Folded away until the row unfolds.
   body.AddComponent<engine::ui::Group>(0.0f);
   const auto left = engine::ui::HorizontalAlign::Left;
-  parts::AddLocalisedLabel(body, "DateCaption", Layout::Box(28, 18, 240, 36), "Date",
+  parts::AddLocalisedLabel(body, "DateCaption", Layout::Box(28, 18, 232, 36), "Date",
                            Aligned(theme::Caption(24), left));
-  fields.date = &parts::AddLabel(body, "date", Layout::Box(28, 56, 240, 48), "",
+  fields.date = &parts::AddLabel(body, "date", Layout::Box(28, 56, 232, 48), "",
                                  Aligned(theme::Body(30), left));
-  parts::AddLocalisedLabel(body, "DurationCaption", Layout::Box(300, 18, 140, 36), "Duration",
+  parts::AddLocalisedLabel(body, "DurationCaption", Layout::Box(280, 18, 136, 36), "Duration",
                            Aligned(theme::Caption(24), left));
-  fields.time = &parts::AddLabel(body, "time", Layout::Box(300, 56, 140, 48), "",
+  fields.time = &parts::AddLabel(body, "time", Layout::Box(280, 56, 136, 48), "",
                                  Aligned(theme::Body(30), left));
   parts::AddPressableButton(body, "ChangeName",
-                            Layout{{1, 0.5f}, {1, 0.5f}, {-200, -44}, {-20, 44}}, theme::kSurface,
+                            Layout{{1, 0.5f}, {1, 0.5f}, {-236, -44}, {-20, 44}}, theme::kSurface,
                             "Rename", theme::Title(28), OnRow(row, &ChainUI::ChangeName));
 }
 

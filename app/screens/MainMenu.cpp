@@ -1,6 +1,9 @@
 #include "screens/MainMenu.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "audio/AudioDummy.h"
 #include "chains/ChainManager.h"
@@ -11,10 +14,15 @@
 #include "hunt/ChangeView.h"
 #include "hunt/GameModeUI.h"
 #include "hunt/GameUI.h"
+#include "hunt/IntegerText.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/StepSize.h"
+#include "screens/HuntTimeLabel.h"
+#include "screens/HuntTools.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
+#include "screens/Toast.h"
 #include "screens/TutorialPages.h"
 #include "timer/TimerUI.h"
 
@@ -30,16 +38,19 @@ using engine::ui::Layout;
 constexpr float kHeaderHeight = 168.0f;
 constexpr float kFooterHeight = 112.0f;
 constexpr float kOddsTop = 460.0f;
+constexpr float kOddsHeight = 150.0f;
+// The PP row, at the bottom of the counters.
+constexpr float kPPBottom = 16.0f;
+constexpr float kPPHeight = 120.0f;
 constexpr float kHintsTop = 626.0f;
 
-// A button with a symbol for a caption, the same in every language.
-engine::ui::Button& AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
-                                    engine::ui::Color color, const std::string& symbol,
-                                    const engine::ui::TextStyle& style,
-                                    std::function<void()> onClick) {
-  auto& button = parts::AddButton(parent, std::move(name), layout, color, std::move(onClick));
-  parts::AddLabel(button.gameObject(), "Text", Layout::Fill(), symbol, style);
-  return button;
+using parts::AddSymbolButton;
+
+// The name of an icon button, under its icon, so that the icon needs no guessing.
+void AddIconCaption(GameObject& button, const std::string& textId) {
+  engine::ui::TextStyle caption = theme::Caption(18);
+  caption.wrap = engine::ui::TextWrap::SingleLine;
+  parts::AddLocalisedLabel(button, "Caption", Layout::BottomBand(8, 26, 4), textId, caption);
 }
 
 engine::ui::Text& AddHint(GameObject& parent, std::string name, float x) {
@@ -54,7 +65,7 @@ engine::ui::Text& AddHint(GameObject& parent, std::string name, float x) {
 // The odds row of one layout: the button that switches the odds view, with the odds on it.
 engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hunt) {
   auto& button = parts::AddButton(layout, "ChangeProbabilityView",
-                                  Layout::Box(32, kOddsTop, 520, 150), theme::kSurface,
+                                  Layout::Box(32, kOddsTop, 520, kOddsHeight), theme::kSurface,
                                   std::bind_front(&ShinyManager::ChangeProbabilityView, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
@@ -66,12 +77,48 @@ engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hu
                          odds);
 }
 
-void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase,
-                       ShinyManager& hunt) {
+constexpr const char* kToastPlace = "GameUI/ToastPlace";
+
+// The free band between the odds and the PP row, where a toast covers no control.
+void AddToastPlace(GameObject& gameUI) {
+  engine::ui::AddUiObject(gameUI, "ToastPlace",
+                          Layout{{0, 0},
+                                 {1, 1},
+                                 {theme::kMargin, kOddsTop + kOddsHeight},
+                                 {-theme::kMargin, -(kPPBottom + kPPHeight)}});
+}
+
+const GameObject& ToastPlace(GameObject& root) {
+  const GameObject* place = root.FindChild(kToastPlace);
+  return place != nullptr ? *place : root;
+}
+
+// A typed count outside what a counter holds is limited; the toast says so, as the change
+// would otherwise pass unseen.
+std::function<void(const std::string&)> TypedCount(GameObject& screen,
+                                                   void (ShinyManager::*change)(std::string_view),
+                                                   ShinyManager& hunt) {
+  return [&screen, change, &hunt](const std::string& typed) {
+    // Read first: the redraw that follows the change rewrites the field's text.
+    const std::optional<int> value = ParseInt32(typed);
+    (hunt.*change)(typed);
+    if (value && (*value < ShinyManager::kCounterMin || *value > ShinyManager::kCounterMax))
+      ShowToast(ToastPlace(*screen.parent()), "Value Limited");
+  };
+}
+
+// A tap moves the counter by the chosen step.
+std::function<void()> OnSteps(void (StepSize::*operation)()) {
+  return [operation] {
+    if (StepSize* steps = StepSize::Instance()) (steps->*operation)();
+  };
+}
+
+void AddCounterButtons(GameObject& layout, const Layout& decrease, const Layout& increase) {
   AddSymbolButton(layout, "DecreaseChain", decrease, theme::kSurfaceRaised, "\u2212",
-                  theme::Headline(80), std::bind_front(&ShinyManager::DecreaseChain, &hunt));
+                  theme::Headline(80), OnSteps(&StepSize::DecreaseChain));
   AddSymbolButton(layout, "IncreaseChain", increase, theme::kAccent, "+", theme::OnAccent(96),
-                  std::bind_front(&ShinyManager::IncreaseChain, &hunt));
+                  OnSteps(&StepSize::IncreaseChain));
 }
 
 engine::ui::Group& AddLayout(GameObject& gameUI, std::string name) {
@@ -87,8 +134,8 @@ engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields, Shin
                            theme::Caption(28));
   fields.chain1 =
       &parts::AddNumberField(layout, "chain1", Layout::TopBand(60, 210, 48), theme::Counter(180),
-                             std::bind_front(&ShinyManager::ChangeChainValue, &hunt));
-  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150), hunt);
+                             TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
+  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150));
   fields.prob1 = &AddOdds(layout, "prob1", hunt);
   fields.iv1 = &AddHint(layout, "iv1", 32);
   fields.ha1 = &AddHint(layout, "ha1", 368);
@@ -108,8 +155,8 @@ engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields, Shin
                            caption);
   fields.chain2 =
       &parts::AddNumberField(layout, "chain2", Layout::Box(48, 196, 368, 224), theme::Counter(150),
-                             std::bind_front(&ShinyManager::ChangeChainValue, &hunt));
-  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250), hunt);
+                             TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
+  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250));
   fields.prob2 = &AddOdds(layout, "prob2", hunt);
   fields.iv2 = &AddHint(layout, "iv2", 32);
   fields.ha2 = &AddHint(layout, "ha2", 368);
@@ -125,20 +172,28 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
       &parts::AddLabel(gameUI, "modeText", Layout::Box(240, kOddsTop + 14, 288, 36), "", method);
 
   auto& charm = parts::AddButton(gameUI, "ChangeShinyCharmValue",
-                                 Layout::Box(568, kOddsTop, 120, 150), theme::kSurface,
+                                 Layout::Box(568, kOddsTop, 120, kOddsHeight), theme::kSurface,
                                  std::bind_front(&ShinyManager::ChangeShinyCharmValue, &hunt));
   charm.gameObject().GetComponent<AudioDummy>()->PlayOnClick(charm, "Charm");
+  fields.charmButton = charm.gameObject().GetComponent<engine::ui::Image>();
+  fields.charmButtonOn = theme::kAccent.WithAlpha(0.35f);
+  fields.charmButtonOff = theme::kSurface;
   fields.shinyImage = &parts::AddPicture(gameUI, "shinyImage",
-                                         Layout::At({0, 0}, 628, kOddsTop + 75, 88, 88), "charm");
+                                         Layout::At({0, 0}, 628, kOddsTop + 60, 80, 80), "charm");
+  engine::ui::TextStyle state = theme::Caption(24);
+  state.wrap = engine::ui::TextWrap::SingleLine;
+  fields.charmState = &parts::AddLocalisedLabel(charm.gameObject(), "charmState",
+                                                Layout::Box(4, 106, 112, 36), "Off", state);
 
-  auto& card = parts::AddCard(gameUI, "PPCard", Layout::BottomBand(16, 120, 32), theme::kSurface);
+  auto& card = parts::AddCard(gameUI, "PPCard", Layout::BottomBand(kPPBottom, kPPHeight, 32),
+                              theme::kSurface);
   GameObject& row = card.gameObject();
   engine::ui::TextStyle label = theme::Title(32);
   parts::AddLabel(row, "Caption", Layout::Box(12, 20, 76, 80), "PP", label);
   AddSymbolButton(row, "DecreasePP", Layout::Box(92, 18, 88, 84), theme::kSurfaceRaised, "\u2212",
                   theme::Headline(56), std::bind_front(&ShinyManager::DecreasePP, &hunt));
   fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(184, 18, 124, 84), theme::Headline(56),
-                                     std::bind_front(&ShinyManager::ChangePPValue, &hunt));
+                                     TypedCount(gameUI, &ShinyManager::ChangePPValue, hunt));
   AddSymbolButton(row, "IncreasePP", Layout::Box(312, 18, 88, 84), theme::kSurfaceRaised, "+",
                   theme::Headline(56), std::bind_front(&ShinyManager::IncreasePP, &hunt));
   parts::AddTextButton(row, "ResetPP", Layout::Box(416, 18, 224, 84), theme::kSurfaceRaised,
@@ -146,16 +201,41 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
                        std::bind_front(&ShinyManager::ResetPP, &hunt));
 }
 
+// The seconds since the last count at the top right, with what they are, and the hunt's
+// running time at the top left.
 void BuildTimer(GameObject& gameUI) {
-  auto& timer = engine::ui::AddUiObject(gameUI, "TimerUI", Layout::Box(560, 8, 128, 44));
+  auto& timer = engine::ui::AddUiObject(gameUI, "TimerUI", Layout::Box(472, 4, 216, 52));
   engine::ui::TextStyle seconds = theme::Title(30);
   seconds.color = theme::kAccent;
   seconds.horizontal = engine::ui::HorizontalAlign::Right;
-  timer.AddComponent<TimerUI>(parts::AddLabel(timer, "timer", Layout::Fill(), "", seconds));
+  engine::ui::TextStyle caption = theme::Caption(18);
+  caption.color = theme::kAccent;
+  caption.horizontal = engine::ui::HorizontalAlign::Right;
+  auto& secondsCaption = parts::AddLocalisedLabel(timer, "Caption", Layout::Box(0, 0, 150, 52),
+                                                  "Since Last Count", caption);
+  timer.AddComponent<TimerUI>(
+      parts::AddLabel(timer, "timer", Layout::Box(150, 4, 66, 44), "", seconds),
+      &secondsCaption.gameObject());
+
+  engine::ui::TextStyle duration = theme::Caption(24);
+  duration.horizontal = engine::ui::HorizontalAlign::Left;
+  duration.wrap = engine::ui::TextWrap::SingleLine;
+  auto& huntTime = parts::AddLocalisedLabel(gameUI, "HuntTime", Layout::Box(32, 12, 224, 40),
+                                            "Hunt Time", duration);
+  huntTime.gameObject().AddComponent<HuntTimeLabel>();
+}
+
+// Beside the cycling buttons, one opens the list of games and one the selected game's methods,
+// each level with the line of the method button that it picks.
+void AddListButtons(GameObject& header, ResourceManager& screens) {
+  AddSymbolButton(header, "OpenGameList", Layout::Box(408, 32, 56, 56), theme::kSurface, "\u25BE",
+                  theme::Title(36), [&screens] { screens.LoadPanel(screen::kGameListPanel); });
+  AddSymbolButton(header, "OpenModeList", Layout::Box(408, 96, 56, 56), theme::kSurface, "\u25BE",
+                  theme::Title(36), [&screens] { screens.LoadPanel(screen::kModeListPanel); });
 }
 
 void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& view2,
-                 ShinyManager& hunt) {
+                 ShinyManager& hunt, ResourceManager& screens) {
   auto& header = engine::ui::AddUiObject(root, "GameModeUI",
                                          parts::InColumn(Layout::TopBand(0, kHeaderHeight)));
   GameModeUI::Fields fields;
@@ -163,31 +243,37 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
                    std::bind_front(&ShinyManager::ChangeNextGame, &hunt));
   fields.gameImage = &parts::AddPicture(header, "gameImage", Layout::At({0, 0}, 92, 92, 96, 96));
   auto& method =
-      parts::AddButton(header, "ChangeNextMode", Layout::Box(168, 32, 296, 120), theme::kSurface,
+      parts::AddButton(header, "ChangeNextMode", Layout::Box(168, 32, 232, 120), theme::kSurface,
                        std::bind_front(&ShinyManager::ChangeNextMode, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
   caption.wrap = engine::ui::TextWrap::SingleLine;
   fields.gameName =
-      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(24, 14, 248, 34), "", caption);
+      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(24, 14, 184, 34), "", caption);
   engine::ui::TextStyle name = theme::Title(38);
   name.horizontal = engine::ui::HorizontalAlign::Left;
   name.wrap = engine::ui::TextWrap::SingleLine;
-  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(192, 78, 256, 60), "", name);
+  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(192, 78, 192, 60), "", name);
+  AddListButtons(header, screens);
 
   auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(480, 32, 104, 120));
   parts::AddButton(switcher, "ChangeViewUI", Layout::Fill(), theme::kSurface, [&switcher] {
     // The button is part of the switch, so the switch is there whenever it is tapped.
     switcher.GetComponent<ChangeView>()->ChangeViewUI();
   });
-  auto& viewImage = parts::AddPicture(switcher, "viewImage", Layout::Centered(0, 0, 64, 64));
+  auto& viewImage = parts::AddPicture(switcher, "viewImage", Layout::Centered(0, -14, 56, 56));
+  AddIconCaption(switcher, "Layout Caption");
   switcher.AddComponent<ChangeView>(
       ChangeView::Fields{&viewImage, "view1", "view2", &view1, &view2});
 
-  AddSymbolButton(header, "OpenCloseOptions", Layout::Box(600, 32, 88, 120), theme::kSurface,
-                  "\u2699", theme::Headline(56), [] {
-                    if (GameModeUI* header = GameModeUI::Instance()) header->OpenCloseOptions();
-                  });
+  auto& options = parts::AddButton(header, "OpenCloseOptions", Layout::Box(600, 32, 88, 120),
+                                   theme::kSurface, [] {
+                                     if (GameModeUI* header = GameModeUI::Instance())
+                                       header->OpenCloseOptions();
+                                   });
+  parts::AddLabel(options.gameObject(), "Text", Layout::Box(0, 8, 88, 76), "\u2699",
+                  theme::Headline(52));
+  AddIconCaption(options.gameObject(), "Options");
   header.AddComponent<GameModeUI>(fields);
 }
 
@@ -198,9 +284,13 @@ void BuildFooter(GameObject& root, const ScreenManagers& managers) {
   parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
                        theme::kSurfaceRaised, "Saved Chains", theme::Title(32),
                        [&screens = managers.screens] { screens.LoadMenu(screen::kChainMenu); });
+  // At 0 there is nothing to save and the save panel stays shut: the toast says why.
   parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}},
-                       theme::kAccent, "End Hunt", theme::OnAccent(32),
-                       std::bind_front(&ChainManager::EndChain, &managers.chains));
+                       theme::kAccent, "End Hunt", theme::OnAccent(32), [&footer, &managers] {
+                         if (managers.hunt.chain() <= 0)
+                           ShowToast(ToastPlace(*footer.parent()), "Nothing To Save");
+                         managers.chains.EndChain();
+                       });
 }
 
 }  // namespace
@@ -216,9 +306,11 @@ void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   auto& view1 = BuildLayout1(body, fields, managers.hunt);
   auto& view2 = BuildLayout2(body, fields, managers.hunt);
   BuildSharedRows(body, fields, managers.hunt);
+  BuildHuntTools(body, managers.hunt);
   BuildTimer(body);
+  AddToastPlace(body);
   body.AddComponent<GameUI>(fields, managers.hunt);
-  BuildHeader(root, view1, view2, managers.hunt);
+  BuildHeader(root, view1, view2, managers.hunt, managers.screens);
   BuildFooter(root, managers);
   AddTutorial(root, *root.FindChild("GameModeUI"));
 }

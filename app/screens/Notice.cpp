@@ -13,7 +13,7 @@ using engine::ui::Layout;
 namespace {
 constexpr const char* kCardName = "Card";
 constexpr float kCardHeight = 176.0f;
-constexpr float kCloseWidth = 152.0f;
+constexpr float kCloseWidth = 176.0f;
 }  // namespace
 
 void BuildNotice(engine::GameObject& root) {

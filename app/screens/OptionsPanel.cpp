@@ -8,9 +8,12 @@
 #include "backend/ServerManager.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "hunt/ShinyManager.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
+#include "screens/KeysCard.h"
+#include "screens/KeysCardUI.h"
 #include "screens/OptionsPanelUI.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
@@ -36,10 +39,7 @@ std::function<void()> OnPanel(GameObject& root, void (OptionsPanelUI::*operation
   };
 }
 
-engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
-  style.horizontal = engine::ui::HorizontalAlign::Left;
-  return style;
-}
+using parts::LeftAligned;
 
 // The flags offered are the shipped tables, in the order the language manager lists them.
 std::vector<OptionsPanelUI::FlagInfo> ShippedFlags() {
@@ -61,8 +61,10 @@ void AddSymbolButton(GameObject& parent, std::string name, const Layout& layout,
 }
 
 void BuildLanguageRow(GameObject& root, GameObject& body, OptionsPanelUI::Fields& fields) {
-  parts::AddLocalisedLabel(body, "LanguageCaption", Layout::Box(kInset, 124, kInnerWidth, 36),
-                           "Language", LeftAligned(theme::Caption(26)));
+  // Filled by the panel: it names the offered languages, so it wraps onto a second line.
+  fields.languagesText =
+      &parts::AddLabel(body, "LanguageCaption", Layout::Box(kInset, 100, kInnerWidth, 64), "",
+                       LeftAligned(theme::Caption(24)));
   AddSymbolButton(body, "PreviousLanguage", Layout::Box(kInset, 168, 112, 128), "\u25C0",
                   OnPanel(root, &OptionsPanelUI::PreviousLanguage));
   auto& plate =
@@ -91,7 +93,7 @@ engine::ui::Text& AddSwitchRow(GameObject& body, const std::string& name, float 
 }
 
 // One button per account of the maker, side by side; each opens the account's page.
-void BuildFollowRow(GameObject& body) {
+void BuildFollowRow(GameObject& body, OptionsPanelUI::Fields& fields) {
   parts::AddLocalisedLabel(body, "FollowCaption", Layout::Box(kInset, 752, kInnerWidth, 36),
                            "Follow Us", LeftAligned(theme::Caption(26)));
   ServerManager* server = ServerManager::Instance();
@@ -110,7 +112,9 @@ void BuildFollowRow(GameObject& body) {
                                       if (OptionsManager* options = OptionsManager::Instance())
                                         options->OpenURL(url);
                                     });
-    parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), account.title, theme::Title(28));
+    fields.accountCaptions.emplace_back(
+        &parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), "", theme::Title(28)),
+        account.title);
   }
 }
 
@@ -144,10 +148,21 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
                     std::bind_front(&ShinyManager::ChangeProbabilityView, &managers.hunt));
   fields.analyticsText = &AddSwitchRow(body, "ChangeAnalytics", 520, "Analytics",
                                        OnPanel(root, &OptionsPanelUI::ChangeAnalytics));
-  parts::AddTextButton(body, "Tutorial", Layout::Box(kInset, 640, kInnerWidth, kButtonHeight),
-                       theme::kSurfaceRaised, "Tutorial", theme::Title(30),
-                       OnPanel(root, &OptionsPanelUI::Tutorial));
-  BuildFollowRow(body);
+  // Tutorial, hunt data and keys share one row.
+  const float thirdWidth = (kInnerWidth - 2 * theme::kGap) / 3;
+  const auto rowBox = [thirdWidth](int column) {
+    return Layout::Box(kInset + column * (thirdWidth + theme::kGap), 640, thirdWidth,
+                       kButtonHeight);
+  };
+  parts::AddTextButton(body, "Tutorial", rowBox(0), theme::kSurfaceRaised, "Tutorial",
+                       theme::Title(28), OnPanel(root, &OptionsPanelUI::Tutorial));
+  parts::AddTextButton(body, "OpenDataPanel", rowBox(1), theme::kSurfaceRaised, "Hunt Data",
+                       theme::Title(28),
+                       [&screens = managers.screens] { screens.LoadPanel(screen::kDataPanel); });
+  GameObject& keys = BuildKeysCard(root);
+  parts::AddTextButton(body, "ShowKeys", rowBox(2), theme::kSurfaceRaised, "Keys", theme::Title(28),
+                       [&keys] { keys.GetComponent<KeysCardUI>()->Show(); });
+  BuildFollowRow(body, fields);
   // The policy's name is a single long word in some languages, so its button gets more room.
   const float rateWidth = 232.0f;
   const float policyWidth = kInnerWidth - theme::kGap - rateWidth;

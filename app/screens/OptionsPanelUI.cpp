@@ -1,6 +1,6 @@
 #include "screens/OptionsPanelUI.h"
 
-#include "backend/HalvethServer.h"
+#include "backend/facade/Login.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +19,9 @@ constexpr const char* kPercentView = "%";
 constexpr const char* kOddsView = "1/N";
 constexpr const char* kSwitchOnId = "On";
 constexpr const char* kSwitchOffId = "Off";
+constexpr const char* kLanguagesId = "Language";
+constexpr std::string_view kLanguagesPlaceholder = "*languages*";
+constexpr const char* kAccountPrefix = "Account";
 }  // namespace
 
 void OptionsPanelUI::Start() {
@@ -28,11 +31,13 @@ void OptionsPanelUI::Start() {
   if (LanguageManager* languages = LanguageManager::Instance())
     subscriptions_.push_back(languages->onLanguageChanged.Subscribe([this] {
       UpdateLanguageUI();
+      UpdateLanguageTexts();
       UpdateFXUI();
       UpdateAnalyticsUI();
     }));
   UpdateProbability(0);
   UpdateLanguageUI();
+  UpdateLanguageTexts();
   UpdateSupportText();
   UpdateFXUI();
   UpdateAnalyticsUI();
@@ -101,6 +106,22 @@ void OptionsPanelUI::UpdateLanguageUI() {
     if (fields_.flagImage != nullptr) fields_.flagImage->SetSprite(fields_.flags[index].sprite);
     return;
   }
+}
+
+// The texts this panel composes itself: the offered languages and the accounts' titles.
+void OptionsPanelUI::UpdateLanguageTexts() {
+  LanguageManager* languages = LanguageManager::Instance();
+  if (languages == nullptr) return;
+  for (const auto& [caption, title] : fields_.accountCaptions)
+    caption->SetText(languages->ShownName(kAccountPrefix, title));
+  if (fields_.languagesText == nullptr) return;
+  std::string names;
+  for (const std::string& name : languages->GetLanguageNames())
+    names += (names.empty() ? "" : ", ") + name;
+  std::string text = languages->GetText(kLanguagesId, LanguageManager::LanguageType::UI);
+  if (const std::size_t at = text.find(kLanguagesPlaceholder); at != std::string::npos)
+    text.replace(at, kLanguagesPlaceholder.size(), names);
+  fields_.languagesText->SetText(text);
 }
 
 void OptionsPanelUI::UpdateSupportText() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -35,6 +36,10 @@ class OptionsPanelUI : public engine::Component {
     engine::ui::Text* fxText = nullptr;
     // Shows whether analytics events are reported.
     engine::ui::Text* analyticsText = nullptr;
+    // Names every offered language in its own words.
+    engine::ui::Text* languagesText = nullptr;
+    // The maker's accounts, each caption with the account's stored title.
+    std::vector<std::pair<engine::ui::Text*, std::string>> accountCaptions = {};
   };
 
   explicit OptionsPanelUI(Fields fields) : fields_(std::move(fields)) {}
@@ -57,10 +62,12 @@ class OptionsPanelUI : public engine::Component {
   void UpdateFXUI();
   void UpdateAnalyticsUI();
 
- private:
-  void SelectFlag();
   // Shows a switch's state as "On" or "Off" in the current language.
   static void ShowSwitch(engine::ui::Text* text, bool on);
+
+ private:
+  void SelectFlag();
+  void UpdateLanguageTexts();
 
   Fields fields_;
   // The flag shown; the number of flags when the selected language has none.

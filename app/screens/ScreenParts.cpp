@@ -7,6 +7,7 @@
 #include "localisation/UpdateTextLanguage.h"
 #include "screens/Bindings.h"
 #include "screens/Theme.h"
+#include "ui/InputFieldSelect.h"
 
 namespace glint::parts {
 
@@ -85,10 +86,24 @@ engine::ui::InputField& AddNumberField(engine::GameObject& parent, std::string n
                                        std::function<void(const std::string&)> onEndEdit) {
   auto& object = engine::ui::AddUiObject(parent, std::move(name), layout);
   object.AddComponent<engine::ui::Text>("", style);
-  auto& field =
-      object.AddComponent<engine::ui::InputField>(engine::ui::ContentType::IntegerNumber, 6);
+  // Typing replaces the number, as on a phone's number field.
+  auto& field = object.AddComponent<InputFieldSelect>(engine::ui::ContentType::IntegerNumber, 6);
   BindingsOf(object).Keep(field.onEndEdit.Subscribe(std::move(onEndEdit)));
   return field;
+}
+
+engine::ui::Button& AddSymbolButton(engine::GameObject& parent, std::string name,
+                                    const engine::ui::Layout& layout, engine::ui::Color color,
+                                    const std::string& symbol, const engine::ui::TextStyle& style,
+                                    std::function<void()> onClick) {
+  auto& button = AddButton(parent, std::move(name), layout, color, std::move(onClick));
+  AddLabel(button.gameObject(), "Text", engine::ui::Layout::Fill(), symbol, style);
+  return button;
+}
+
+engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
+  style.horizontal = engine::ui::HorizontalAlign::Left;
+  return style;
 }
 
 engine::ui::Image& AddPicture(engine::GameObject& parent, std::string name,

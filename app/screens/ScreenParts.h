@@ -51,6 +51,15 @@ engine::ui::InputField& AddNumberField(engine::GameObject& parent, std::string n
                                        const engine::ui::TextStyle& style,
                                        std::function<void(const std::string&)> onEndEdit);
 
+// A button with a symbol for a caption, the same in every language.
+engine::ui::Button& AddSymbolButton(engine::GameObject& parent, std::string name,
+                                    const engine::ui::Layout& layout, engine::ui::Color color,
+                                    const std::string& symbol, const engine::ui::TextStyle& style,
+                                    std::function<void()> onClick);
+
+// The style, its text set flush left.
+engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style);
+
 // A picture that lets touches through to the control under it.
 engine::ui::Image& AddPicture(engine::GameObject& parent, std::string name,
                               const engine::ui::Layout& layout, std::string sprite = {});

@@ -4,6 +4,7 @@
 #include "frame/ScreenNames.h"
 #include "screens/ChainMenu.h"
 #include "screens/ChainRow.h"
+#include "screens/DataPanel.h"
 #include "screens/ExitPanel.h"
 #include "screens/LoadingMenu.h"
 #include "screens/MainMenu.h"
@@ -12,6 +13,8 @@
 #include "screens/PrivacyPanel.h"
 #include "screens/RatePanel.h"
 #include "screens/SavePanel.h"
+#include "screens/SelectionLists.h"
+#include "screens/StatsPanel.h"
 #include "screens/TutorialPages.h"
 
 namespace glint {
@@ -35,6 +38,10 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kPrivacyPanel, With(BuildPrivacyPanel, managers));
   scene.RegisterTemplate(screen::kRatePanel, With(BuildRatePanel, managers));
   scene.RegisterTemplate(screen::kSavePanel, With(BuildSavePanel, managers));
+  scene.RegisterTemplate(screen::kDataPanel, With(BuildDataPanel, managers));
+  scene.RegisterTemplate(screen::kStatsPanel, With(BuildStatsPanel, managers));
+  scene.RegisterTemplate(screen::kGameListPanel, With(BuildGameListPanel, managers));
+  scene.RegisterTemplate(screen::kModeListPanel, With(BuildModeListPanel, managers));
   scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   scene.RegisterTemplate(kNoticeTemplate, BuildNotice);

@@ -8,13 +8,14 @@
 #include "engine/ui/UiObject.h"
 #include "hunt/TutorialSpotlight.h"
 #include "hunt/TutorialUI.h"
+#include "localisation/LocalisedText.h"
 #include "screens/PressableButton.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 
-// Four short pages, each pointing at the controls it explains: the game and method, the
-// counter, the odds and the end of the hunt. Every page leaves the middle of the screen for
-// the card with its text and the tutorial's controls.
+// Short pages, each pointing at the controls it explains: the game and method, the counter,
+// the two times, the odds, the charm, PP, the layout and options, and the end of the hunt. Every
+// page leaves the middle of the screen for the card with its text and the tutorial's controls.
 namespace glint {
 
 namespace {
@@ -35,10 +36,15 @@ struct Page {
   std::array<std::string_view, 4> targets;
 };
 
-constexpr std::array<Page, 4> kPages = {{
+constexpr std::array<Page, 8> kPages = {{
     {"TutorialMethod", "Tutorial Method", {"GameModeUI"}},
     {"TutorialCounter", "Tutorial Counter", {"chain1", "chain2", "IncreaseChain", "DecreaseChain"}},
+    {"TutorialTimer", "Tutorial Timer", {"HuntTime", "TimerUI"}},
     {"TutorialOdds", "Tutorial Odds", {"ChangeProbabilityView"}},
+    {"TutorialCharm", "Tutorial Charm", {"ChangeShinyCharmValue"}},
+    // The PP card lies behind the page's card: the text says where it is.
+    {"TutorialPP", "Tutorial PP", {}},
+    {"TutorialLayout", "Tutorial Layout", {"ChangeView", "OpenCloseOptions"}},
     {"TutorialSave", "Tutorial Save", {"EndChain"}},
 }};
 
@@ -92,18 +98,22 @@ void AddTutorial(GameObject& huntScreen, GameObject& header) {
   engine::ui::TextStyle step = theme::Caption(24);
   step.horizontal = engine::ui::HorizontalAlign::Left;
   fields.step = &parts::AddLabel(overlay, "Step", InColumn(64, kCardTop + 20, 200, 32), "", step);
-  parts::AddPressableButton(overlay, "EndTutorial", InColumn(64, kButtonsTop, 200, kButtonHeight),
-                            theme::kSurfaceRaised, "Skip", theme::Title(28),
-                            OnTutorial(header, &TutorialUI::EndTutorial));
+  fields.skip = &parts::AddPressableButton(overlay, "EndTutorial",
+                                           InColumn(64, kButtonsTop, 220, kButtonHeight),
+                                           theme::kSurfaceRaised, "Skip", theme::Title(28),
+                                           OnTutorial(header, &TutorialUI::EndTutorial))
+                     .gameObject();
   fields.previousTutorial =
       &parts::AddPressableButton(overlay, "PreviousTutoria",
-                                 InColumn(280, kButtonsTop, 192, kButtonHeight),
+                                 InColumn(300, kButtonsTop, 172, kButtonHeight),
                                  theme::kSurfaceRaised, "Previous", theme::Title(28),
                                  OnTutorial(header, &TutorialUI::PreviousTutoria))
            .gameObject();
-  parts::AddPressableButton(overlay, "NextTutorial", InColumn(488, kButtonsTop, 168, kButtonHeight),
-                            theme::kAccent, "Next", theme::OnAccent(30),
-                            OnTutorial(header, &TutorialUI::NextTutorial));
+  auto& next = parts::AddPressableButton(
+      overlay, "NextTutorial", InColumn(488, kButtonsTop, 168, kButtonHeight), theme::kAccent,
+      "Next", theme::OnAccent(30), OnTutorial(header, &TutorialUI::NextTutorial));
+  if (GameObject* caption = next.gameObject().FindChild("Text"))
+    fields.nextCaption = caption->GetComponent<LocalisedText>();
   // Hidden until the tutorial decides to show itself, so it never flashes by.
   overlay.SetActive(false);
   header.AddComponent<TutorialUI>(std::move(fields));

@@ -61,16 +61,45 @@ std::int64_t TimeManager::RunningSeconds() const {
 void TimeManager::StartTimer() {
   StopCounter();
   countingSince_ = Now();
+  TellEachSecond();
 }
 
 void TimeManager::ResetTimer() {
   StopCounter();
-  counted_ = 0;
+  SetTimePassed(0);
 }
 
 void TimeManager::StopCounter() {
   counted_ = timePassed();
   countingSince_.reset();
+  if (co_teller) RoutinesSingleton::Instance()->StopRoutine(co_teller);
+  co_teller = {};
+}
+
+void TimeManager::SetTimePassed(int seconds) {
+  counted_ = seconds - RunningSeconds();
+  onTimePassedChanged_(seconds);
+}
+
+engine::Subscription TimeManager::WatchTimePassed(std::function<void(int)> handler) {
+  engine::Subscription watching = onTimePassedChanged_.Subscribe(std::move(handler));
+  TellEachSecond();
+  return watching;
+}
+
+void TimeManager::TellEachSecond() {
+  if (!isCounting() || (co_teller && engine::Engine::Current().routines().IsRunning(co_teller)))
+    return;
+  co_teller = RoutinesSingleton::Instance()->RunRoutine([this] { return SecondsTeller(); });
+}
+
+engine::Routine TimeManager::SecondsTeller() {
+  // Ends when the last watcher goes; the next one to come starts it again.
+  while (isCounting() && onTimePassedChanged_.HasSubscribers()) {
+    const double nextSecond = *countingSince_ + static_cast<double>(RunningSeconds() + 1);
+    co_await engine::WaitSeconds(static_cast<float>(nextSecond - Now()));
+    onTimePassedChanged_(timePassed());
+  }
 }
 
 void TimeManager::CheckChain(int chain) {
@@ -82,7 +111,7 @@ void TimeManager::AddTimeTimer(engine::LocalTime since) {
   // A clock thrown decades ahead stops at the largest duration. The running seconds stay on their
   // schedule.
   if (const std::optional<std::int64_t> seconds = WholeSecondsSince(since))
-    counted_ = engine::SaturateToInt(std::int64_t{timePassed()} + *seconds) - RunningSeconds();
+    SetTimePassed(engine::SaturateToInt(std::int64_t{timePassed()} + *seconds));
 }
 
 void TimeManager::PaceInterstitials(std::function<void()> showInterstitial) {
@@ -121,14 +150,14 @@ void TimeManager::SaveData() { DataManager::SaveUserData(UserData{.t = timePasse
 
 void TimeManager::LoadData() {
   DataManager::LoadUserData<UserData>([this](const UserData& record) {
-    counted_ = record.t;
+    SetTimePassed(record.t);
     if (record.t > 0) StartTimer();
   });
 }
 
 void TimeManager::ResetData() {
   // A running counter keeps its schedule and counts on from 0.
-  counted_ = -RunningSeconds();
+  SetTimePassed(0);
   currAdTime_ = 0.0f;
 }
 

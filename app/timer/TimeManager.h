@@ -17,10 +17,9 @@ namespace glint {
 
 // Measures how long the current hunt has lasted, in whole seconds of app use, and keeps the
 // duration across pauses and restarts. The clock starts with the first counted encounter and
-// stops only when the hunt is saved as a chain. The duration is read off the frame clock, so a
-// running hunt wakes nothing up: the hunt screen's once-a-second timer is the only schedule. It
-// also paces interstitials: once enough app use has passed, background time included, the next
-// count change brings one up.
+// stops only when the hunt is saved as a chain. The duration is read off the frame clock; the
+// seconds are ticked only for those who watch them. It also paces interstitials: once enough app
+// use has passed, background time included, the next count change brings one up.
 class TimeManager : public SingletonAsset<TimeManager> {
  public:
   struct UserData {
@@ -62,6 +61,10 @@ class TimeManager : public SingletonAsset<TimeManager> {
   // Adds the whole seconds since the instant, while the counter runs and the clock went forward.
   void AddTimeTimer(engine::LocalTime since);
 
+  // Takes the duration of a hunt carried over from elsewhere; the counter runs from its next
+  // count, as for any hunt.
+  void ContinueFrom(int seconds) { SetTimePassed(seconds); }
+
   void SaveData();
   void LoadData();
   // The duration back to 0; a running counter keeps running.
@@ -69,6 +72,11 @@ class TimeManager : public SingletonAsset<TimeManager> {
 
   int timePassed() const;
   bool isCounting() const { return countingSince_.has_value(); }
+
+  // Tells the handler the duration whenever it changes, until the token goes: each second while
+  // the counter runs, and on a load, a reset or time added from the background. The seconds are
+  // ticked only while someone watches, so a running hunt off the hunt screen wakes nothing up.
+  [[nodiscard]] engine::Subscription WatchTimePassed(std::function<void(int)> handler);
   float currAdTime() const { return currAdTime_; }
   bool adReady() const { return adReady_; }
 
@@ -76,12 +84,17 @@ class TimeManager : public SingletonAsset<TimeManager> {
   // Whole seconds the running counter has added, a second after its start and every second on.
   std::int64_t RunningSeconds() const;
   void StopCounter();
+  void SetTimePassed(int seconds);
+  void TellEachSecond();
+  engine::Routine SecondsTeller();
   engine::Routine AdsTimer();
 
   // The duration less what the running counter adds; below 0 after a reset while it runs.
   std::int64_t counted_ = 0;
   // The routines' clock when the counter started; unset while it is stopped.
   std::optional<double> countingSince_;
+  engine::Event<int> onTimePassedChanged_;
+  engine::RoutineHandle co_teller;
   // When the app last went to the background; unset before the first pause.
   std::optional<engine::LocalTime> pausedTime;
   engine::RoutineHandle co_ads;

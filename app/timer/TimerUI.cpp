@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "hunt/ShinyManager.h"
 
@@ -51,8 +52,14 @@ engine::Routine TimerUI::Timer() {
   co_timer = {};
 }
 
-void TimerUI::Show() { timer->SetText(std::to_string(time_)); }
+void TimerUI::Show() {
+  timer->SetText(std::to_string(time_));
+  if (caption_ != nullptr) caption_->SetActive(true);
+}
 
-void TimerUI::Blank() { timer->SetText(""); }
+void TimerUI::Blank() {
+  timer->SetText("");
+  if (caption_ != nullptr) caption_->SetActive(false);
+}
 
 }  // namespace glint

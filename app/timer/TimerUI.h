@@ -5,6 +5,9 @@
 #include "engine/Routine.h"
 #include "engine/RoutineRunner.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Text;
 }
@@ -15,8 +18,10 @@ namespace glint {
 // then nothing. It does not show the hunt's duration.
 class TimerUI : public engine::Component {
  public:
-  // The label the seconds are shown in, a setting of the screen.
-  explicit TimerUI(engine::ui::Text& timer) : timer(&timer) {}
+  // The label the seconds are shown in, and the caption that says what they are, shown with
+  // them; settings of the screen.
+  explicit TimerUI(engine::ui::Text& timer, engine::GameObject* caption = nullptr)
+      : timer(&timer), caption_(caption) {}
 
   void OnEnable() override;
   void Start() override;
@@ -35,6 +40,7 @@ class TimerUI : public engine::Component {
   void Blank();
 
   engine::ui::Text* timer;
+  engine::GameObject* caption_;
   engine::RoutineHandle co_timer;
   int time_ = 0;
   engine::Subscriptions subscriptions_;

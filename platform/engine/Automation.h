@@ -19,6 +19,7 @@ class Automation {
   // Input delivered with the next frame.
   virtual void QueuePointer(PointerEvent::Kind kind, ui::Vec2 position) = 0;
   virtual void QueueBackKey() = 0;
+  virtual void QueueKey(const KeyPress& key) = 0;
   virtual void QueueNotice(AppNotice notice) = 0;
   // The wall clock.
   virtual void SetUtcNow(std::chrono::system_clock::time_point now) = 0;

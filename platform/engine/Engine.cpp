@@ -63,9 +63,16 @@ void Engine::DispatchInput(const FrameInput& input) {
   input_.BeginFrame(input);
   if (input.redraw) scene_.MarkDirty();
   ui_.SetCanvasSize(scene_, input.canvasSize);
+  // Keys pressed while typing belong to the text, also the one that ends the typing.
+  const bool wasTyping = IsTyping();
   ui_.events().DispatchPointer(scene_, input.pointer);
   if (ui_.events().DispatchEditing(input.typedText, input.editKeys, input.backKey))
     input_.ConsumeBackKey();
+  if (wasTyping || IsTyping()) input_.ConsumeKeys();
+}
+
+bool Engine::IsTyping() {
+  return ui_.events().focused() != nullptr || platform_.keyboard().isActive();
 }
 
 void Engine::RunFrame() {

@@ -49,6 +49,8 @@ class Engine {
   // Returns false when the frame must stop after its notices.
   bool HandleNotices(const FrameInput& input);
   void DispatchInput(const FrameInput& input);
+  // A text field has the focus or the on-screen keyboard is open.
+  bool IsTyping();
 
   Platform& platform_;
   Log log_;

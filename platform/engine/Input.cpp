@@ -7,6 +7,7 @@ namespace engine {
 void Input::BeginFrame(const FrameInput& input) {
   backKeyDown_ = input.backKey;
   debugKeyDown_ = input.debugKey;
+  keys_ = input.keys;
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/InputEvents.h"
+
 namespace engine {
 
 struct FrameInput;
@@ -14,10 +18,14 @@ class Input {
   void ConsumeBackKey() { backKeyDown_ = false; }
   // The developer's key for the on-screen debug log went down in this frame.
   bool debugKeyDown() const { return debugKeyDown_; }
+  // The keys that went down in this frame while no text was being typed.
+  const std::vector<KeyPress>& keys() const { return keys_; }
+  void ConsumeKeys() { keys_.clear(); }
 
  private:
   bool backKeyDown_ = false;
   bool debugKeyDown_ = false;
+  std::vector<KeyPress> keys_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -16,5 +18,12 @@ struct PointerEvent {
 
 // Editing keys delivered to the focused text field.
 enum class EditKey { Backspace, Enter };
+
+// A key that went down, by its name (see KeyName.h).
+struct KeyPress {
+  std::string name;
+  // Sent again by the system while the key is held.
+  bool repeat = false;
+};
 
 }  // namespace engine

@@ -25,6 +25,9 @@ class Keyboard {
 
   // Opens the keyboard with an initial text, replacing an entry still in progress.
   virtual void Open(const std::string& initialText) = 0;
+  // The captions of the keys that confirm and dismiss the entry, in the app's language, for a
+  // keyboard that draws its own keys.
+  virtual void SetCaptions(const std::string& /*confirm*/, const std::string& /*cancel*/) {}
   // Open for typing, or finished in the current frame.
   virtual bool isActive() const = 0;
   // The text typed so far, or the confirmed text once done.

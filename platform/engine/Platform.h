@@ -37,6 +37,8 @@ struct FrameInput {
   // Text typed since the previous frame and editing keys, for the focused text field.
   std::string typedText;
   std::vector<EditKey> editKeys;
+  // Every key that went down, also those the focused field takes as editing keys.
+  std::vector<KeyPress> keys;
   // The canvas the screens are laid out on: the reference one, widened or heightened to the
   // window.
   ui::Vec2 canvasSize = ui::kReferenceSize;

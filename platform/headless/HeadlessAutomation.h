@@ -14,6 +14,7 @@ class HeadlessAutomation : public engine::Automation {
     platform_.QueuePointer(kind, position);
   }
   void QueueBackKey() override { platform_.QueueBackKey(); }
+  void QueueKey(const engine::KeyPress& key) override { platform_.QueueKey(key); }
   void QueueNotice(engine::AppNotice notice) override { platform_.QueueNotice(notice); }
   void SetUtcNow(std::chrono::system_clock::time_point now) override { platform_.SetUtcNow(now); }
   void AdvanceWallClock(std::chrono::microseconds elapsed) override {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/KeyName.h"
+
 namespace headless {
 
 namespace {
@@ -16,6 +18,8 @@ HeadlessPlatform::HeadlessPlatform(std::shared_ptr<engine::Preferences> preferen
     : preferences_(std::move(preferences)),
       device_{"headless-device", "0.1.0", ""},
       utcNow_(kDefaultUtcNow) {}
+
+void HeadlessPlatform::QueueKey(const engine::KeyPress& key) { engine::AddKeyPress(pending_, key); }
 
 engine::FrameInput HeadlessPlatform::BeginFrame() {
   engine::FrameInput input = std::exchange(pending_, {});

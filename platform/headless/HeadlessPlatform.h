@@ -46,6 +46,8 @@ class HeadlessPlatform : public engine::Platform {
   void QueueBackKey() { pending_.backKey = true; }
   void QueueTyping(std::string_view text) { pending_.typedText += text; }
   void QueueEditKey(engine::EditKey key) { pending_.editKeys.push_back(key); }
+  // As a keyboard sends it, also as an editing key.
+  void QueueKey(const engine::KeyPress& key);
   void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
   void SetUtcNow(std::chrono::system_clock::time_point now) { utcNow_ = now; }
   void AdvanceWallClock(std::chrono::microseconds elapsed) {

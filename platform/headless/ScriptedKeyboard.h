@@ -15,6 +15,13 @@ class ScriptedKeyboard : public engine::KeyboardState {
   explicit ScriptedKeyboard(engine::Event<const std::string&>& onEffect) : onEffect_(onEffect) {}
 
   void Open(const std::string& initialText) override;
+  void SetCaptions(const std::string& confirm, const std::string& cancel) override {
+    confirmCaption_ = confirm;
+    cancelCaption_ = cancel;
+  }
+  // The captions the app last gave the keys; empty until it gives any.
+  const std::string& confirmCaption() const { return confirmCaption_; }
+  const std::string& cancelCaption() const { return cancelCaption_; }
 
   // Each returns false, and changes nothing, when no keyboard is open for typing.
   bool Confirm(const std::string& text);
@@ -24,6 +31,8 @@ class ScriptedKeyboard : public engine::KeyboardState {
   bool Finish(engine::KeyboardStatus status, const std::string& text, const std::string& effect);
 
   engine::Event<const std::string&>& onEffect_;
+  std::string confirmCaption_;
+  std::string cancelCaption_;
 };
 
 }  // namespace headless

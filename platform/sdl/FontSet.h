@@ -28,6 +28,10 @@ class FontSet {
   // else the first fallback that has it, else the face. Null when no font can be opened.
   TTF_Font* FontFor(char32_t codePoint, FontFace face, bool italic, int pixelSize);
   TTF_Font* Primary(FontFace face, bool italic, int pixelSize);
+  // The file of the face; empty when the list names none that exists.
+  const std::filesystem::path& FileOf(FontFace face) const {
+    return face == FontFace::Bold ? bold_ : regular_;
+  }
 
  private:
   TTF_Font* Open(const std::filesystem::path& file, bool italic, int pixelSize);

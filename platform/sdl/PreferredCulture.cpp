@@ -19,7 +19,8 @@ engine::Culture PreferredCulture() {
 }
 
 std::filesystem::path DefaultDataFolder() {
-  char* folder = SDL_GetPrefPath("Glint", "Glint");
+  // No organisation level: the folder is the user data folder's own "Glint".
+  char* folder = SDL_GetPrefPath("", "Glint");
   if (folder == nullptr) return {};
   std::filesystem::path path = folder;
   SDL_free(folder);

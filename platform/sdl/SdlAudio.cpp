@@ -9,6 +9,7 @@
 
 #include "engine/AudioFileLength.h"
 #include "engine/Log.h"
+#include "sdl/QuietAlsa.h"
 #include "sdl/WakeEvent.h"
 
 namespace sdl {
@@ -74,7 +75,10 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::EnsureOpen() {
   if (state_ == DeviceState::Open || state_ == DeviceState::Silent)
     return state_ == DeviceState::Open;
-  if (!mixerStarted_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return GoSilent();
+  if (!mixerStarted_) {
+    QuietAlsaErrors();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return GoSilent();
+  }
   mixerStarted_ = true;
   // Reopened after a rest with the same request, the device takes the format the decoded
   // clips already have.

@@ -1,5 +1,11 @@
 #include "sdl/SdlInput.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "sdl/SdlKeyName.h"
+
 namespace sdl {
 
 using engine::AppNotice;
@@ -25,11 +31,14 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, engine::FrameInput& input) {
       input.editKeys.push_back(engine::EditKey::Enter);
       break;
     case SDLK_F12:
+      // The developer's key does nothing else.
       if (key.repeat == 0) input.debugKey = true;
-      break;
+      return;
     default:
       break;
   }
+  if (std::optional<std::string> name = KeyName(key.keysym))
+    input.keys.push_back({std::move(*name), key.repeat != 0});
 }
 
 void SdlInput::Handle(const SDL_Event& event, engine::FrameInput& input, float pixelsPerCanvasPixel,

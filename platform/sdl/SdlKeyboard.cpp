@@ -23,15 +23,15 @@ constexpr Color kField = Color::Hex(0x2C3444);
 constexpr Color kAccent = Color::Hex(0x4F8CFF);
 constexpr Color kQuiet = Color::Hex(0x3A4356);
 
-engine::ui::Button& AddButton(engine::GameObject& parent, const char* name, const Layout& layout,
-                              Color color) {
+engine::ui::Button& AddButton(engine::GameObject& parent, const char* name,
+                              const std::string& caption, const Layout& layout, Color color) {
   auto& object = engine::ui::AddUiObject(parent, name, layout);
   object.AddComponent<engine::ui::Image>("", color).SetCornerRadius(16.0f);
   auto& label = engine::ui::AddUiObject(object, "Text", Layout::Fill());
   engine::ui::TextStyle style;
   style.fontSize = 34.0f;
   style.weight = engine::ui::FontWeight::Bold;
-  label.AddComponent<engine::ui::Text>(name, style);
+  label.AddComponent<engine::ui::Text>(caption, style);
   return object.AddComponent<engine::ui::Button>();
 }
 
@@ -53,6 +53,11 @@ void SdlKeyboard::Open(const std::string& initialText) {
     return;
   }
   ShowBox();
+}
+
+void SdlKeyboard::SetCaptions(const std::string& confirm, const std::string& cancel) {
+  confirmCaption_ = confirm;
+  cancelCaption_ = cancel;
 }
 
 bool SdlKeyboard::Confirm(const std::string& text) {
@@ -90,8 +95,9 @@ void SdlKeyboard::ShowBox() {
     field = &fieldObject.AddComponent<engine::ui::InputField>();
     field->SetText(text());
 
-    auto& done = AddButton(panel, "Done", Layout::Box(336, 172, 272, 96), kAccent);
-    auto& cancel = AddButton(panel, "Cancel", Layout::Box(32, 172, 272, 96), kQuiet);
+    auto& done = AddButton(panel, "Done", confirmCaption_, Layout::Box(336, 172, 272, 96), kAccent);
+    auto& cancel =
+        AddButton(panel, "Cancel", cancelCaption_, Layout::Box(32, 172, 272, 96), kQuiet);
     buttons_.push_back(done.onClick.Subscribe([this, field] { Confirm(field->text()); }));
     buttons_.push_back(cancel.onClick.Subscribe([this] { Cancel(); }));
   }

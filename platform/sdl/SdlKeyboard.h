@@ -25,6 +25,7 @@ class SdlKeyboard : public engine::KeyboardState {
   SdlKeyboard& operator=(const SdlKeyboard&) = delete;
 
   void Open(const std::string& initialText) override;
+  void SetCaptions(const std::string& confirm, const std::string& cancel) override;
   // Where the entry box is drawn and which focus its field takes; null while no engine runs.
   void Attach(engine::Scene* scene, engine::ui::EventSystem* events);
 
@@ -43,6 +44,8 @@ class SdlKeyboard : public engine::KeyboardState {
   engine::ui::EventSystem* events_ = nullptr;
   engine::GameObject* box_ = nullptr;
   engine::Subscriptions buttons_;
+  std::string confirmCaption_ = "Done";
+  std::string cancelCaption_ = "Cancel";
 };
 
 }  // namespace sdl

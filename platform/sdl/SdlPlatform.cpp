@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/KeyName.h"
 #include "engine/Log.h"
 #include "engine/Saturate.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "sdl/DisplayDrivers.h"
 #include "sdl/QuitSignals.h"
 #include "sdl/WakeEvent.h"
 
@@ -25,6 +30,16 @@ constexpr double kScriptedFrameSeconds = 1.0 / 30.0;
 // routines do not jump.
 constexpr double kLongestFrameSeconds = 1.0 / 3.0;
 constexpr Uint32 kBackgroundSleepMs = 100;
+
+constexpr const char* kNoDisplay =
+    "glint: no display to open the window on; scripts run without one with --headless (";
+
+std::string DriversToTry() {
+  std::vector<std::string> compiled;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) compiled.emplace_back(SDL_GetVideoDriver(i));
+  return VisibleDisplayDrivers(compiled,
+                               {.hasRuntimeFolder = std::getenv("XDG_RUNTIME_DIR") != nullptr});
+}
 
 SDL_Point OutputSize(SDL_Renderer* renderer) {
   SDL_Point size{1, 1};
@@ -39,12 +54,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // A driver the user names is used as named; otherwise only one that shows the window.
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    const std::string drivers = DriversToTry();
+    if (drivers.empty()) {
+      std::cerr << kNoDisplay << "this build of SDL has no display driver)\n";
+      return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "The window can't open: " << SDL_GetError() << '\n';
+    std::cerr << kNoDisplay << SDL_GetError() << ")\n";
     return nullptr;
   }
   if (TTF_Init() != 0) {
-    std::cerr << "The font library can't start: " << TTF_GetError() << '\n';
+    std::cerr << "glint: the font library can't start: " << TTF_GetError() << '\n';
     SDL_Quit();
     return nullptr;
   }
@@ -55,7 +79,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
   SDL_Renderer* renderer =
       window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (renderer == nullptr) {
-    std::cerr << "The window can't open: " << SDL_GetError() << '\n';
+    std::cerr << "glint: the window can't open: " << SDL_GetError() << '\n';
     if (window != nullptr) SDL_DestroyWindow(window);
     IMG_Quit();
     TTF_Quit();
@@ -76,6 +100,7 @@ SdlPlatform::SdlPlatform(WindowOptions options, SDL_Window* window, SDL_Renderer
       drawer_(std::make_unique<SdlRenderer>(renderer_, *fonts_)) {}
 
 SdlPlatform::~SdlPlatform() {
+  overlay_.reset();
   drawer_.reset();
   fonts_.reset();
   SDL_DestroyRenderer(renderer_);
@@ -115,7 +140,10 @@ engine::FrameInput SdlPlatform::BeginFrame() {
   const float scale = Scale();
   SDL_Event event;
   while (!holdingInput_ && SDL_PollEvent(&event))
-    input_.Handle(event, input, scale, pixels, points);
+    if (overlay_ == nullptr || !overlay_->Handle(event))
+      input_.Handle(event, input, scale, pixels, points);
+  // Showing or hiding the window over the scene changes pixels the scene does not know of.
+  if (overlay_ != nullptr && overlay_->TakeToggle()) input.redraw = true;
   if (input.redraw) wholeRedraw_ = true;
   if ((TakeQuitSignal() || quitRequested_) && !quitSent_) {
     quitSent_ = true;
@@ -141,8 +169,14 @@ engine::FrameInput SdlPlatform::BeginFrame() {
 }
 
 Area SdlPlatform::Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
-  return drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
-                       std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
+  // A new look of the window over the scene may cover less than the old one did: the scene
+  // is painted whole under it. Otherwise it goes over the scene's changes only.
+  if (overlay_ != nullptr && overlay_->TakeNewLook()) wholeRedraw_ = true;
+  const Area painted =
+      drawer_->Draw(engine::ui::BuildDrawList(scene), sprites, Scale(), options_.background,
+                    std::exchange(wholeRedraw_, false) ? Redraw::Whole : Redraw::Changes);
+  if (overlay_ != nullptr) overlay_->Render(painted);
+  return painted;
 }
 
 void SdlPlatform::Present(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites) {
@@ -249,11 +283,18 @@ void SdlPlatform::WaitForInput(double seconds) {
   nextFrame_ = std::chrono::steady_clock::now();
 }
 
+engine::ImmediateWindow& SdlPlatform::immediateWindow() {
+  if (overlay_ == nullptr) overlay_ = std::make_unique<ImGuiOverlay>(window_, renderer_, *fonts_);
+  return *overlay_;
+}
+
 void SdlPlatform::Wake() { PushWakeEvent(); }
 
 void SdlPlatform::QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) {
   scripted_.pointer.push_back({kind, position});
 }
+
+void SdlPlatform::QueueKey(const engine::KeyPress& key) { engine::AddKeyPress(scripted_, key); }
 
 void SdlPlatform::QueueNotice(engine::AppNotice notice) {
   if (notice == engine::AppNotice::Pause) scriptedBackground_ = true;

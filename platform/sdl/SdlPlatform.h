@@ -9,6 +9,7 @@
 #include <string>
 
 #include "sdl/FontSet.h"
+#include "sdl/ImGuiOverlay.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlInput.h"
 #include "sdl/SdlKeyboard.h"
@@ -43,10 +44,12 @@ class SdlPlatform : public WindowPlatform {
   }
 
   void WaitForNextFrame(double secondsUntilDue) override;
+  engine::ImmediateWindow& immediateWindow() override;
   void Wake() override;
 
   void QueuePointer(engine::PointerEvent::Kind kind, engine::ui::Vec2 position) override;
   void QueueBackKey() override { scripted_.backKey = true; }
+  void QueueKey(const engine::KeyPress& key) override;
   void QueueNotice(engine::AppNotice notice) override;
   void SetUtcNow(std::chrono::system_clock::time_point now) override;
   void AdvanceWallClock(std::chrono::microseconds elapsed) override { clockOffset_ += elapsed; }
@@ -71,6 +74,8 @@ class SdlPlatform : public WindowPlatform {
   // Released before the renderer and the font library they belong to.
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<SdlRenderer> drawer_;
+  // Made only when asked for; released before the renderer it draws with.
+  std::unique_ptr<ImGuiOverlay> overlay_;
   SdlInput input_;
   SdlKeyboard keyboard_;
   SdlAudio audio_;

@@ -119,9 +119,10 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
       FontFace::Regular, false, std::max(1, static_cast<int>(std::lround(style.fontSize * scale))));
   if (primary == nullptr) return block;
 
-  float fontSize = style.fontSize;
-  const float smallest =
-      style.minFontSize > 0.0f ? std::min(style.minFontSize, fontSize) : fontSize;
+  const float readable = kMinReadablePixels / scale;
+  float fontSize = std::max(style.fontSize, readable);
+  const float smallest = std::max(
+      readable, style.minFontSize > 0.0f ? std::min(style.minFontSize, fontSize) : fontSize);
   std::vector<Token> tokens;
   std::vector<Line> lines;
   int totalHeight = 0;
@@ -136,9 +137,9 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
       totalHeight += line.height;
       widest = std::max(widest, line.width);
     }
-    const bool fits = static_cast<float>(widest) <= box.w + 0.5f &&
-                      static_cast<float>(totalHeight) <= box.h + 0.5f;
-    if (fits || fontSize <= smallest) break;
+    block.fits = static_cast<float>(widest) <= box.w + 0.5f &&
+                 static_cast<float>(totalHeight) <= box.h + 0.5f;
+    if (block.fits || fontSize <= smallest) break;
     fontSize = std::max(smallest, fontSize - 1.0f);
   }
 

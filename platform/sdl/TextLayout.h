@@ -27,10 +27,17 @@ struct TextBlock {
   SDL_FRect caret{};
   // What the lines cover, which may reach out of the box when the text can't fit it.
   SDL_FRect bounds{};
+  // The lines fit the box, at a size no smaller than the style's minimum or a readable one.
+  bool fits = false;
 };
 
+// No text is drawn smaller than this many window pixels, whatever its style or the window's
+// scale: a label that would need less wraps, or reaches out of its box, instead.
+inline constexpr float kMinReadablePixels = 12.0f;
+
 // Breaks a label's text into lines that fit its rectangle, shrinking the font down to the
-// style's minimum when the text would not fit, and aligns the lines.
+// style's minimum (never below the readable one) when the text would not fit, and aligns the
+// lines.
 class TextLayout {
  public:
   explicit TextLayout(FontSet& fonts) : fonts_(fonts) {}

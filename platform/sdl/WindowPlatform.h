@@ -5,6 +5,7 @@
 
 #include "engine/Automation.h"
 #include "engine/Culture.h"
+#include "engine/ImmediateWindow.h"
 #include "engine/Platform.h"
 #include "engine/ui/Color.h"
 
@@ -35,6 +36,8 @@ class WindowPlatform : public engine::Platform, public engine::Automation {
   // Sleeps until the next frame is due (real-time pacing only): a frame period after a frame
   // with work, otherwise until input arrives or `secondsUntilDue` have passed.
   virtual void WaitForNextFrame(double secondsUntilDue) = 0;
+  // The immediate-mode window over the scene, opened (and shown) on the first call.
+  virtual engine::ImmediateWindow& immediateWindow() = 0;
 };
 
 // Null, with the reason on standard error, when there is no display or the window fails.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,10 +24,11 @@ class ServiceClient {
   template <typename R>
   void Call(const R& request, std::function<void(typename R::Result)> onSuccess,
             std::function<void(service::ServiceError)> onFailure) {
+    unanswered_->fetch_add(1);
     transport_.Send(
         service::AnyRequest(request), *ticket_,
-        [&completions = completions_, ticket = ticket_, onSuccess = std::move(onSuccess),
-         onFailure = std::move(onFailure)](Answer answer) {
+        [&completions = completions_, ticket = ticket_, unanswered = unanswered_,
+         onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](Answer answer) {
           completions.Post([ticket, onSuccess, onFailure, answer = std::move(answer)]() mutable {
             if (!answer) {
               onFailure(answer.error());
@@ -39,16 +41,30 @@ class ServiceClient {
             }
             onSuccess(std::move(result));
           });
+          // Only once the completion is queued, so a waiter finds it there.
+          unanswered->fetch_sub(1);
+          unanswered->notify_all();
         });
   }
 
   bool signedIn() const { return !ticket_->empty(); }
+
+  // Blocks until every request sent so far has its completion queued. A driven run waits here
+  // before each frame, so the service answers within the frame whatever the machine's speed;
+  // it ends, since every transport answers every request, at worst on its time-out.
+  void AwaitAnswers() const {
+    for (int left = unanswered_->load(); left > 0; left = unanswered_->load())
+      unanswered_->wait(left);
+  }
 
  private:
   Transport& transport_;
   engine::MainThreadQueue& completions_;
   // Shared with completions still queued; touched on the main thread only.
   std::shared_ptr<std::string> ticket_ = std::make_shared<std::string>();
+  // Requests sent whose completion is not queued yet; shared with the transport's replies,
+  // which may come after the client is gone.
+  std::shared_ptr<std::atomic<int>> unanswered_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace service_client

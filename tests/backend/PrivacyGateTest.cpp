@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "App.h"
+#include "TempFolder.h"
 #include "backend/ServerManager.h"
 #include "engine/MemoryPreferences.h"
 #include "frame/Manager.h"
@@ -25,10 +26,13 @@ constexpr const char* kConsentKey = "DA98U3289FJA0AEDF";
 constexpr double kLongWait = 3.0;
 
 // An app on a device whose store starts as given, with every change of the current panel kept.
+// Its backend is the embedded one, so a fresh device's first sign-in succeeds.
 class PrivacyGateTest : public ::testing::Test {
  protected:
   void Start() {
-    app_ = std::make_unique<glint::App>(platform_);
+    platform_.deviceFacts().persistentDataPath = dataFolder_.path().string();
+    app_ = std::make_unique<glint::App>(
+        platform_, glint::AppOptions{.backend = {service_client::BackendKind::Embedded, {}}});
     panelToken_ = screens().onPanelChanged.Subscribe(
         [this](const std::string& name) { panelChanges_.push_back(name); });
   }
@@ -36,6 +40,7 @@ class PrivacyGateTest : public ::testing::Test {
   glint::ResourceManager& screens() { return *glint::ResourceManager::Instance(); }
   glint::ServerManager& server() { return *glint::ServerManager::Instance(); }
 
+  glint::test::TempFolder dataFolder_;
   std::shared_ptr<engine::MemoryPreferences> store_ = std::make_shared<engine::MemoryPreferences>();
   headless::HeadlessPlatform platform_{store_};
   std::unique_ptr<glint::App> app_;

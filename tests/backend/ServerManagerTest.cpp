@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppSession.h"
+#include "ConsentedDevice.h"
 #include "chains/ChainManager.h"
 #include "engine/MemoryPreferences.h"
 #include "frame/ResourceManager.h"
@@ -102,6 +103,8 @@ TEST_F(ServerManagerTest, AfterRatingThePanelNeverComesBackNotEvenAfterARestart)
 }
 
 TEST_F(ServerManagerTest, ConsentIsKeptOnTheDeviceApartFromTheRecord) {
+  // Signed in before, so boot goes on over the offline backend once consent is given.
+  glint::test::MarkSignedInOnce(*store_);
   headless::HeadlessPlatform platform(store_);
   {
     glint::App app(platform);
@@ -109,7 +112,8 @@ TEST_F(ServerManagerTest, ConsentIsKeptOnTheDeviceApartFromTheRecord) {
     EXPECT_FALSE(Server().PrivacyAccepted());
     Server().AcceptPrivacyPolicy();
     EXPECT_TRUE(Server().PrivacyAccepted());
-    app.RunFrame();
+    // The sign-in's answer comes in the frame after its request; then every record loads.
+    app.RunFrames(2);
     platform.RequestQuit();
     app.RunFrame();
   }
@@ -124,14 +128,15 @@ TEST_F(ServerManagerTest, ConsentIsKeptOnTheDeviceApartFromTheRecord) {
 TEST_F(ServerManagerTest, FirstTimeAnswersTrueOnceForTheLifeOfTheData) {
   {
     AppSession session(store_);
-    // The first frame loads the records; the hunt screen, which asks too, is not open yet.
-    session.app().RunFrame();
+    // The records load once the sign-in has answered, in the second frame; the hunt screen,
+    // which asks too, is not open yet.
+    session.app().RunFrames(2);
     EXPECT_TRUE(Server().FirstTime());
     EXPECT_FALSE(Server().FirstTime());
     session.Quit();
   }
   AppSession restarted(store_);
-  restarted.app().RunFrame();
+  restarted.app().RunFrames(2);
   EXPECT_FALSE(Server().FirstTime());
 }
 

@@ -59,6 +59,12 @@ TEST_F(ChainListTest, RowsShowTheSavedChainsInSaveOrderWithTheirGameAndMethod) {
   const std::vector<ChainUI*> rows = Rows();
   EXPECT_FLOAT_EQ(Top(*rows[1]) - Top(*rows[0]), glint::kChainRowHeight);
   EXPECT_FLOAT_EQ(Top(*rows[2]) - Top(*rows[1]), glint::kChainRowHeight);
+  // Every chain fits in the view: there is nowhere to scroll, so nothing says where to.
+  EXPECT_FALSE(app()
+                   .engine()
+                   .scene()
+                   .Find("Menus/ChainMenu/ChainMenuUI/ChainScroll/NewestLast")
+                   ->ActiveInHierarchy());
 }
 
 TEST_F(ChainListTest, ANameThatLooksLikeMarkupIsShownAsItWasTyped) {
@@ -180,6 +186,30 @@ TEST_F(ChainListTest, ARemovedChainLeavesTheStoreAtOnceAndItsRowAfterASecond) {
   // The rows under it have closed up.
   EXPECT_THAT(RowNames(), ElementsAre("Hunt 0", "Hunt 2", "Hunt 3"));
   EXPECT_FLOAT_EQ(Top(Row("Hunt 2")), place);
+}
+
+TEST_F(ChainListTest, UndoPutsARemovedChainBackInItsPlaceAndTheNextSaveStoresIt) {
+  Start(Numbered(4));
+  OpenList();
+  engine::GameObject& toggle =
+      *app().engine().scene().Find("Menus/ChainMenu/ChainMenuUI/ChangeDeleteMode/Text");
+  EXPECT_EQ(toggle.GetComponent<engine::ui::Text>()->text(), "Delete");
+  ToggleDeleteMode();
+  EXPECT_EQ(toggle.GetComponent<engine::ui::Text>()->text(), "Done");
+  Tap(Part(Row("Hunt 1"), "Actions/DestroyChain"));
+  RunFrames(1);
+  engine::GameObject* undo = app().engine().scene().Find("Notices/Toast/Card/UndoRemove");
+  ASSERT_NE(undo, nullptr);
+  Tap(*undo);
+  std::vector<std::string> kept;
+  for (const auto& chain : chains().GetChains()) kept.push_back(chain->name());
+  EXPECT_THAT(kept, ElementsAre("Hunt 0", "Hunt 1", "Hunt 2", "Hunt 3"));
+  RunFor(1.5);
+  EXPECT_THAT(RowNames(), ElementsAre("Hunt 0", "Hunt 1", "Hunt 2", "Hunt 3"));
+  platform().QueueNotice(engine::AppNotice::Pause);
+  RunFrames(1);
+  EXPECT_THAT(platform().preferences().GetString("ChainManager+UserData").value_or(""),
+              HasSubstr("Hunt 1"));
 }
 
 TEST_F(ChainListTest, RowsRemovedOneAfterTheOtherKeepTheirPlacesWhileTheyLeave) {

@@ -6,6 +6,7 @@
 
 #include "AppSession.h"
 #include "chains/ChainManager.h"
+#include "localisation/LanguageManager.h"
 
 namespace {
 
@@ -45,6 +46,14 @@ TEST_F(ChainRenameTest, AConfirmedTextReachesTheCallbackOnceAndUnfiltered) {
   ASSERT_TRUE(keyboard().Confirm("New \"one\". it's_2"));
   session_.app().RunFrames(3);
   EXPECT_THAT(received_, ElementsAre("New \"one\". it's_2"));
+}
+
+// The keys of the keyboard speak the app's language, not the platform's.
+TEST_F(ChainRenameTest, TheKeyboardsKeysAreCaptionedInTheSelectedLanguage) {
+  glint::LanguageManager::Instance()->ChangeLanguage(glint::DeviceLanguage::German);
+  Rename("", "Old name");
+  EXPECT_EQ(keyboard().confirmCaption(), "Fertig");
+  EXPECT_EQ(keyboard().cancelCaption(), "Abbrechen");
 }
 
 TEST_F(ChainRenameTest, ACancelledRenameChangesNothing) {

@@ -22,6 +22,16 @@ TEST(ChainTextsTest, TheDurationIsHoursMinutesAndSecondsLedByDaysFromOneDayOn) {
   }
 }
 
+TEST(ChainTextsTest, AWrittenDurationReadsBackAndNoOtherShapeDoes) {
+  for (long long seconds : {0LL, 59LL, 3725LL, 86399LL, 86400LL, 90061LL, 2147483647LL, -5LL,
+                            -90061LL, 9'000'000'000LL})
+    EXPECT_EQ(glint::ParseDurationText(glint::DurationText(seconds)), seconds) << seconds;
+  for (const char* text : {"", "1:00:00", "00:00", "00:00:60", "00:60:00", "24:00:00", "00:00:00 ",
+                           "a0:00:00", ".00:00:00", "1.2.00:00:00", "--00:00:01", "00-00-00",
+                           "999999999999999.00:00:00", "+00:00:01"})
+    EXPECT_FALSE(glint::ParseDurationText(text).has_value()) << text;
+}
+
 TEST(ChainTextsTest, ANameLosesOnlyTheFourCharactersChainNamesNeverKeep) {
   struct Case {
     const char* typed;

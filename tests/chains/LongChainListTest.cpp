@@ -61,6 +61,20 @@ TEST_F(LongChainListTest, OnlyTheRowsInViewExistAndTheListOpensOnTheNewest) {
   ExpectRowsMatchTheirChains();
 }
 
+TEST_F(LongChainListTest, OpenedAtTheNewestItSaysSoAndShowsWhereItStandsUntilTheUserScrolls) {
+  engine::GameObject& view =
+      *app().engine().scene().Find("Menus/ChainMenu/ChainMenuUI/ChainScroll");
+  engine::GameObject& note = *view.FindChild("NewestLast");
+  engine::GameObject& thumb = *view.FindChild("ScrollIndicator/Thumb");
+  EXPECT_TRUE(note.ActiveInHierarchy());
+  EXPECT_TRUE(thumb.ActiveInHierarchy()) << "the indicator shows the list's end on opening";
+  EXPECT_NEAR(RectOf(thumb).bottom(), RectOf(view).bottom() - 12, 1);
+  Wheel(1);
+  EXPECT_FALSE(note.ActiveInHierarchy());
+  RunFrames(60);
+  EXPECT_FALSE(thumb.ActiveInHierarchy()) << "it fades once the list rests";
+}
+
 TEST_F(LongChainListTest, ScrollingAnywhereShowsTheRightChainsWithTheSameRows) {
   Drag({360, 500}, 0, 300);
   RunFrames(90);

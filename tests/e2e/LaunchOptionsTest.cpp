@@ -17,7 +17,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   const auto options = ParseLaunchOptions(
       {"--headless", "--data-dir", "/tmp/d", "--script", "s.glint", "--device-language", "Spanish",
        "--device-id", "abc", "--now", "2026-03-01T10:20:30", "--log", "--backend", "offline",
-       "--window", "1080x1920"},
+       "--window", "1080x1920", "--console"},
       error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_TRUE(options->headless);
@@ -32,6 +32,18 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options->backend.kind, service_client::BackendKind::Offline);
   EXPECT_EQ(options->windowWidth, 1080);
   EXPECT_EQ(options->windowHeight, 1920);
+  EXPECT_TRUE(options->console);
+}
+
+TEST(LaunchOptionsTest, ReadsAnImportAndItsConfirmation) {
+  std::string error;
+  const auto options =
+      ParseLaunchOptions({"--data-dir", "/tmp/d", "--import", "hunts.json", "--yes"}, error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->importFile, "hunts.json");
+  EXPECT_FALSE(options->exportFile.has_value());
+  EXPECT_TRUE(options->yes);
+  EXPECT_FALSE(ParseLaunchOptions({"--export", "hunts.csv"}, error)->yes);
 }
 
 TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
@@ -53,6 +65,9 @@ TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
       {"--backend", "cloud"},
       {"--backend", "https://"},
       {"--backend", "ftp://backend.example"},
+      {"--export", "a.json", "--import", "b.json"},
+      {"--import", "b.json", "--script", "s.glint"},
+      {"--export"},
   };
   for (const auto& arguments : cases) {
     std::string error;

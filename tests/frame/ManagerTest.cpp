@@ -175,6 +175,32 @@ TEST_F(ManagerTest, BootEndsWithTheMenuStepAfterTheLastProgressAndAPause) {
   EXPECT_EQ(screens.GetCurrentMenu(), "MainMenu");
 }
 
+TEST_F(ManagerTest, BootRunsEachStepBetweenItsProgressValuesAndWaitsForTheRoutines) {
+  std::vector<std::string> steps;
+  auto progressToken = glint::Manager::onLoadValueChanged().Subscribe(
+      [&](float v) { steps.push_back(std::to_string(v).substr(0, 3)); });
+  // Each waiting step takes one frame more, so a step that is not awaited shows out of order.
+  auto waitingStep = [&steps](std::string name) {
+    return [&steps, name]() -> engine::Routine {
+      co_await engine::NextFrame();
+      steps.push_back(name);
+    };
+  };
+  glint::BootSteps bootSteps{.waitForConsent = waitingStep("consent"),
+                             .logIn = waitingStep("logIn"),
+                             .loadLegacySave = [&] { steps.push_back("legacy"); },
+                             .loadTitleData = waitingStep("titleData"),
+                             .loadUserData = waitingStep("userData"),
+                             .allowSaving = [&] { steps.push_back("allowSaving"); }};
+  engine_.scene().CreateObject("RoutinesSingleton").AddComponent<glint::RoutinesSingleton>();
+  engine_.scene().CreateObject("Manager").AddComponent<glint::Manager>(
+      "MainMenu", std::vector<glint::HalvethSingleton*>{}, std::vector<std::string>{}, nullptr,
+      std::move(bootSteps));
+  for (int frame = 0; frame < 8; ++frame) engine_.RunFrame();
+  EXPECT_THAT(steps, ElementsAre("0.0", "consent", "0.2", "logIn", "0.4", "legacy", "titleData",
+                                 "0.6", "userData", "0.8", "1.0", "allowSaving"));
+}
+
 TEST(RoutinesSingletonTest, ASecondHostRemovesItselfAndRoutinesRunOnTheFirst) {
   glint::FrameState frameState;
   headless::HeadlessPlatform platform;

@@ -294,7 +294,10 @@ TEST_F(DataManagerTest, ARecordThatReadsInPartIsLoadedAsFarAsItReadsAndItsTextOu
     session.Boot();
     session.Quit();
 
-    const std::vector<std::string> errors = session.Lines(engine::LogLevel::Error);
+    // The offline backend's failed sign-in is logged too; only the record's lines count here.
+    std::vector<std::string> errors;
+    for (const std::string& line : session.Lines(engine::LogLevel::Error))
+      if (line.find(c.key) != std::string::npos) errors.push_back(line);
     ASSERT_EQ(errors.size(), c.lines.size()) << c.what;
     for (std::size_t i = 0; i < errors.size(); ++i)
       EXPECT_THAT(errors[i], AllOf(HasSubstr(c.key), HasSubstr(c.lines[i]))) << c.what;

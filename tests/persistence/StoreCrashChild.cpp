@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   Announce("started");
   std::shared_ptr<engine::Preferences> store = sqlite::OpenPreferencesStore(argv[1]);
   if (dynamic_cast<engine::MemoryPreferences*>(store.get()) != nullptr) return 3;
-  glint::test::AcceptPrivacyTerms(*store);
+  glint::test::MakeReturningDevice(*store);
   headless::HeadlessPlatform platform(store);
   platform.deviceFacts().persistentDataPath = argv[1];
   glint::App app(platform);

@@ -7,6 +7,7 @@
 #include "engine/ui/Group.h"
 #include "frame/ResourceManager.h"
 #include "hunt/GameModeUI.h"
+#include "localisation/LanguageManager.h"
 
 namespace {
 
@@ -73,6 +74,19 @@ TEST_F(HuntScreenTest, AGermanDeviceWritesTheOddsWithItsDecimalComma) {
   Start("German");
   Select(kGenerationSix, "Wild");
   EXPECT_EQ(OddsIn(true), "0,024%");
+}
+
+// The stored method keeps its name; only what the screen shows is translated.
+TEST_F(HuntScreenTest, TheMethodShowsInTheSelectedLanguageAndFollowsAChange) {
+  app_.reset();
+  Start("Spanish");
+  Select(kGenerationSix, "Wild");
+  EXPECT_EQ(TextOf("GameModeUI/mode"), "Salvaje");
+  EXPECT_EQ(TextOf("GameUI/modeText"), "Salvaje");
+  glint::LanguageManager::Instance()->ChangeLanguage(glint::DeviceLanguage::English);
+  app_->RunFrames(1);
+  EXPECT_EQ(TextOf("GameModeUI/mode"), "Wild");
+  EXPECT_EQ(TextOf("GameUI/modeText"), "Wild");
 }
 
 TEST_F(HuntScreenTest, TheCharmRedrawsTheOddsAndItsIcon) {
@@ -148,14 +162,50 @@ TEST_F(HuntScreenTest, ConfirmedEditsGoThroughTheHuntState) {
     const char* typed;
     int chain;
     const char* shown;
-  } cases[] = {{"42", 42, "42"}, {"-5", 0, "0"}, {"123456", 9999, "9999"}, {"", 9999, ""}};
+  } cases[] = {{"42", 42, "42"}, {"-5", 0, "0"}, {"123456", 9999, "9999"}, {"", 9999, "9999"}};
   for (const auto& testCase : cases) {
     TypeInto("GameUI/cgView1/chain1", testCase.typed);
     EXPECT_EQ(hunt().chain(), testCase.chain) << testCase.typed;
-    EXPECT_EQ(TextOf("GameUI/cgView1/chain1"), testCase.shown) << "unparsed text stays as typed";
+    EXPECT_EQ(TextOf("GameUI/cgView1/chain1"), testCase.shown) << "the field shows the count";
   }
   TypeInto("GameUI/PPCard/pp", "12");
   EXPECT_EQ(hunt().pp(), 12);
+}
+
+TEST_F(HuntScreenTest, TypingIntoANumberFieldReplacesItsNumber) {
+  hunt().ChangeChainValue("100");
+  hunt().ChangePPValue("20");
+  const struct {
+    const char* field;
+    int (glint::ShinyManager::*value)() const;
+  } cases[] = {{"GameUI/cgView1/chain1", &glint::ShinyManager::chain},
+               {"GameUI/PPCard/pp", &glint::ShinyManager::pp}};
+  for (const auto& testCase : cases) {
+    Tap(testCase.field);
+    platform_.QueueTyping("500");
+    platform_.QueueEditKey(engine::EditKey::Enter);
+    app_->RunFrames(1);
+    EXPECT_EQ((hunt().*testCase.value)(), 500) << testCase.field;
+  }
+}
+
+TEST_F(HuntScreenTest, TheHuntTimeFollowsTheClockAndAStoppedClockLeavesNothingDue) {
+  app_->RunFor(3.0);
+  EXPECT_EQ(TextOf("GameUI/HuntTime"), "Time 00:00:00");
+  // With no count the clock is stopped: the screen has no redraw or routine due soon.
+  EXPECT_GT(app_->engine().SecondsUntilDue(), 10.0);
+
+  hunt().IncreaseChain();
+  app_->RunFor(2.0);
+  EXPECT_EQ(TextOf("GameUI/HuntTime"), "Time 00:00:02");
+  EXPECT_LE(app_->engine().SecondsUntilDue(), 1.0);
+}
+
+TEST_F(HuntScreenTest, AToastCoversNoControlSoTheFooterStillTakesTaps) {
+  Tap("Footer/EndChain");
+  ASSERT_NE(scene().Find("Notices/Toast/Card/Message"), nullptr) << "nothing to save at 0";
+  Tap("Footer/OpenChainMenu");
+  EXPECT_EQ(glint::ResourceManager::Instance()->GetCurrentMenu(), "ChainMenu");
 }
 
 TEST_F(HuntScreenTest, TheHeaderStepsThroughGamesAndMethods) {
@@ -194,7 +244,7 @@ TEST_F(HuntScreenTest, AnAppStartedBesideTheLiveOneHasAHeaderOfItsOwn) {
   ASSERT_NE(first, nullptr);
   {
     headless::HeadlessPlatform platform;
-    glint::test::AcceptPrivacyTerms(platform.preferences());
+    glint::test::MakeReturningDevice(platform.preferences());
     glint::App other(platform);
     EXPECT_EQ(glint::GameModeUI::Instance(), nullptr) << "a new app starts with no header";
     other.RunFor(1.0);

@@ -122,6 +122,19 @@ TEST_F(OptionsPanelTest, TheTutorialShowsAgainOnTheHuntScreenInPlaceOfThePanel) 
 
 // A panel configured with fewer flags than there are tables, so the selected language can
 // lack one.
+// The panel names every shipped language in its own words, and the maker's accounts in the
+// selected one.
+TEST_F(OptionsPanelTest, NamesTheOfferedLanguagesAndTheAccountsInTheSelectedOne) {
+  EXPECT_EQ(TextOf("LanguageCaption"),
+            "Languages: English, Fran\u00E7ais, Deutsch, Italiano, Portugu\u00EAs, Espa\u00F1ol");
+  EXPECT_EQ(TextOf("Posts/OpenURL/Text"), "Posts");
+  Languages().ChangeLanguage(DeviceLanguage::German);
+  session_.app().RunFrames(1);
+  EXPECT_EQ(TextOf("LanguageCaption"),
+            "Sprachen: English, Fran\u00E7ais, Deutsch, Italiano, Portugu\u00EAs, Espa\u00F1ol");
+  EXPECT_EQ(TextOf("Posts/OpenURL/Text"), "Beitr\u00E4ge");
+}
+
 class FewFlagsTest : public ::testing::Test {
  protected:
   OptionsPanelUI& Open() {

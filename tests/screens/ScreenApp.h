@@ -23,8 +23,8 @@ class ScreenApp : public ::testing::Test {
   void SetUp() override { Start(); }
 
   void Start(const std::string& language = "English") {
-    // The privacy terms are accepted, so boot runs through to the hunt screen.
-    glint::test::AcceptPrivacyTerms(platform_.preferences());
+    // A device past its first start, so boot runs through to the hunt screen.
+    glint::test::MakeReturningDevice(platform_.preferences());
     platform_.deviceFacts().culture = engine::Culture::ForLanguage(language);
     app_ = std::make_unique<glint::App>(platform_);
     app_->RunFor(1.0);

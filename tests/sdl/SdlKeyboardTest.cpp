@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "headless/HeadlessPlatform.h"
 
 namespace {
@@ -40,6 +43,18 @@ class SdlKeyboardTest : public ::testing::Test {
   engine::Engine engine_{platform_};
   sdl::SdlKeyboard keyboard_;
 };
+
+TEST_F(SdlKeyboardTest, TheKeysShowTheCaptionsTheAppGave) {
+  keyboard_.SetCaptions("Fertig", "Abbrechen");
+  keyboard_.Open("Hunt");
+  Frame();
+  for (const auto& [path, caption] : {std::pair{"Keyboard/Panel/Done/Text", "Fertig"},
+                                      std::pair{"Keyboard/Panel/Cancel/Text", "Abbrechen"}}) {
+    engine::GameObject* label = engine_.scene().Find(path);
+    ASSERT_NE(label, nullptr) << path;
+    EXPECT_EQ(label->GetComponent<engine::ui::Text>()->text(), caption);
+  }
+}
 
 TEST_F(SdlKeyboardTest, DoneConfirmsTheTypedTextInTheNextFrame) {
   keyboard_.Open("Hunt");

@@ -46,7 +46,7 @@ DrawCommand Picture(Rect rect) {
 }
 
 // The screen each step starts from: a panel, a counter, a picture, a shadowed button, a list
-// clipped to its view and a badge over part of the picture.
+// clipped to its view, a badge over part of the picture and a scroll indicator over the list.
 std::vector<DrawCommand> Screen() {
   DrawCommand row = Text({20, 300, 300, 60}, "A saved hunt");
   row.clip = Rect{10, 280, 360, 70};
@@ -58,7 +58,8 @@ std::vector<DrawCommand> Screen() {
           Fill({30, 170, 200, 80}, {1.0f, 0.75f, 0.25f, 1.0f}, 20.0f),
           Text({30, 170, 200, 80}, "Save hunt"),
           row,
-          Fill({320, 40, 60, 30}, {0.3f, 0.9f, 0.5f, 0.5f})};
+          Fill({320, 40, 60, 30}, {0.3f, 0.9f, 0.5f, 0.5f}),
+          Fill({290, 285, 8, 50}, {0.6f, 0.64f, 0.7f, 0.7f}, 4.0f)};
 }
 
 struct Step {
@@ -123,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Step{"list_scrolls", [](auto& screen) { screen[7].rect.y -= 25.0f; }},
         Step{"badge_over_the_picture", [](auto& screen) { screen[8].color.g = 0.2f; }},
+        // A translucent bar moving and fading over the text below it.
+        Step{"indicator_fades_as_it_moves",
+             [](auto& screen) {
+               screen[9].rect.y += 6.0f;
+               screen[9].color.a = 0.3f;
+             }},
         Step{"text_grows_out_of_its_box",
              [](auto& screen) {
                screen[2].text = "A name far too long for its panel";

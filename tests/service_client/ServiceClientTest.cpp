@@ -129,6 +129,20 @@ TEST_P(ServiceClientTest, ATransportDestroyedWithCallsQueuedStillEndsEachOnce) {
   for (const Completion& completion : calls) EXPECT_EQ(completion.count(), 1);
 }
 
+TEST_P(ServiceClientTest, AwaitingTheAnswersQueuesEveryCompletionForTheNextDrain) {
+  ASSERT_TRUE(backend_.transport);
+  Completion signIn;
+  Completion reads[2];
+  Call(service::LoginWithDeviceIdRequest{"T1", "phone", true}, signIn);
+  client_->AwaitAnswers();
+  completions_.RunPending();
+  EXPECT_EQ(signIn.count(), 1);
+  for (Completion& read : reads) Call(service::GetUserDataRequest{}, read);
+  client_->AwaitAnswers();
+  completions_.RunPending();
+  for (const Completion& read : reads) EXPECT_EQ(read.count(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, ServiceClientTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return info.param.name; });
 

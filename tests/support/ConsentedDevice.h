@@ -16,4 +16,14 @@ inline std::shared_ptr<engine::Preferences> AcceptedTerms(
   return store;
 }
 
+// The device's flag for a sign-in that once succeeded, so boot goes on without the backend.
+inline void MarkSignedInOnce(engine::Preferences& store) { store.SetInt("AYQMCBQAP283", 1); }
+
+// A device past its first start: terms accepted and signed in once, so boot runs through on
+// any backend, the offline one too.
+inline void MakeReturningDevice(engine::Preferences& store) {
+  AcceptPrivacyTerms(store);
+  MarkSignedInOnce(store);
+}
+
 }  // namespace glint::test

@@ -64,21 +64,33 @@ class TutorialTest : public ::testing::Test {
 TEST_F(TutorialTest, TheFirstOpeningStepsThroughThePagesAndTheLastNextClosesIt) {
   ASSERT_TRUE(OverlayShown());
   EXPECT_THAT(Pages(), ElementsAre("TutorialMethod"));
-  EXPECT_EQ(Step(), "1 / 4");
+  EXPECT_EQ(Step(), "1 / 8");
   EXPECT_FALSE(PreviousShown());
   tutorial().PreviousTutoria();
   EXPECT_EQ(tutorial().currentTutorial(), 0);
   EXPECT_THAT(Pages(), ElementsAre("TutorialMethod"));
 
   const std::string next = "Menus/MainMenu/Tutorial/NextTutorial";
-  for (const char* page : {"TutorialCounter", "TutorialOdds", "TutorialSave"}) {
+  const auto caption = [this](std::string_view control) {
+    return Find(std::string(control) + "/Text").GetComponent<engine::ui::Text>()->text();
+  };
+  const std::string skip = "Menus/MainMenu/Tutorial/EndTutorial";
+  for (const char* page : {"TutorialCounter", "TutorialTimer", "TutorialOdds", "TutorialCharm",
+                           "TutorialPP", "TutorialLayout", "TutorialSave"}) {
+    EXPECT_EQ(caption(next), "Next") << page;
+    EXPECT_TRUE(Find(skip).activeSelf()) << page;
     Tap(next);
     EXPECT_THAT(Pages(), ElementsAre(page));
     EXPECT_TRUE(PreviousShown());
   }
-  EXPECT_EQ(Step(), "4 / 4");
+  EXPECT_EQ(Step(), "8 / 8");
+  // The last page ends the tutorial: nothing is left to skip.
+  EXPECT_EQ(caption(next), "Done");
+  EXPECT_FALSE(Find(skip).activeSelf());
   Tap("Menus/MainMenu/Tutorial/PreviousTutoria");
-  EXPECT_THAT(Pages(), ElementsAre("TutorialOdds"));
+  EXPECT_THAT(Pages(), ElementsAre("TutorialLayout"));
+  EXPECT_EQ(caption(next), "Next");
+  EXPECT_TRUE(Find(skip).activeSelf());
   Tap(next);
   Tap(next);
   EXPECT_FALSE(OverlayShown());
@@ -110,7 +122,11 @@ TEST_F(TutorialTest, EachPageLightsUpItsControlsAndKeepsTouchesOffTheScreen) {
       {{"Menus/MainMenu/GameModeUI"}},
       {{"Menus/MainMenu/GameUI/cgView1/chain1", "Menus/MainMenu/GameUI/cgView1/IncreaseChain",
         "Menus/MainMenu/GameUI/cgView1/DecreaseChain"}},
+      {{"Menus/MainMenu/GameUI/HuntTime", "Menus/MainMenu/GameUI/TimerUI"}},
       {{"Menus/MainMenu/GameUI/cgView1/ChangeProbabilityView"}},
+      {{"Menus/MainMenu/GameUI/ChangeShinyCharmValue"}},
+      {},
+      {{"Menus/MainMenu/GameModeUI/ChangeView", "Menus/MainMenu/GameModeUI/OpenCloseOptions"}},
       {{"Menus/MainMenu/Footer/EndChain"}},
   };
   for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -55,6 +58,23 @@ TEST_F(DrawListTest, AMaskClipsWhatIsBelowIt) {
   ASSERT_EQ(commands.size(), 1u);
   ASSERT_TRUE(commands[0].clip.has_value());
   EXPECT_EQ(*commands[0].clip, (engine::ui::Rect{0, 100, 300, 200}));
+}
+
+// An opaque button casts its shadow; a see-through one would show it through itself.
+TEST_F(DrawListTest, OnlyAnOpaqueImageCastsItsShadow) {
+  for (const auto& [name, x, alpha] :
+       {std::tuple{"opaque", 0.0f, 1.0f}, std::tuple{"see-through", 200.0f, 0.5f}}) {
+    auto& chip = Add(name, Layout::Box(x, 0, 100, 50));
+    chip.AddComponent<engine::ui::Image>("", Color::White().WithAlpha(alpha)).SetCornerRadius(8);
+    chip.AddComponent<engine::ui::Shadow>(engine::ui::Vec2{6, 6}, Color::Black());
+  }
+  const auto commands = engine::ui::BuildDrawList(engine_.scene());
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].rect, (engine::ui::Rect{6, 6, 100, 50}));
+  EXPECT_EQ(commands[0].color, Color::Black());
+  EXPECT_EQ(commands[0].cornerRadius, 8.0f);
+  EXPECT_EQ(commands[1].rect, (engine::ui::Rect{0, 0, 100, 50}));
+  EXPECT_EQ(commands[2].rect, (engine::ui::Rect{200, 0, 100, 50}));
 }
 
 TEST_F(DrawListTest, AProgressBarFillsToItsValue) {

@@ -70,6 +70,25 @@ TEST_F(InputFieldTest, TheBackKeyCancelsTheEditAndIsNotSeenAsBack) {
   EXPECT_TRUE(engine_.input().backKeyDown()) << "with no field focused the key is the app's";
 }
 
+TEST_F(InputFieldTest, KeysPressedWhileTextIsTypedAreTheTextsAlsoTheOneThatEndsIt) {
+  auto& field = AddField(ContentType::Standard, "7");
+  Tap({100, 40});
+  platform_.QueueKey({"space"});
+  engine_.RunFrame();
+  EXPECT_TRUE(engine_.input().keys().empty());
+  platform_.QueueKey({"enter"});
+  engine_.RunFrame();
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_TRUE(engine_.input().keys().empty());
+  platform_.QueueKey({"space"});
+  engine_.RunFrame();
+  ASSERT_EQ(engine_.input().keys().size(), 1u) << "with no field focused the key is the app's";
+  platform_.keyboard().Open("");
+  platform_.QueueKey({"space"});
+  engine_.RunFrame();
+  EXPECT_TRUE(engine_.input().keys().empty()) << "the on-screen keyboard is open";
+}
+
 TEST_F(InputFieldTest, TappingElsewhereConfirmsTheEdit) {
   auto& field = AddField(ContentType::Standard, "7");
   Tap({100, 40});

@@ -25,7 +25,8 @@ class Shadow : public Component {
   Color color_;
 };
 
-// What the object's active shadow draws behind its rectangle, if it has one.
+// What the object's active shadow draws behind its rectangle, if it has one and its image is
+// opaque.
 std::optional<DrawCommand> ShadowCommand(const GameObject& object, const Rect& rect, float alpha,
                                          const std::optional<Rect>& clip);
 

@@ -9,6 +9,8 @@
 
 #include "chains/ChainManager.h"
 #include "engine/Record.h"
+#include "persistence/DataManager.h"
+#include "persistence/UtcTicks.h"
 #include "sqlite/PreferencesStore.h"
 
 namespace {
@@ -39,5 +41,10 @@ int main(int argc, char** argv) {
                              .t = "00:10:00"});
   const auto store = sqlite::OpenPreferencesStore(argv[1]);
   store->SetString(glint::ChainManager::UserData::key, engine::RecordToText(record));
+  // Saved by an earlier run, so it wins over the empty cloud copy of a new account.
+  using namespace std::chrono;
+  const glint::DataManager::UserData saved{.ticks =
+                                               glint::TicksOf(sys_days{2026y / 2 / 1} + hours(10))};
+  store->SetString(glint::DataManager::UserData::key, engine::RecordToText(saved));
   return 0;
 }

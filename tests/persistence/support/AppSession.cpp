@@ -7,10 +7,20 @@ namespace glint::test {
 namespace {
 // Boot ends 0.6 s after its first frame; a little more covers the last frame.
 constexpr double kBootSeconds = 0.7;
+
+std::shared_ptr<engine::Preferences> Prepared(std::shared_ptr<engine::Preferences> store,
+                                              Device device) {
+  if (device == Device::Returning)
+    MakeReturningDevice(*store);
+  else
+    AcceptPrivacyTerms(*store);
+  return store;
+}
 }  // namespace
 
-AppSession::AppSession(std::shared_ptr<engine::Preferences> store, AppOptions options)
-    : store_(AcceptedTerms(std::move(store))),
+AppSession::AppSession(std::shared_ptr<engine::Preferences> store, AppOptions options,
+                       Device device)
+    : store_(Prepared(std::move(store), device)),
       platform_(store_),
       app_(std::make_unique<App>(platform_, std::move(options))) {
   logSubscription_ = app_->engine().log().onMessage.Subscribe(

@@ -13,6 +13,14 @@
 
 namespace glint::test {
 
+// Where the device stands when a session starts.
+enum class Device {
+  // Terms accepted and signed in once before, so boot runs through on any backend.
+  Returning,
+  // Terms accepted but never signed in: boot waits for a first sign-in.
+  NeverSignedIn,
+};
+
 // One run of the whole app on the headless platform, over a store that outlives it, so the
 // next session starts on what this one wrote. The device has accepted the privacy terms, so
 // boot runs through. Every log line is kept.
@@ -20,7 +28,7 @@ class AppSession {
  public:
   explicit AppSession(
       std::shared_ptr<engine::Preferences> store = std::make_shared<engine::MemoryPreferences>(),
-      AppOptions options = {});
+      AppOptions options = {}, Device device = Device::Returning);
   AppSession(const AppSession&) = delete;
   AppSession& operator=(const AppSession&) = delete;
   ~AppSession();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Routine.h"
+
+namespace glint {
+
+// The boot's sign-in step: signs the device in with its identifier and waits for the answer.
+// A device that signed in once before goes on whatever the answer; one that never did keeps
+// retrying every 2 seconds, announcing each failure on Manager::loginError, until an attempt
+// succeeds.
+engine::Routine LogIn();
+
+}  // namespace glint

@@ -1,0 +1,66 @@
+#include "exchange/StoredHunt.h"
+
+#include "engine/Record.h"
+
+namespace glint {
+
+namespace {
+
+template <typename T>
+bool ReadStored(const engine::Preferences& store, T& record, std::string& error) {
+  if (!store.HasKey(T::key)) return true;
+  const std::optional<std::string> text = store.GetString(T::key);
+  if (!text) {
+    error = "the record " + std::string(T::key) + " is not a text";
+    return false;
+  }
+  engine::RecordRead<T> read = engine::ReadRecordText<T>(*text);
+  if (!read.record || !read.faults.empty()) {
+    error = "the record " + std::string(T::key) + " does not read whole" +
+            (read.error.empty() ? std::string() : " (" + read.error + ")");
+    return false;
+  }
+  record = std::move(*read.record);
+  return true;
+}
+
+}  // namespace
+
+std::optional<StoredHunt> ReadStoredHunt(const engine::Preferences& store, std::string& error) {
+  StoredHunt stored;
+  if (!ReadStored(store, stored.chains, error) || !ReadStored(store, stored.hunt, error) ||
+      !ReadStored(store, stored.time, error))
+    return std::nullopt;
+  return stored;
+}
+
+HuntArchive ArchiveOf(const StoredHunt& stored) {
+  return {.chains = stored.chains.chains,
+          .hunt = {.game = stored.hunt.gameSelected,
+                   .mode = stored.hunt.modeSelected,
+                   .chain = stored.hunt.chain,
+                   .shinyCharm = stored.hunt.shinyCharm,
+                   .seconds = stored.time.t}};
+}
+
+void ApplyPlan(StoredHunt& stored, const ImportPlan& plan) {
+  stored.chains.chains.insert(stored.chains.chains.end(), plan.chains.begin(), plan.chains.end());
+  if (!plan.hunt) return;
+  stored.hunt.gameSelected = plan.hunt->game;
+  stored.hunt.modeSelected = plan.hunt->mode;
+  stored.hunt.chain = plan.hunt->chain;
+  stored.hunt.shinyCharm = plan.hunt->shinyCharm;
+  stored.time.t = plan.hunt->seconds;
+}
+
+bool WriteStoredHunt(engine::Preferences& store, const StoredHunt& stored, std::string& error) {
+  engine::PreferencesTransaction transaction(store);
+  store.SetString(ChainManager::UserData::key, engine::RecordToText(stored.chains));
+  store.SetString(ShinyManager::UserData::key, engine::RecordToText(stored.hunt));
+  store.SetString(TimeManager::UserData::key, engine::RecordToText(stored.time));
+  if (transaction.Commit()) return true;
+  error = "the store did not take the write";
+  return false;
+}
+
+}  // namespace glint

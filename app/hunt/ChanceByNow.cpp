@@ -1,0 +1,49 @@
+#include "hunt/ChanceByNow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace glint {
+
+ChanceByNow::ChanceByNow(Odds odds, int lastCounter)
+    : odds_(std::move(odds)), lastCounter_(std::max(0, lastCounter)) {}
+
+double ChanceByNow::MissBefore(int count) {
+  while (static_cast<int>(missBefore_.size()) <= count) {
+    const int counter = static_cast<int>(missBefore_.size()) - 1;
+    const double chance = std::clamp(odds_(counter), 0.0, 1.0);
+    missBefore_.push_back(missBefore_.back() * (1.0 - chance));
+  }
+  return missBefore_[static_cast<std::size_t>(count)];
+}
+
+double ChanceByNow::ChanceAt(int counter) {
+  return 1.0 - MissBefore(std::clamp(counter, 0, lastCounter_));
+}
+
+std::optional<std::int64_t> ChanceByNow::EncountersLeft(int counter, double share) {
+  const int from = std::clamp(counter, 0, lastCounter_);
+  const double start = MissBefore(from);
+  if (start == 0.0 || share <= 0.0) return 0;
+  if (share >= 1.0) return std::nullopt;
+  const double target = (1.0 - share) * start;
+  const int end = lastCounter_ + 1;
+  if (MissBefore(end) <= target) {
+    // The product only falls, so the first count that reaches the target is found by halving.
+    auto first = std::partition_point(missBefore_.begin() + from, missBefore_.begin() + end + 1,
+                                      [target](double miss) { return miss > target; });
+    return first - (missBefore_.begin() + from);
+  }
+  // The counter stops at its last value, so every further encounter has that value's odds.
+  const double last = std::clamp(odds_(lastCounter_), 0.0, 1.0);
+  if (last <= 0.0) return std::nullopt;
+  if (last >= 1.0) return std::int64_t{end - from} + 1;
+  const double further = std::ceil(std::log(target / MissBefore(end)) / std::log1p(-last));
+  if (!(further < static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2)))
+    return std::nullopt;
+  return std::int64_t{end - from} + static_cast<std::int64_t>(further);
+}
+
+}  // namespace glint

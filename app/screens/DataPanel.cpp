@@ -1,0 +1,124 @@
+#include "screens/DataPanel.h"
+
+#include <functional>
+
+#include "engine/ui/UiObject.h"
+#include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
+#include "screens/DataPanelUI.h"
+#include "screens/ScreenManagers.h"
+#include "screens/ScreenParts.h"
+#include "screens/Theme.h"
+#include "ui/InputFieldSelect.h"
+
+namespace glint {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Layout;
+
+constexpr float kCardWidth = 656.0f;
+constexpr float kCardHeight = 1120.0f;
+constexpr float kInset = 40.0f;
+constexpr float kInnerWidth = kCardWidth - 2 * kInset;
+constexpr float kButtonHeight = 88.0f;
+constexpr float kSwitchWidth = 184.0f;
+
+// A control of this panel that calls an operation of its DataPanelUI, found when used.
+std::function<void()> OnPanel(GameObject& root, void (DataPanelUI::*operation)()) {
+  return [&root, operation] {
+    if (DataPanelUI* panel = root.GetComponent<DataPanelUI>()) (panel->*operation)();
+  };
+}
+
+engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
+  style.horizontal = engine::ui::HorizontalAlign::Left;
+  return style;
+}
+
+engine::ui::Text& AddOverlaySwitch(GameObject& root, GameObject& body) {
+  parts::AddLocalisedLabel(body, "ChangeOverlayCaption",
+                           Layout::Box(kInset, 124, kInnerWidth - kSwitchWidth - 16, 96),
+                           "Stream Overlay", LeftAligned(theme::Body()));
+  auto& button = parts::AddButton(
+      body, "ChangeOverlay",
+      Layout::Box(kCardWidth - kInset - kSwitchWidth, 128, kSwitchWidth, kButtonHeight),
+      theme::kSurfaceRaised, OnPanel(root, &DataPanelUI::ChangeOverlay));
+  engine::ui::TextStyle state = theme::Title(30);
+  state.color = theme::kAccent;
+  return parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), "", state);
+}
+
+engine::ui::InputField& AddPathField(GameObject& body) {
+  parts::AddLocalisedLabel(body, "ArchiveCaption", Layout::Box(kInset, 240, kInnerWidth, 36),
+                           "Archive File", LeftAligned(theme::Caption(26)));
+  auto& box = parts::AddCard(body, "PathBox", Layout::Box(kInset, 284, kInnerWidth, kButtonHeight),
+                             theme::kSurfaceRaised);
+  auto& fieldObject = engine::ui::AddUiObject(box.gameObject(), "ArchivePath",
+                                              Layout{{0, 0}, {1, 1}, {20, 0}, {-20, 0}});
+  engine::ui::TextStyle typed = LeftAligned(theme::Typed(theme::Body(26)));
+  typed.wrap = engine::ui::TextWrap::SingleLine;
+  fieldObject.AddComponent<engine::ui::Text>("", typed);
+  return fieldObject.AddComponent<InputFieldSelect>(engine::ui::ContentType::Standard);
+}
+
+void AddFileButtons(GameObject& root, GameObject& body) {
+  const float width = (kInnerWidth - 2 * theme::kGap) / 3;
+  const char* names[] = {"ExportArchive", "ExportCsv", "ImportArchive"};
+  const char* captions[] = {"Export", "Export CSV", "Import"};
+  void (DataPanelUI::*operations[])() = {&DataPanelUI::ExportArchive, &DataPanelUI::ExportCsv,
+                                         &DataPanelUI::ImportArchive};
+  for (int index = 0; index < 3; ++index)
+    parts::AddTextButton(body, names[index],
+                         Layout::Box(kInset + static_cast<float>(index) * (width + theme::kGap),
+                                     392, width, kButtonHeight),
+                         theme::kSurfaceRaised, captions[index], theme::Title(26),
+                         OnPanel(root, operations[index]));
+}
+
+GameObject& AddConfirmRow(GameObject& root, GameObject& body) {
+  auto& row = engine::ui::AddUiObject(body, "ConfirmRow",
+                                      Layout::Box(kInset, 780, kInnerWidth, kButtonHeight));
+  const float half = (kInnerWidth - theme::kGap) / 2;
+  parts::AddTextButton(row, "CancelImport", Layout::Box(0, 0, half, kButtonHeight),
+                       theme::kSurfaceRaised, "Cancel", theme::Title(28),
+                       OnPanel(root, &DataPanelUI::CancelImport));
+  parts::AddTextButton(row, "ConfirmImport",
+                       Layout::Box(half + theme::kGap, 0, half, kButtonHeight), theme::kAccent,
+                       "Add", theme::OnAccent(28), OnPanel(root, &DataPanelUI::ConfirmImport));
+  return row;
+}
+
+}  // namespace
+
+void BuildDataPanel(GameObject& root, const ScreenManagers& managers) {
+  root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
+  root.AddComponent<engine::ui::Image>("", theme::kVeil);
+  auto& card = parts::AddCard(root, "Card", Layout::Centered(0, 0, kCardWidth, kCardHeight),
+                              theme::kSurface);
+  GameObject& body = card.gameObject();
+  parts::AddLocalisedLabel(body, "Title", Layout::TopBand(36, 64, kInset), "Hunt Data",
+                           theme::Headline(48));
+
+  DataPanelUI::Fields fields;
+  fields.overlayText = &AddOverlaySwitch(root, body);
+  fields.pathField = &AddPathField(body);
+  AddFileButtons(root, body);
+  // Typed, since it names chains as they were typed, tags and all.
+  engine::ui::TextStyle status = LeftAligned(theme::Typed(theme::Body(26)));
+  status.vertical = engine::ui::VerticalAlign::Top;
+  fields.statusText = &parts::AddLabel(body, "ArchiveStatus",
+                                       Layout::Box(kInset, 500, kInnerWidth, 260), "", status);
+  fields.confirmRow = &AddConfirmRow(root, body);
+  parts::AddTextButton(body, "OpenStatistics", Layout::Box(kInset, 888, kInnerWidth, kButtonHeight),
+                       theme::kSurfaceRaised, "Statistics", theme::Title(30),
+                       [&screens = managers.screens] { screens.LoadPanel(screen::kStatsPanel); });
+  parts::AddTextButton(body, "CloseCurrentPanel",
+                       Layout::Box(kInset, 996, kInnerWidth, kButtonHeight), theme::kAccent,
+                       "Close", theme::OnAccent(32),
+                       std::bind_front(&ResourceManager::CloseCurrentPanel, &managers.screens));
+  root.AddComponent<DataPanelUI>(fields);
+}
+
+}  // namespace glint

@@ -1,0 +1,113 @@
+#include "screens/HuntTools.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/UiObject.h"
+#include "hunt/ChanceByNowUI.h"
+#include "hunt/CounterKeys.h"
+#include "hunt/StepSize.h"
+#include "hunt/StepSizeUI.h"
+#include "hunt/UndoButtonsUI.h"
+#include "hunt/UndoHistory.h"
+#include "screens/ScreenParts.h"
+#include "screens/Theme.h"
+
+namespace glint {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Layout;
+
+constexpr float kToolsTop = 692.0f;
+constexpr float kToolsHeight = 96.0f;
+constexpr float kChanceWidth = 480.0f;
+constexpr float kStepLeft = 32.0f + kChanceWidth + theme::kGap;
+constexpr float kStepWidth = 688.0f - kStepLeft;
+
+using parts::LeftAligned;
+
+// The small buttons of the tools, whose symbols read the same in every language.
+engine::ui::Button& AddToolButton(GameObject& parent, std::string name, const Layout& layout,
+                                  const char* symbol, std::function<void()> onClick) {
+  return parts::AddSymbolButton(parent, std::move(name), layout, theme::kSurfaceRaised, symbol,
+                                theme::Title(36), std::move(onClick));
+}
+
+void BuildUndoButtons(GameObject& gameUI, UndoHistory& history) {
+  auto& row = engine::ui::AddUiObject(gameUI, "UndoRow", Layout::Box(32, 0, 160, 52));
+  auto& undo = AddToolButton(row, "Undo", Layout::Box(0, 0, 76, 52), "\u21B6",
+                             std::bind_front(&UndoHistory::Undo, &history));
+  auto& redo = AddToolButton(row, "Redo", Layout::Box(84, 0, 76, 52), "\u21B7",
+                             std::bind_front(&UndoHistory::Redo, &history));
+  row.AddComponent<UndoButtonsUI>(undo, redo, history);
+}
+
+void BuildChanceCard(GameObject& gameUI, ShinyManager& hunt) {
+  auto& card =
+      parts::AddCard(gameUI, "ChanceCard", Layout::Box(32, kToolsTop, kChanceWidth, kToolsHeight),
+                     theme::kSurface);
+  GameObject& body = card.gameObject();
+  engine::ui::TextStyle caption = LeftAligned(theme::Caption(24));
+  caption.wrap = engine::ui::TextWrap::SingleLine;
+  caption.minFontSize = 18.0f;
+  parts::AddLocalisedLabel(body, "Caption", Layout::Box(20, 6, 280, 34), "Chance By Now", caption);
+  engine::ui::TextStyle percent = theme::Title(32);
+  percent.color = theme::kAccent;
+  percent.horizontal = engine::ui::HorizontalAlign::Right;
+  percent.wrap = engine::ui::TextWrap::SingleLine;
+  ChanceByNowUI::Fields fields;
+  fields.chance = &parts::AddLabel(body, "ChanceByNow", Layout::Box(300, 4, 160, 40), "-", percent);
+  fields.bar = &engine::ui::AddUiObject(body, "ChanceBar", Layout::Box(20, 46, 440, 10))
+                    .AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
+  engine::ui::TextStyle left = LeftAligned(theme::Caption(22));
+  left.wrap = engine::ui::TextWrap::SingleLine;
+  left.minFontSize = 16.0f;
+  fields.left = &parts::AddLabel(body, "ChanceLeft", Layout::Box(20, 60, 440, 32), "", left);
+  body.AddComponent<ChanceByNowUI>(fields, hunt);
+}
+
+void BuildStepCard(GameObject& gameUI, StepSize& steps) {
+  auto& card =
+      parts::AddCard(gameUI, "StepCard",
+                     Layout::Box(kStepLeft, kToolsTop, kStepWidth, kToolsHeight), theme::kSurface);
+  GameObject& body = card.gameObject();
+  parts::AddLocalisedLabel(body, "Caption", Layout::Box(12, 4, kStepWidth - 24, 30), "Step",
+                           theme::Caption(22));
+  auto& field =
+      parts::AddNumberField(body, "StepSize", Layout::Box(8, 36, 84, 52), theme::Title(34),
+                            std::bind_front(&StepSize::ChangeValue, &steps));
+  AddToolButton(body, "NextStepSize", Layout::Box(kStepWidth - 64, 36, 56, 52), "\u25B6",
+                std::bind_front(&StepSize::ChangeNextValue, &steps));
+  body.AddComponent<StepSizeUI>(field, steps);
+}
+
+// The keys work while the + button of either layout could be tapped.
+void AddCounterKeys(GameObject& gameUI) {
+  std::vector<engine::ui::Button*> countButtons;
+  for (const char* path : {"cgView1/IncreaseChain", "cgView2/IncreaseChain"})
+    if (GameObject* object = gameUI.FindChild(path))
+      if (auto* button = object->GetComponent<engine::ui::Button>()) countButtons.push_back(button);
+  gameUI.AddComponent<CounterKeys>(std::move(countButtons));
+}
+
+}  // namespace
+
+void BuildHuntTools(GameObject& gameUI, ShinyManager& hunt) {
+  StepSize* steps = StepSize::Instance();
+  UndoHistory* history = UndoHistory::Instance();
+  if (steps == nullptr || history == nullptr) {
+    engine::LogError("Error: a la pantalla de caza le falta StepSize o UndoHistory");
+    return;
+  }
+  BuildUndoButtons(gameUI, *history);
+  BuildChanceCard(gameUI, hunt);
+  BuildStepCard(gameUI, *steps);
+  AddCounterKeys(gameUI);
+}
+
+}  // namespace glint

@@ -1,0 +1,147 @@
+#include "screens/StatsPanel.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chains/ChainManager.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/UiObject.h"
+#include "frame/ResourceManager.h"
+#include "hunt/ShinyManager.h"
+#include "screens/ScreenManagers.h"
+#include "screens/ScreenParts.h"
+#include "screens/StatsChartUI.h"
+#include "screens/Theme.h"
+#include "stats/HuntStatistics.h"
+#include "timer/TimeManager.h"
+
+namespace glint {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Layout;
+using SavedChain = ChainManager::UserData::ChainData;
+
+constexpr float kCardWidth = 656.0f;
+constexpr float kCardHeight = 1224.0f;
+constexpr float kInset = 40.0f;
+constexpr float kInnerWidth = kCardWidth - 2 * kInset;
+constexpr float kChartTop = 268.0f;
+constexpr float kRowHeight = 68.0f;
+// The chart shows this many chains a page, newest first.
+constexpr std::size_t kChartRows = 8;
+constexpr float kArrowWidth = 64.0f;
+constexpr float kPageWidth = 112.0f;
+// And each totals column this many games or methods.
+constexpr std::size_t kTotalsShown = 6;
+constexpr float kTotalsTop = 830.0f;
+
+engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
+  style.horizontal = engine::ui::HorizontalAlign::Left;
+  style.wrap = engine::ui::TextWrap::SingleLine;
+  return style;
+}
+
+void AddCurrentHunt(GameObject& body, const ShinyManager& hunt) {
+  parts::AddLocalisedLabel(body, "CurrentCaption", Layout::Box(kInset, 120, kInnerWidth, 36),
+                           "Current Hunt", LeftAligned(theme::Caption(26)));
+  const TimeManager* timer = TimeManager::Instance();
+  const std::optional<double> rate =
+      timer != nullptr ? EncountersPerHour(hunt.chain(), timer->timePassed()) : std::nullopt;
+  engine::ui::TextStyle value = LeftAligned(theme::Title(34));
+  value.color = theme::kAccent;
+  parts::AddLabel(body, "CurrentRate", Layout::Box(kInset, 160, kInnerWidth, 48),
+                  std::to_string(hunt.chain()) + "  \u00B7  " + PerHourText(rate), value);
+}
+
+StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
+  auto& object = engine::ui::AddUiObject(
+      chart, "ChartRow" + std::to_string(index + 1),
+      Layout::Box(0, static_cast<float>(index) * kRowHeight, kInnerWidth, kRowHeight - 4));
+  StatsChartUI::Row row{.object = &object};
+  // Typed, since chain names are shown as they were typed, tags and all.
+  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 260, 36), "",
+                              LeftAligned(theme::Typed(theme::Body(28))));
+  engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
+  rate.color = theme::kTextMuted;
+  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 260, 28), "", rate);
+  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(276, 18, 212, 28));
+  row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
+  engine::ui::TextStyle count = theme::Title(28);
+  count.horizontal = engine::ui::HorizontalAlign::Right;
+  row.chain = &parts::AddLabel(object, "chain", Layout::Box(496, 0, 80, 64), "", count);
+  return row;
+}
+
+// A control of the chart that calls an operation of its StatsChartUI, found when used.
+std::function<void()> OnChart(GameObject& chart, void (StatsChartUI::*operation)()) {
+  return [&chart, operation] {
+    if (StatsChartUI* ui = chart.GetComponent<StatsChartUI>()) (ui->*operation)();
+  };
+}
+
+void AddChart(GameObject& body, std::vector<SavedChain> chains) {
+  parts::AddLocalisedLabel(body, "ChartCaption", Layout::Box(kInset, 224, 300, 36), "Saved Chains",
+                           LeftAligned(theme::Caption(26)));
+  auto& chart = engine::ui::AddUiObject(
+      body, "Chart",
+      Layout::Box(kInset, kChartTop, kInnerWidth, kRowHeight * static_cast<float>(kChartRows)));
+  std::vector<StatsChartUI::Row> rows;
+  for (std::size_t index = 0; index < kChartRows; ++index)
+    rows.push_back(AddChartRow(chart, index));
+  const float arrowsLeft = kCardWidth - kInset - 2 * kArrowWidth - kPageWidth;
+  auto& newer = parts::AddButton(body, "ChartNewer", Layout::Box(arrowsLeft, 216, kArrowWidth, 48),
+                                 theme::kSurfaceRaised, OnChart(chart, &StatsChartUI::NewerPage));
+  parts::AddLabel(newer.gameObject(), "Text", Layout::Fill(), "\u25C0", theme::Title(26));
+  engine::ui::Text& page =
+      parts::AddLabel(body, "ChartPage", Layout::Box(arrowsLeft + kArrowWidth, 216, kPageWidth, 48),
+                      "", theme::Caption(24));
+  auto& older = parts::AddButton(
+      body, "ChartOlder", Layout::Box(arrowsLeft + kArrowWidth + kPageWidth, 216, kArrowWidth, 48),
+      theme::kSurfaceRaised, OnChart(chart, &StatsChartUI::OlderPage));
+  parts::AddLabel(older.gameObject(), "Text", Layout::Fill(), "\u25B6", theme::Title(26));
+  chart.AddComponent<StatsChartUI>(std::move(chains), std::move(rows), &page);
+}
+
+void AddTotals(GameObject& body, std::string name, float left, const char* captionId,
+               const std::vector<ChainTotal>& totals) {
+  const float width = (kInnerWidth - theme::kGap) / 2;
+  parts::AddLocalisedLabel(body, name + "Caption", Layout::Box(left, kTotalsTop, width, 36),
+                           captionId, LeftAligned(theme::Caption(26)));
+  std::string lines;
+  for (std::size_t index = 0; index < totals.size() && index < kTotalsShown; ++index)
+    lines += (index == 0 ? "" : "\n") + totals[index].name + ": " +
+             std::to_string(totals[index].encounters);
+  engine::ui::TextStyle text = LeftAligned(theme::Body(26));
+  text.wrap = engine::ui::TextWrap::Wrap;
+  text.vertical = engine::ui::VerticalAlign::Top;
+  parts::AddLabel(body, std::move(name), Layout::Box(left, kTotalsTop + 44, width, 220), lines,
+                  text);
+}
+
+}  // namespace
+
+void BuildStatsPanel(GameObject& root, const ScreenManagers& managers) {
+  root.AddComponent<engine::ui::RectTransform>(Layout::Fill());
+  root.AddComponent<engine::ui::Image>("", theme::kVeil);
+  auto& card = parts::AddCard(root, "Card", Layout::Centered(0, 0, kCardWidth, kCardHeight),
+                              theme::kSurface);
+  GameObject& body = card.gameObject();
+  parts::AddLocalisedLabel(body, "Title", Layout::TopBand(36, 64, kInset), "Statistics",
+                           theme::Headline(48));
+  const std::vector<SavedChain> chains = managers.chains.Record().chains;
+  AddCurrentHunt(body, managers.hunt);
+  AddChart(body, chains);
+  AddTotals(body, "ByGame", kInset, "By Game", TotalsByGame(chains, managers.hunt));
+  AddTotals(body, "ByMethod", kInset + (kInnerWidth + theme::kGap) / 2, "By Method",
+            TotalsByMethod(chains, managers.hunt));
+  parts::AddTextButton(body, "CloseCurrentPanel",
+                       Layout::Box(kInset, kCardHeight - 124, kInnerWidth, 88), theme::kAccent,
+                       "Close", theme::OnAccent(32),
+                       std::bind_front(&ResourceManager::CloseCurrentPanel, &managers.screens));
+}
+
+}  // namespace glint

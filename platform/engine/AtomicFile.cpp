@@ -1,0 +1,53 @@
+#include "engine/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+bool WriteAll(int descriptor, const std::string& bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t step = write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (step < 0 && errno == EINTR) continue;
+    if (step <= 0) return false;
+    written += static_cast<std::size_t>(step);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteAtomically(const std::filesystem::path& file, const std::string& bytes,
+                     std::string& error) {
+  const std::filesystem::path temporary = file.string() + ".tmp";
+  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool written = descriptor >= 0 && WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+  if (!written) error = std::strerror(errno);
+  if (descriptor >= 0 && close(descriptor) != 0 && written) {
+    error = std::strerror(errno);
+    written = false;
+  }
+  if (written && std::rename(temporary.c_str(), file.c_str()) != 0) {
+    error = std::strerror(errno);
+    written = false;
+  }
+  if (!written) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  // The rename itself lasts once the folder is synced.
+  if (const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# With no display the window app says so in one line, points to --headless and ends with a
+# failure, instead of running on an invisible driver.
+set -u
+glint="$1"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+  timeout 30 "$glint" --data-dir "$data" >"$data/output.txt" 2>"$data/errors.txt"
+code=$?
+status=0
+if [ "$code" = 0 ] || [ "$code" = 124 ]; then
+  echo "no display: exit $code, expected a failure"
+  status=1
+fi
+if [ "$(wc -l <"$data/errors.txt")" != 1 ] || ! grep -q -- "--headless" "$data/errors.txt"; then
+  echo "no display: expected one line pointing to --headless, got:"
+  cat "$data/errors.txt"
+  status=1
+fi
+exit $status

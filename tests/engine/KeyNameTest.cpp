@@ -1,0 +1,52 @@
+#include "engine/KeyName.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/Platform.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(KeyNameTest, AWrittenNameHasOneCanonicalFormOrNone) {
+  struct Case {
+    const char* written;
+    std::optional<std::string> canonical;
+  };
+  for (const Case& c : {
+           Case{"space", "space"},
+           Case{" Enter ", "enter"},
+           Case{"PLUS", "plus"},
+           Case{"Z", "z"},
+           Case{"shift+ctrl+z", "ctrl+shift+z"},
+           Case{"Shift + Alt + Ctrl + F12", "ctrl+alt+shift+f12"},
+           Case{"f24", "f24"},
+           Case{"f25", std::nullopt},
+           Case{"f0", std::nullopt},
+           Case{"f01", std::nullopt},
+           Case{"+", std::nullopt},
+           Case{"ctrl+", std::nullopt},
+           Case{"ctrl+ctrl+z", std::nullopt},
+           Case{"meta+z", std::nullopt},
+           Case{"escape", std::nullopt},
+           Case{"", std::nullopt},
+           Case{"é", std::nullopt},
+       })
+    EXPECT_EQ(engine::CanonicalKeyName(c.written), c.canonical) << c.written;
+}
+
+TEST(KeyNameTest, EnterAndBackspaceAlsoReachTheFocusedField) {
+  engine::FrameInput input;
+  engine::AddKeyPress(input, {"enter"});
+  engine::AddKeyPress(input, {"space"});
+  engine::AddKeyPress(input, {"backspace"});
+  EXPECT_THAT(input.editKeys, ElementsAre(engine::EditKey::Enter, engine::EditKey::Backspace));
+  ASSERT_EQ(input.keys.size(), 3u);
+  EXPECT_EQ(input.keys[1].name, "space");
+}
+
+}  // namespace

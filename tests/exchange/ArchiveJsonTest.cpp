@@ -1,0 +1,161 @@
+#include "exchange/ArchiveJson.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShippedGames.h"
+
+namespace glint {
+namespace {
+
+using test::ShippedGames;
+
+// Names a keyboard can type that a careless writer would break: quotes, escapes, markup, line
+// breaks, commas, formulas, accents, emoji, a NUL inside.
+HuntArchive ArchiveOfAwkwardNames() {
+  HuntArchive archive;
+  const std::string names[] = {"Fish, \"Chips\"",
+                               "back\\slash\ttab",
+                               "<b>&amp;</b>",
+                               "two\nlines\r\n",
+                               "=HYPERLINK(\"x\")",
+                               "ñandú 🎉 ☃",
+                               std::string("nul\0inside", 10)};
+  int encounters = 1;
+  for (const std::string& name : names)
+    archive.chains.push_back({.n = name,
+                              .ch = encounters++,
+                              .g = 5,
+                              .m = 4,
+                              .d = "3/1/26 10:00\u202fAM",
+                              .t = "1.02:03:04"});
+  archive.hunt = {.game = 7, .mode = 4, .chain = 9999, .shinyCharm = true, .seconds = 86400};
+  return archive;
+}
+
+TEST(ArchiveJsonTest, AWrittenArchiveReadsBackAsItWas) {
+  const HuntArchive written = ArchiveOfAwkwardNames();
+  const ArchiveRead read = ReadArchiveJson(ArchiveToJson(written), ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  EXPECT_EQ(read.archive->chains, written.chains);
+  EXPECT_EQ(read.archive->hunt, written.hunt);
+}
+
+constexpr const char* kGoodChain =
+    R"({"name":"A","encounters":3,"game":0,"method":1,"saved":"d","duration":"00:00:01"})";
+constexpr const char* kGoodHunt =
+    R"({"game":0,"method":0,"encounters":0,"shinyCharm":false,"seconds":0})";
+
+std::string Document(const std::string& chains, const std::string& hunt = kGoodHunt,
+                     const std::string& head = R"("format":"glint-hunts","version":1)") {
+  return "{" + head + R"(,"chains":)" + chains + R"(,"hunt":)" + hunt + "}";
+}
+
+std::string Chain(const std::string& replaced, const std::string& by) {
+  std::string chain = kGoodChain;
+  chain.replace(chain.find(replaced), replaced.size(), by);
+  return "[" + chain + "]";
+}
+
+TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"", "the file is not JSON"},
+      {"{\"format\":", "the file is not JSON"},
+      {"\xff\xfe{}", "the file is not JSON"},
+      {"[]", "the file is not a JSON object"},
+      {"{}", "format is missing"},
+      {Document("[]", kGoodHunt, R"("format":"other","version":1)"),
+       "format is not \"glint-hunts\""},
+      {Document("[]", kGoodHunt, R"("format":"glint-hunts")"), "version is missing"},
+      {Document("[]", kGoodHunt, R"("format":"glint-hunts","version":"1")"),
+       "version is not a whole number"},
+      {Document("[]", kGoodHunt, R"("format":"glint-hunts","version":2)"),
+       "version 2 is not one this app reads (it reads 1)"},
+      {Document("{}"), "chains is not a list"},
+      {Document("[7]"), "chains[0] is not an object"},
+      {Document("[" + std::string(kGoodChain) + ",{}]"), "chains[1].name is missing"},
+      {Document(Chain(R"("name":"A")", R"("name":5)")), "chains[0].name is not a text"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":3.5)")),
+       "chains[0].encounters is not a whole number"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":10000)")),
+       "chains[0].encounters is 10000, outside 0..9999"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":-1)")),
+       "chains[0].encounters is -1, outside 0..9999"},
+      {Document(Chain(R"("game":0)", R"("game":-1)")),
+       "chains[0].game is -1, outside 0..2147483647"},
+      {Document(Chain(R"("game":0)", R"("game":99999999999)")),
+       "chains[0].game is 99999999999, outside 0..2147483647"},
+      {Document(Chain(R"("saved":"d")", R"("saved":null)")), "chains[0].saved is not a text"},
+      {Document("[]", "[]"), "hunt is not an object"},
+      {Document("[]", R"({"game":0,"method":0,"encounters":0,"seconds":0})"),
+       "hunt.shinyCharm is missing"},
+      {Document("[]", R"({"game":0,"method":0,"encounters":0,"shinyCharm":1,"seconds":0})"),
+       "hunt.shinyCharm is not true or false"},
+      {Document("[]", R"({"game":0,"method":0,"encounters":0,"shinyCharm":false,"seconds":-5})"),
+       "hunt.seconds is -5, outside 0..2147483647"},
+      {"{\"format\":\"glint-hunts\",\"version\":1,\"chains\":[]}", "hunt is missing"},
+      {Document("[]", R"({"game":99,"method":0,"encounters":0,"shinyCharm":false,"seconds":0})"),
+       "hunt.game 99 is no game of this app"},
+      {Document("[]", R"({"game":0,"method":5,"encounters":0,"shinyCharm":false,"seconds":0})"),
+       "hunt.method 5 is no method of game 0"},
+  };
+  for (const Case& bad : cases) {
+    const ArchiveRead read = ReadArchiveJson(bad.text, ShippedGames());
+    EXPECT_FALSE(read.archive) << bad.text;
+    EXPECT_EQ(read.error, bad.error) << bad.text;
+  }
+}
+
+// Whatever a damaged file holds, the reader either refuses it with a reason or gives an archive
+// whose every member the hunt can take.
+void ExpectRefusedOrFit(const std::string& text) {
+  const ArchiveRead read = ReadArchiveJson(text, ShippedGames());
+  if (!read.archive) {
+    EXPECT_FALSE(read.error.empty()) << text;
+    return;
+  }
+  for (const HuntArchive::SavedChain& chain : read.archive->chains) {
+    EXPECT_TRUE(chain.ch >= 0 && chain.ch <= 9999) << text;
+    EXPECT_TRUE(chain.g >= 0 && chain.m >= 0) << text;
+  }
+  EXPECT_NE(ShippedGames().GetMode(read.archive->hunt.game, read.archive->hunt.mode), nullptr);
+}
+
+TEST(ArchiveJsonTest, EveryCutAndEveryByteChangedIsRefusedOrFit) {
+  const std::string good = ArchiveToJson(ArchiveOfAwkwardNames());
+  for (std::size_t length = 0; length < good.size(); ++length)
+    ExpectRefusedOrFit(good.substr(0, length));
+  for (std::size_t at = 0; at < good.size(); ++at)
+    for (char replacement : {'"', '{', ']', '9', '-', ',', '\0', '\xff'}) {
+      std::string damaged = good;
+      damaged[at] = replacement;
+      ExpectRefusedOrFit(damaged);
+    }
+}
+
+TEST(ArchiveJsonTest, AChainIsTakenAsTheChainListKeepsOne) {
+  // An empty name from a rename, a game no longer shipped: the list shows both, so an archive
+  // of that list reads back whole.
+  const ArchiveRead read = ReadArchiveJson(
+      Document(R"([{"name":"","encounters":3,"game":99,"method":7,"saved":"","duration":"x"}])"),
+      ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  EXPECT_EQ(read.archive->chains, (std::vector<HuntArchive::SavedChain>{
+                                      {.n = "", .ch = 3, .g = 99, .m = 7, .d = "", .t = "x"}}));
+}
+
+TEST(ArchiveJsonTest, AGoodFileAfterTheBadOnesIsTaken) {
+  const ArchiveRead read =
+      ReadArchiveJson(Document("[" + std::string(kGoodChain) + "]"), ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  ASSERT_EQ(read.archive->chains.size(), 1u);
+  EXPECT_EQ(read.archive->chains[0].m, 1);
+}
+
+}  // namespace
+}  // namespace glint
