@@ -79,7 +79,7 @@ class SavedHunts {
   static std::shared_ptr<engine::Preferences> StoreWithChains(const std::filesystem::path& folder,
                                                               int count) {
     std::shared_ptr<engine::Preferences> store = sqlite::OpenPreferencesStore(folder);
-    glint::test::AcceptPrivacyTerms(*store);
+    glint::test::MakeReturningDevice(*store);
     store->SetString(Chains::key, engine::RecordToText(NumberedChains(count)));
     return store;
   }
@@ -95,7 +95,9 @@ void BM_FullSaveOnSqlite(benchmark::State& state) {
   SavedHunts hunts(folder.path(), static_cast<int>(state.range(0)));
   // A save leaves a record the store already holds as it is: one chain is renamed each time,
   // so every save writes the whole chain record.
-  glint::Chain& renamed = *glint::ChainManager::Instance()->GetChains().front();
+  const auto& loaded = glint::ChainManager::Instance()->GetChains();
+  if (loaded.empty()) return state.SkipWithError("the boot loaded no chains");
+  glint::Chain& renamed = *loaded.front();
   int save = 0;
   for (auto _ : state) {
     renamed.ChangeName(save++ % 2 == 0 ? "Renamed hunt" : "Hunt number 0");
