@@ -96,8 +96,7 @@ void TimeManager::TellEachSecond() {
 engine::Routine TimeManager::SecondsTeller() {
   // Ends when the last watcher goes; the next one to come starts it again.
   while (isCounting() && onTimePassedChanged_.HasSubscribers()) {
-    const double nextSecond = *countingSince_ + static_cast<double>(RunningSeconds() + 1);
-    co_await engine::WaitSeconds(static_cast<float>(nextSecond - Now()));
+    co_await engine::WaitUntilTime(*countingSince_ + static_cast<double>(RunningSeconds() + 1));
     onTimePassedChanged_(timePassed());
   }
 }
