@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include <utility>
+
 #include "ads/AdsManager.h"
 #include "ads/VideoAdsManager.h"
 #include "analytics/AnalyticsHelper.h"
@@ -48,7 +50,7 @@ CloudAccess CloudOverFacade() {
       .getUserData = [](auto result, auto error) { Data::GetUserData(result, error); },
       .getTitlesData = [](auto result, auto error) { Data::GetTitlesData(result, error); },
       .setUserData =
-          [](const std::map<std::string, std::string>& data) { Data::SetUserData(data); }};
+          [](std::map<std::string, std::string> data) { Data::SetUserData(std::move(data)); }};
 }
 
 BootSteps BootStepsOver(DataManager& data) {

@@ -19,7 +19,7 @@ constexpr int kChains = 5000;
 
 std::shared_ptr<engine::Preferences> StoreWithChains() {
   auto store = std::make_shared<engine::MemoryPreferences>();
-  glint::test::AcceptPrivacyTerms(*store);
+  glint::test::MakeReturningDevice(*store);
   glint::ChainManager::UserData record{.numChains = kChains};
   for (int i = 0; i < kChains; ++i)
     record.chains.push_back({.n = "Hunt number " + std::to_string(i),

@@ -113,18 +113,19 @@ ChainManager::UserData ChainManager::Record() const {
   return record;
 }
 
-void ChainManager::AddChains(const std::vector<UserData::ChainData>& added) {
-  for (const UserData::ChainData& chain : added)
-    chains.push_back(
-        std::make_unique<Chain>(chain.n, chain.ch, chain.g, chain.m, chain.d, chain.t));
+void ChainManager::AddChains(std::vector<UserData::ChainData> added) {
+  chains.reserve(chains.size() + added.size());
+  for (UserData::ChainData& chain : added)
+    chains.push_back(std::make_unique<Chain>(std::move(chain.n), chain.ch, chain.g, chain.m,
+                                             std::move(chain.d), std::move(chain.t)));
 }
 
 void ChainManager::SaveData() { DataManager::SaveUserData(Record()); }
 
 void ChainManager::LoadData() {
-  const auto apply = [this](const UserData& record) {
+  const auto apply = [this](UserData&& record) {
     numChainsTotal_ = record.numChains;
-    AddChains(record.chains);
+    AddChains(std::move(record.chains));
   };
   // A legacy save file read at this start-up takes the place of the stored record.
   if (const GameData_1_3* migrated = DataManager::ObsoleteRecord())

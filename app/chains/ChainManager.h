@@ -78,7 +78,7 @@ class ChainManager : public SingletonAsset<ChainManager> {
   UserData Record() const;
   // Adds chains carried over from elsewhere after the kept ones; the count of chains saved
   // here stays as it is.
-  void AddChains(const std::vector<UserData::ChainData>& added);
+  void AddChains(std::vector<UserData::ChainData> added);
 
   void SaveData();
   void LoadData();

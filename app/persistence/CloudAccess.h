@@ -22,7 +22,7 @@ struct CloudAccess {
   // The app-wide data; the error callback also when there is none.
   std::function<void(std::function<void(const TitleDataMap&)>, Callback)> getTitlesData;
   // Writes exactly these entries; the outcome is only logged.
-  std::function<void(const std::map<std::string, std::string>&)> setUserData;
+  std::function<void(std::map<std::string, std::string>)> setUserData;
 };
 
 }  // namespace glint

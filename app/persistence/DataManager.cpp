@@ -43,27 +43,50 @@ DataManager* DataManager::Require() {
   return data;
 }
 
-void DataManager::CollectForCloud(std::string_view key, const std::string& text) {
+void DataManager::CollectForCloud(std::string_view key, std::string text) {
   DataManager* data = Require();
   if (data == nullptr) return;
   auto& saved = data->userDatasToSave;
   const auto found = std::find_if(saved.begin(), saved.end(),
                                   [key](const auto& entry) { return entry.first == key; });
   if (found != saved.end())
-    found->second = text;
+    found->second = std::move(text);
   else
-    saved.emplace_back(key, text);
+    saved.emplace_back(key, std::move(text));
+}
+
+std::pair<std::size_t, std::size_t> DataManager::Fingerprint(std::string_view text) {
+  return {text.size(), std::hash<std::string_view>{}(text)};
+}
+
+void DataManager::NoteStored(std::string_view key, std::string_view text) {
+  if (DataManager* data = Instance())
+    data->storedTexts_.insert_or_assign(std::string(key), Fingerprint(text));
 }
 
 void DataManager::WritePrefsText(std::string_view key, const std::string& text) {
+  DataManager* data = Instance();
+  if (data == nullptr) {
+    Store().SetString(key, text);
+    return;
+  }
+  // A hundred thousand chains are megabytes that the store need not take again unchanged.
+  const auto fingerprint = Fingerprint(text);
+  const auto stored = data->storedTexts_.find(key);
+  if (stored != data->storedTexts_.end() && stored->second == fingerprint) return;
+  if (stored != data->storedTexts_.end()) data->storedTexts_.erase(stored);
   Store().SetString(key, text);
+  data->savingTexts_.insert_or_assign(std::string(key), fingerprint);
 }
 
 std::optional<std::string> DataManager::StoredText(std::string_view key) {
   engine::Preferences& store = Store();
   if (!store.HasKey(key)) return std::nullopt;
   std::optional<std::string> text = store.GetString(key);
-  if (text) return text;
+  if (text) {
+    NoteStored(key, *text);
+    return text;
+  }
   // A number under a record key is still kept, as its text, before a save replaces it.
   std::optional<std::string> number;
   if (const std::optional<int> whole = store.GetInt(key))
@@ -94,6 +117,7 @@ void DataManager::SaveAllUserData() {
 void DataManager::saveAllUserData() {
   if (!canSave || !onSaveUserData.HasSubscribers()) return;
   userDatasToSave.clear();
+  savingTexts_.clear();
   engine::PreferencesTransaction transaction(Store());
   WriteUnreadTexts();
   onSaveUserData();
@@ -101,8 +125,13 @@ void DataManager::saveAllUserData() {
   RecordObsoleteLoad();
   const bool committed = transaction.Commit();
   LogSave(committed);
-  // Once a save has landed, the kept texts are in the store and need no writing again.
-  if (committed) unreadTexts_.clear();
+  // Once a save has landed, the kept texts are in the store and need no writing again, nor do
+  // the records it wrote while they stay the same.
+  if (committed) {
+    unreadTexts_.clear();
+    for (auto& [key, fingerprint] : savingTexts_) storedTexts_.insert_or_assign(key, fingerprint);
+  }
+  savingTexts_.clear();
   FinishObsoleteLoad(committed);
   // Also when the local save was undone: the cloud copy then holds the newer records.
   UploadCloudCopy();

@@ -56,9 +56,9 @@ class DataManager : public SingletonAsset<DataManager> {
   template <UserDataRecord T>
   static void SavePrefsData(const T& record);
   // Called by load handlers: hands the callback the record from the copy chosen at start-up,
-  // before returning.
+  // before returning, for it to take what it keeps.
   template <UserDataRecord T>
-  static void LoadUserData(const std::function<void(const T&)>& callback);
+  static void LoadUserData(const std::function<void(T&&)>& callback);
   // The locally stored record, or a fresh one when the store has none; of a stored text that
   // does not read whole, what can be read (the text is kept aside).
   template <UserDataRecord T>
@@ -66,7 +66,8 @@ class DataManager : public SingletonAsset<DataManager> {
 
   // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
   // leaves the whole previous save or the whole new one. Refused until canSave. "Guardado KEY"
-  // is logged only for a save that landed; an undone one says so.
+  // is logged only for a save that landed; an undone one says so. A record whose text is the one
+  // the store is known to hold is not written again.
   void saveAllUserData();
   // The same on the live app's store.
   static void SaveAllUserData();
@@ -121,8 +122,12 @@ class DataManager : public SingletonAsset<DataManager> {
   static engine::Preferences& Store();
   // The current UTC time in the timestamp record's ticks.
   static std::int64_t UtcTicksNow();
-  static void CollectForCloud(std::string_view key, const std::string& text);
+  static void CollectForCloud(std::string_view key, std::string text);
   static void WritePrefsText(std::string_view key, const std::string& text);
+  // The size and hash that tell a record text from another one.
+  static std::pair<std::size_t, std::size_t> Fingerprint(std::string_view text);
+  // Notes the text as what the store holds under the key.
+  static void NoteStored(std::string_view key, std::string_view text);
   // The stored text under the key, when there is one.
   static std::optional<std::string> StoredText(std::string_view key);
   static void LogUnreadable(std::string_view key, std::string_view copy, const std::string& error,
@@ -159,13 +164,18 @@ class DataManager : public SingletonAsset<DataManager> {
   // The record texts that did not read whole at this start-up and are not yet stored, by side
   // key.
   std::map<std::string, std::string, std::less<>> unreadTexts_;
+  // What the store holds under a record key, as this run read or last saved it: the text's size
+  // and hash. A key is left out while a write of it has not landed.
+  std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> storedTexts_;
+  // The same for the writes of the save under way, until it lands.
+  std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> savingTexts_;
 };
 
 template <UserDataRecord T>
 void DataManager::SaveUserData(const T& record) {
   std::string text = engine::RecordToText(record);
-  CollectForCloud(T::key, text);
   WritePrefsText(T::key, text);
+  CollectForCloud(T::key, std::move(text));
 }
 
 template <UserDataRecord T>
@@ -211,7 +221,7 @@ void DataManager::LoadTitleData(const std::function<void(const T&)>& callback) {
 }
 
 template <UserDataRecord T>
-void DataManager::LoadUserData(const std::function<void(const T&)>& callback) {
+void DataManager::LoadUserData(const std::function<void(T&&)>& callback) {
   DataManager* data = Require();
   if (data == nullptr) return;
   if (!data->hasServerPriority) {

@@ -1,5 +1,6 @@
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/Log.h"
 #include "persistence/CloudBatches.h"
@@ -54,7 +55,7 @@ bool DataManager::SignedIn() {
 void DataManager::UploadCloudCopy() const {
   if (!SignedIn()) return;
   // All at once: each batch lands or fails alone, and the next save sends every record again.
-  for (const auto& batch : UploadBatches(userDatasToSave)) cloud.setUserData(batch);
+  for (auto& batch : UploadBatches(userDatasToSave)) cloud.setUserData(std::move(batch));
 }
 
 std::optional<std::int64_t> DataManager::LocalSaveTicks() {

@@ -10,8 +10,7 @@ namespace glint {
 void HuntTimeLabel::OnEnable() {
   TimeManager* timer = TimeManager::Instance();
   if (timer == nullptr) return;
-  subscriptions_.push_back(
-      timer->onTimePassedChanged.Subscribe([this](int seconds) { Show(seconds); }));
+  subscriptions_.push_back(timer->WatchTimePassed([this](int seconds) { Show(seconds); }));
   Show(timer->timePassed());
 }
 

@@ -1,6 +1,7 @@
 #include "timer/TimeManager.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/Engine.h"
@@ -12,7 +13,7 @@
 namespace glint {
 
 namespace {
-constexpr float kCounterStep = 1.0f;
+double Now() { return engine::Engine::Current().routines().now(); }
 
 // Whole seconds from the instant to now, cut towards zero; none when the clock did not go on.
 std::optional<std::int64_t> WholeSecondsSince(engine::LocalTime since) {
@@ -30,7 +31,7 @@ void TimeManager::OnBegin() {
       ShinyManager::Instance()->onChainChanged.Subscribe([this](int chain) { CheckChain(chain); }));
   subscriptions_.push_back(
       ShinyManager::Instance()->onChainChanged.Subscribe([this](int chain) { ActionDone(chain); }));
-  timePassed_ = 0;
+  counted_ = 0;
   currAdTime_ = 0.0f;
   UpdateAdTimer();
   adReady_ = false;
@@ -49,23 +50,55 @@ void TimeManager::OnPause(bool pauseStatus) {
   AddAdsTimer(*pausedTime);
 }
 
-bool TimeManager::isCounting() const {
-  return co_time && engine::Engine::Current().routines().IsRunning(co_time);
+int TimeManager::timePassed() const { return engine::SaturateToInt(counted_ + RunningSeconds()); }
+
+std::int64_t TimeManager::RunningSeconds() const {
+  if (!countingSince_) return 0;
+  return static_cast<std::int64_t>(
+      std::floor(Now() - *countingSince_ + engine::kDeadlineTolerance));
 }
 
 void TimeManager::StartTimer() {
   StopCounter();
-  co_time = RoutinesSingleton::Instance()->RunRoutine([this] { return TimeCounter(); });
+  countingSince_ = Now();
+  TellEachSecond();
 }
 
 void TimeManager::ResetTimer() {
-  SetTimePassed(0);
   StopCounter();
+  SetTimePassed(0);
 }
 
 void TimeManager::StopCounter() {
-  if (co_time) RoutinesSingleton::Instance()->StopRoutine(co_time);
-  co_time = {};
+  counted_ = timePassed();
+  countingSince_.reset();
+  if (co_teller) RoutinesSingleton::Instance()->StopRoutine(co_teller);
+  co_teller = {};
+}
+
+void TimeManager::SetTimePassed(int seconds) {
+  counted_ = seconds - RunningSeconds();
+  onTimePassedChanged_(seconds);
+}
+
+engine::Subscription TimeManager::WatchTimePassed(std::function<void(int)> handler) {
+  engine::Subscription watching = onTimePassedChanged_.Subscribe(std::move(handler));
+  TellEachSecond();
+  return watching;
+}
+
+void TimeManager::TellEachSecond() {
+  if (!isCounting() || (co_teller && engine::Engine::Current().routines().IsRunning(co_teller)))
+    return;
+  co_teller = RoutinesSingleton::Instance()->RunRoutine([this] { return SecondsTeller(); });
+}
+
+engine::Routine TimeManager::SecondsTeller() {
+  // Ends when the last watcher goes; the next one to come starts it again.
+  while (isCounting() && onTimePassedChanged_.HasSubscribers()) {
+    co_await engine::WaitUntilTime(*countingSince_ + static_cast<double>(RunningSeconds() + 1));
+    onTimePassedChanged_(timePassed());
+  }
 }
 
 void TimeManager::CheckChain(int chain) {
@@ -74,14 +107,10 @@ void TimeManager::CheckChain(int chain) {
 
 void TimeManager::AddTimeTimer(engine::LocalTime since) {
   if (!isCounting()) return;
-  // A clock thrown decades ahead stops at the largest duration.
+  // A clock thrown decades ahead stops at the largest duration. The running seconds stay on their
+  // schedule.
   if (const std::optional<std::int64_t> seconds = WholeSecondsSince(since))
-    SetTimePassed(engine::SaturateToInt(std::int64_t{timePassed_} + *seconds));
-}
-
-void TimeManager::SetTimePassed(int seconds) {
-  timePassed_ = seconds;
-  onTimePassedChanged(timePassed_);
+    SetTimePassed(engine::SaturateToInt(std::int64_t{timePassed()} + *seconds));
 }
 
 void TimeManager::PaceInterstitials(std::function<void()> showInterstitial) {
@@ -116,15 +145,7 @@ engine::Routine TimeManager::AdsTimer() {
   UpdateAdTimer();
 }
 
-engine::Routine TimeManager::TimeCounter() {
-  while (true) {
-    co_await engine::WaitSeconds(kCounterStep);
-    // A duration at the limit, stored or reached after a clock jump, stays there.
-    SetTimePassed(engine::SaturateToInt(std::int64_t{timePassed_} + 1));
-  }
-}
-
-void TimeManager::SaveData() { DataManager::SaveUserData(UserData{.t = timePassed_}); }
+void TimeManager::SaveData() { DataManager::SaveUserData(UserData{.t = timePassed()}); }
 
 void TimeManager::LoadData() {
   DataManager::LoadUserData<UserData>([this](const UserData& record) {
@@ -134,6 +155,7 @@ void TimeManager::LoadData() {
 }
 
 void TimeManager::ResetData() {
+  // A running counter keeps its schedule and counts on from 0.
   SetTimePassed(0);
   currAdTime_ = 0.0f;
 }

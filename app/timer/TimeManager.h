@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace glint {
 
 // Measures how long the current hunt has lasted, in whole seconds of app use, and keeps the
 // duration across pauses and restarts. The clock starts with the first counted encounter and
-// stops only when the hunt is saved as a chain. It also paces interstitials: once enough app
+// stops only when the hunt is saved as a chain. The duration is read off the frame clock; the
+// seconds are ticked only for those who watch them. It also paces interstitials: once enough app
 // use has passed, background time included, the next count change brings one up.
 class TimeManager : public SingletonAsset<TimeManager> {
  public:
@@ -61,32 +63,40 @@ class TimeManager : public SingletonAsset<TimeManager> {
 
   // Takes the duration of a hunt carried over from elsewhere; the counter runs from its next
   // count, as for any hunt.
-  void ContinueFrom(int seconds) { timePassed_ = seconds; }
+  void ContinueFrom(int seconds) { SetTimePassed(seconds); }
 
   void SaveData();
   void LoadData();
   // The duration back to 0; a running counter keeps running.
   void ResetData();
 
-  int timePassed() const { return timePassed_; }
-  bool isCounting() const;
+  int timePassed() const;
+  bool isCounting() const { return countingSince_.has_value(); }
 
-  // Told the duration whenever it changes: each second while the counter runs, and on a load,
-  // a reset or time added from the background. Nothing is told while the counter is stopped.
-  engine::Event<int> onTimePassedChanged;
+  // Tells the handler the duration whenever it changes, until the token goes: each second while
+  // the counter runs, and on a load, a reset or time added from the background. The seconds are
+  // ticked only while someone watches, so a running hunt off the hunt screen wakes nothing up.
+  [[nodiscard]] engine::Subscription WatchTimePassed(std::function<void(int)> handler);
   float currAdTime() const { return currAdTime_; }
   bool adReady() const { return adReady_; }
 
  private:
-  engine::Routine TimeCounter();
+  // Whole seconds the running counter has added, a second after its start and every second on.
+  std::int64_t RunningSeconds() const;
   void StopCounter();
   void SetTimePassed(int seconds);
+  void TellEachSecond();
+  engine::Routine SecondsTeller();
   engine::Routine AdsTimer();
 
-  int timePassed_ = 0;
+  // The duration less what the running counter adds; below 0 after a reset while it runs.
+  std::int64_t counted_ = 0;
+  // The routines' clock when the counter started; unset while it is stopped.
+  std::optional<double> countingSince_;
+  engine::Event<int> onTimePassedChanged_;
+  engine::RoutineHandle co_teller;
   // When the app last went to the background; unset before the first pause.
   std::optional<engine::LocalTime> pausedTime;
-  engine::RoutineHandle co_time;
   engine::RoutineHandle co_ads;
   float maxAdTime = AdPacing{}.maxAdTime;
   float waitAdTime = AdPacing{}.waitAdTime;

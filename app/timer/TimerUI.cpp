@@ -9,7 +9,7 @@
 namespace glint {
 
 namespace {
-constexpr float kStep = 1.0f;
+constexpr double kStep = 1.0;
 // From this many seconds on the display is blank.
 constexpr int kShownSeconds = 60;
 }  // namespace
@@ -42,8 +42,10 @@ void TimerUI::EndTimer(int /*chain*/) {
 engine::Routine TimerUI::Timer() {
   time_ = 0;
   Show();
+  // On the second's own schedule, as the hunt's duration is, so both redraw in one frame.
+  const double start = scene().routines().now();
   while (true) {
-    co_await engine::WaitSeconds(kStep);
+    co_await engine::WaitUntilTime(start + kStep * (time_ + 1));
     ++time_;
     if (time_ >= kShownSeconds) break;
     Show();

@@ -48,7 +48,7 @@ struct RecordRead {
   // Empty only when the text is not a JSON object at all; `error` says why.
   std::optional<T> record;
   std::string error;
-  // Each part left out or left fresh, in text order.
+  // Each part left out or left fresh, in the order of the field lists.
   std::vector<RecordFault> faults;
 };
 

@@ -34,6 +34,12 @@ void WaitSeconds::await_suspend(Routine::Handle self) const {
   state.deadline = state.runner->now() + static_cast<double>(seconds);
 }
 
+void WaitUntilTime::await_suspend(Routine::Handle self) const {
+  RoutineState& state = StateOf(self);
+  state.wait = RoutineState::Wait::Seconds;
+  state.deadline = time;
+}
+
 void WaitUntil::await_suspend(Routine::Handle self) {
   RoutineState& state = StateOf(self);
   state.wait = RoutineState::Wait::Until;

@@ -103,6 +103,14 @@ struct WaitSeconds : detail::WaitAwaiterBase {
   float seconds;
 };
 
+// Resumes in the first frame at which the routines' clock has reached the instant. A repeating
+// wait keeps to its schedule this way, where chained WaitSeconds each start from a late frame.
+struct WaitUntilTime : detail::WaitAwaiterBase {
+  explicit WaitUntilTime(double time) : time(time) {}
+  void await_suspend(Routine::Handle self) const;
+  double time;
+};
+
 // Resumes in the first frame whose routine step finds the condition true; tested once a frame.
 struct WaitUntil : detail::WaitAwaiterBase {
   explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}

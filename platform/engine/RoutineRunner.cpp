@@ -5,12 +5,6 @@
 
 namespace engine {
 
-namespace {
-// App time accumulates frame by frame; a deadline within this margin counts as reached, so
-// 18 frames of 1/30 s are 0.6 s.
-constexpr double kDeadlineTolerance = 1e-6;
-}  // namespace
-
 RoutineRunner::~RoutineRunner() {
   for (auto& entry : entries_) entry->routine = Routine();
 }

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// App time accumulates frame by frame; a deadline within this margin counts as reached, so
+// 18 frames of 1/30 s are 0.6 s.
+inline constexpr double kDeadlineTolerance = 1e-6;
+
 // Names one started routine. Stopping by handle is safe at any time, also after the end.
 struct RoutineHandle {
   std::uint64_t id = 0;

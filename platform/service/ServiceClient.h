@@ -21,12 +21,13 @@ class ServiceClient {
   ServiceClient(Transport& transport, engine::MainThreadQueue& completions)
       : transport_(transport), completions_(completions) {}
 
+  // The request is taken whole: a large one, such as a full save's records, is not copied.
   template <typename R>
-  void Call(const R& request, std::function<void(typename R::Result)> onSuccess,
+  void Call(R request, std::function<void(typename R::Result)> onSuccess,
             std::function<void(service::ServiceError)> onFailure) {
     unanswered_->fetch_add(1);
     transport_.Send(
-        service::AnyRequest(request), *ticket_,
+        service::AnyRequest(std::move(request)), *ticket_,
         [&completions = completions_, ticket = ticket_, unanswered = unanswered_,
          onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](Answer answer) {
           completions.Post([ticket, onSuccess, onFailure, answer = std::move(answer)]() mutable {

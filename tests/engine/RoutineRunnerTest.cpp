@@ -65,6 +65,27 @@ TEST_F(RoutineRunnerTest, WaitSecondsCountsFromTheFrameItStartedIn) {
   EXPECT_THAT(log, ElementsAre("start", "end"));
 }
 
+// A once-a-second loop on the clock's schedule from its start, noting when it woke.
+engine::Routine EverySecond(std::vector<double>& woken, const double& now) {
+  const double start = now;
+  for (int tick = 1; tick <= 6; ++tick) {
+    co_await engine::WaitUntilTime(start + tick);
+    woken.push_back(now);
+  }
+}
+
+TEST_F(RoutineRunnerTest, WaitUntilTimeKeepsItsSchedulePastLateFrames) {
+  std::vector<double> woken;
+  runner_.Start(EverySecond(woken, now_));
+  Frame(0.1);
+  for (int i = 0; i < 20; ++i) Frame(0.35);
+  // Each wake-up is the first frame past its second; chained one-second waits would have added
+  // each frame's lateness, the sixth coming at 6.4 s.
+  const std::vector<double> frames = {1.15, 2.2, 3.25, 4.3, 5.0, 6.05};
+  ASSERT_EQ(woken.size(), frames.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_NEAR(woken[i], frames[i], 1e-9) << i;
+}
+
 TEST_F(RoutineRunnerTest, WaitUntilTestsTheConditionOncePerFrameFromTheNextFrame) {
   int tests = 0;
   bool open = false;

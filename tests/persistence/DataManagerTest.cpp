@@ -99,6 +99,43 @@ TEST_F(DataManagerTest, APauseSavesEveryRecordAndThenTheTimestampInOneTransactio
                                    R"("chain":0,"view1":true,"percent":false})")));
 }
 
+TEST_F(DataManagerTest, ALaterSaveWritesOnlyTheRecordsThatChangedAndStillLogsThemAll) {
+  session_.Boot();
+  const auto pause = [this] {
+    session_.platform().AdvanceWallClock(std::chrono::seconds(1));
+    store_->journal.clear();
+    session_.platform().QueueNotice(engine::AppNotice::Pause);
+    session_.app().RunFrame();
+    session_.platform().QueueNotice(engine::AppNotice::Resume);
+    session_.app().RunFrame();
+  };
+  // The boot read each stored record; a fresh store held none, so the first save writes them.
+  pause();
+  glint::ShinyManager::Instance()->ChangeChainValue("7");
+  pause();
+  EXPECT_THAT(OwnEntries(store_->journal), ElementsAre("begin", std::string("set ") + kHuntKey,
+                                                       std::string("set ") + kStampKey, "commit"));
+  EXPECT_THAT(store_->GetString(kHuntKey), Optional(HasSubstr("\"chain\":7")));
+  EXPECT_THAT(RecordLines(session_.Lines(engine::LogLevel::Info)),
+              Contains("Guardado ChainManager+UserData").Times(2));
+}
+
+TEST(DataManagerUndoneSaveTest, AnUndoneSaveLeavesItsRecordsToBeWrittenByTheNext) {
+  glint::test::TempFolder folder;
+  AppSession session(sqlite::OpenPreferencesStore(folder.path()));
+  session.Boot();
+  glint::ShinyManager::Instance()->ChangeChainValue("40");
+  glint::test::RawDatabase database(folder.path() / sqlite::kPreferencesFileName);
+  database.Execute(
+      std::string("CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = '") +
+      kStampKey + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  DataManager::SaveAllUserData();
+  ASSERT_FALSE(session.store().HasKey(kHuntKey));
+  database.Execute("DROP TRIGGER refuse");
+  DataManager::SaveAllUserData();
+  EXPECT_THAT(session.store().GetString(kHuntKey), Optional(HasSubstr("\"chain\":40")));
+}
+
 TEST(DataManagerUndoneSaveTest, ASaveThatIsUndoneLogsNoRecordAsSavedAndSaysSo) {
   glint::test::TempFolder folder;
   AppSession session(sqlite::OpenPreferencesStore(folder.path()));

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -69,6 +71,63 @@ TEST(RecordTextTest, ANameWithQuotesBackslashesControlsAndNonAsciiTextSurvivesTh
 TEST(RecordTextTest, BytesThatAreNotUtf8AreReplacedRatherThanFailingTheSave) {
   const Chains record{.chains = {{.n = "bad \xff byte"}}, .numChains = 1};
   EXPECT_THAT(engine::RecordToText(record), HasSubstr("\"n\":\"bad \xEF\xBF\xBD byte\""));
+}
+
+enum class Colour : std::uint8_t { kRed = 1, kBlue = 200 };
+
+struct Numbers {
+  float f = 0;
+  double d = 0;
+  std::int64_t big = 0;
+  std::uint64_t huge = 0;
+  Colour colour = Colour::kRed;
+  std::vector<float> fs;
+  static constexpr auto Fields() {
+    return std::tuple{
+        engine::Field("f", &Numbers::f),           engine::Field("d", &Numbers::d),
+        engine::Field("big", &Numbers::big),       engine::Field("huge", &Numbers::huge),
+        engine::Field("colour", &Numbers::colour), engine::Field("fs", &Numbers::fs)};
+  }
+};
+
+TEST(RecordTextTest, NumbersAreWrittenInTheirStoredFormAndReadBackTheSame) {
+  struct Case {
+    Numbers record;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{0.8f,
+        0.1,
+        INT64_MIN,
+        UINT64_MAX,
+        Colour::kBlue,
+        {1.0f, -0.0f, 1e8f, 1e20f, 1.5e-7f, 3.4028235e38f, 1e-45f, 0.0001f, 123456.7f}},
+       R"({"f":0.8,"d":0.1,"big":-9223372036854775808,"huge":18446744073709551615,"colour":200,)"
+       R"("fs":[1,0,100000000.0,1e+20,1.5e-07,3.4028235e+38,1e-45,0.0001,123456.7]})"},
+      {{-1.25f, 123456789012345680000.0, -1, 1, Colour::kRed, {1e16f, 1e-5f}},
+       R"({"f":-1.25,"d":1.2345678901234568e+20,"big":-1,"huge":1,"colour":1,)"
+       R"("fs":[1e+16,1e-05]})"},
+      {{1e15f, 5e-324, 0, 0, Colour::kRed, {}},
+       R"({"f":1e+15,"d":5e-324,"big":0,"huge":0,"colour":1,"fs":[]})"},
+      {{0, 0.30000000000000004, 0, 0, Colour::kRed, {}},
+       R"({"f":0,"d":0.30000000000000004,"big":0,"huge":0,"colour":1,"fs":[]})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::RecordToText(c.record), c.text);
+    std::string error;
+    const std::optional<Numbers> read = engine::RecordFromText<Numbers>(c.text, error);
+    ASSERT_TRUE(read.has_value()) << c.text << ": " << error;
+    EXPECT_EQ(read->f, c.record.f) << c.text;
+    EXPECT_EQ(read->d, c.record.d) << c.text;
+    EXPECT_EQ(read->big, c.record.big) << c.text;
+    EXPECT_EQ(read->huge, c.record.huge) << c.text;
+    EXPECT_EQ(read->colour, c.record.colour) << c.text;
+    EXPECT_EQ(read->fs, c.record.fs) << c.text;
+  }
+  // A number that is not finite has no JSON form; it is stored as null.
+  const float infinity = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(engine::RecordToText(Numbers{.f = std::nanf(""), .d = infinity, .fs = {-infinity}}),
+            R"({"f":null,"d":null,"big":0,"huge":0,"colour":1,"fs":[null]})");
 }
 
 TEST(RecordTextTest, MissingMembersKeepFreshValuesAndUnknownOnesAreIgnored) {
@@ -139,6 +198,21 @@ TEST(RecordTextTest, TextThatIsNotValidForItsRecordIsRefusedWithTheReason) {
   }
 }
 
+TEST(RecordTextTest, BrokenUtf8OrALoneSurrogateAnywhereIsNotValidJson) {
+  for (const char* text : {
+           "{\"chains\":[{\"n\":\"a\xff\"}]}",
+           "{\"chains\":[{\"n\":\"\\udc00\"}]}",
+           "{\"chains\":[{\"n\":\"\\ud83c x\"}]}",
+           "{\"n\xc3\":1}",
+           "{\"unknown\":{\"deeper\":[{\"k\xed\xa0\x80\":1}]}}",
+           "{\"unknown\":[\"\xc0\xaf\"]}",
+       }) {
+    const engine::RecordRead<Chains> read = engine::ReadRecordText<Chains>(text);
+    EXPECT_FALSE(read.record.has_value()) << text;
+    EXPECT_EQ(read.error, "not valid JSON") << text;
+  }
+}
+
 // A fault as (part, reason, dropped), for comparing whole lists.
 using Fault = std::tuple<std::string, std::string, bool>;
 
@@ -193,6 +267,46 @@ TEST(RecordTextTest, AChainListWithBadPartsKeepsEveryOtherChainAndNamesEachFault
     EXPECT_EQ(names, c.names) << c.what;
     EXPECT_EQ(read.record->numChains, c.numChains) << c.what;
     EXPECT_THAT(Faults(read.faults), ElementsAreArray(c.faults)) << c.what;
+  }
+}
+
+TEST(RecordTextTest, AMemberGivenTwiceIsReadFromItsLastValueAndFaultsFollowTheFieldList) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> names;
+    int numChains;
+    std::vector<Fault> faults;
+  };
+  const Case cases[] = {
+      {R"({"numChains":3,"numChains":"x"})",
+       {},
+       0,
+       {{"member \"numChains\"", "not a 32-bit integer", false}}},
+      {R"({"numChains":"x","numChains":3})", {}, 3, {}},
+      {R"({"chains":[{"n":"a"}],"chains":null})",
+       {},
+       0,
+       {{"member \"chains\"", "not a list", false}}},
+      {R"({"chains":[{"n":"a","n":"b"}]})", {"b"}, 0, {}},
+      {R"({"chains":[{"ch":"x","n":7}]})",
+       {},
+       0,
+       {{"member \"chains\": element 0",
+         "member \"n\": not a text; member \"ch\": not a 32-bit integer", true}}},
+      {R"({"numChains":"x","chains":7})",
+       {},
+       0,
+       {{"member \"chains\"", "not a list", false},
+        {"member \"numChains\"", "not a 32-bit integer", false}}},
+  };
+  for (const Case& c : cases) {
+    const engine::RecordRead<Chains> read = engine::ReadRecordText<Chains>(c.text);
+    ASSERT_TRUE(read.record.has_value()) << c.text << ": " << read.error;
+    std::vector<std::string> names;
+    for (const auto& chain : read.record->chains) names.push_back(chain.n);
+    EXPECT_EQ(names, c.names) << c.text;
+    EXPECT_EQ(read.record->numChains, c.numChains) << c.text;
+    EXPECT_THAT(Faults(read.faults), ElementsAreArray(c.faults)) << c.text;
   }
 }
 

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "AppSession.h"
+#include "engine/Engine.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Record.h"
+#include "frame/ResourceManager.h"
+#include "frame/ScreenNames.h"
 #include "hunt/ShinyManager.h"
 
 namespace {
@@ -143,6 +146,24 @@ TEST_F(TimeManagerTest, ACountChangeWhileCountingNeitherRestartsNorDoublesTheCou
   EXPECT_EQ(timer().timePassed(), 1);
   Run(1.0);
   EXPECT_EQ(timer().timePassed(), 2);
+}
+
+TEST_F(TimeManagerTest, ARunningCounterWakesTheAppOnlyWhileItsSecondsAreShown) {
+  Boot();
+  hunt().IncreaseChain();
+  // Past the hunt screen's display of the seconds since the count changed, which then blanks.
+  Run(61.0);
+  ASSERT_TRUE(timer().isCounting());
+  engine::Engine& engine = session_->app().engine();
+  EXPECT_LE(engine.SecondsUntilDue(), 1.0) << "the hunt screen shows the duration";
+
+  glint::ResourceManager::Instance()->LoadMenu(glint::screen::kChainMenu);
+  Run(1.0);
+  const double idle = engine.SecondsUntilDue();
+  EXPECT_GT(idle, 1.0);
+  // The seconds slept through are all counted.
+  Run(idle);
+  EXPECT_EQ(timer().timePassed(), static_cast<int>(62.0 + idle + 1e-6));
 }
 
 TEST_F(TimeManagerTest, TheDurationIsSavedAsItsRecord) {

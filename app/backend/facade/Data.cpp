@@ -1,12 +1,14 @@
 #include "backend/facade/Data.h"
 
+#include <utility>
+
 namespace glint {
 
-void HalvethServer::Data::Client::SetUserData(const std::map<std::string, std::string>& data) {
+void HalvethServer::Data::Client::SetUserData(std::map<std::string, std::string> data) {
   service::UpdateUserDataRequest request;
-  request.data = data;
+  request.data = std::move(data);
   facade::Send(
-      request, [](service::Done) { engine::LogInfo("Successfully updated user data"); },
+      std::move(request), [](service::Done) { engine::LogInfo("Successfully updated user data"); },
       facade::kErrorLine);
 }
 

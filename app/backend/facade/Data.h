@@ -34,7 +34,7 @@ class HalvethServer::Data::Client {
   Client() = delete;
 
   // Exactly these entries, in one request whatever its size; the outcome is only logged.
-  static void SetUserData(const std::map<std::string, std::string>& data);
+  static void SetUserData(std::map<std::string, std::string> data);
   // The record alone, under its key.
   template <UserDataRecord T>
   static void SetUserData(const T& record) {

@@ -38,23 +38,23 @@ void FailUnbound(FailureHandler onFailure);
 // Sends one request through the bound client: no retry, no time-out, no queue. Exactly one of
 // the two handlers runs, later, on the main thread.
 template <typename R>
-void SendRequest(const R& request, std::function<void(typename R::Result)> onSuccess,
+void SendRequest(R request, std::function<void(typename R::Result)> onSuccess,
                  FailureHandler onFailure) {
   const FacadeBinding* binding = FacadeBinding::Current();
   if (binding == nullptr) {
     FailUnbound(std::move(onFailure));
     return;
   }
-  binding->client().Call(request, std::move(onSuccess), std::move(onFailure));
+  binding->client().Call(std::move(request), std::move(onSuccess), std::move(onFailure));
 }
 
 // The facade's pattern: `onSuccess` writes the success line and passes the result on; a
 // failure writes its line and then calls `errorCallback` when given.
 template <typename R>
-void Send(const R& request, std::function<void(typename R::Result)> onSuccess,
-          FailureLine failureLine, Action errorCallback = {}) {
+void Send(R request, std::function<void(typename R::Result)> onSuccess, FailureLine failureLine,
+          Action errorCallback = {}) {
   SendRequest(
-      request, std::move(onSuccess),
+      std::move(request), std::move(onSuccess),
       [failureLine, errorCallback = std::move(errorCallback)](const service::ServiceError& error) {
         WriteFailure(failureLine, error);
         Notify(errorCallback);

@@ -1,5 +1,8 @@
 #include "engine/ui/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine::ui {
 
 namespace {
@@ -27,6 +30,12 @@ Lead ReadLead(unsigned char byte) {
   if (byte == 0xF4) return {4, 0x04, 0x80, 0x8F};
   return {};
 }
+
+// Whether the byte at position `read` of the sequence the lead starts may stand there.
+bool Continues(const Lead& lead, int read, unsigned char byte) {
+  const bool second = read == 1;
+  return byte >= (second ? lead.low : 0x80) && byte <= (second ? lead.high : 0xBF);
+}
 }  // namespace
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
@@ -43,8 +52,7 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     int read = 1;
     for (; read < lead.length && i + read < text.size(); ++read) {
       const auto byte = static_cast<unsigned char>(text[i + read]);
-      const bool second = read == 1;
-      if (byte < (second ? lead.low : 0x80) || byte > (second ? lead.high : 0xBF)) break;
+      if (!Continues(lead, read, byte)) break;
       value = (value << 6) | (byte & 0x3Fu);
     }
     // A broken sequence becomes one replacement; the byte that broke it starts anew.
@@ -52,6 +60,32 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     i += read;
   }
   return codePoints;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Plain ASCII, most of every text, eight bytes at a time.
+    if (i + sizeof(std::uint64_t) <= text.size()) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, text.data() + i, sizeof eight);
+      if ((eight & 0x8080808080808080u) == 0) {
+        i += sizeof eight;
+        continue;
+      }
+    }
+    const auto first = static_cast<unsigned char>(text[i]);
+    if (first < 0x80) {
+      ++i;
+      continue;
+    }
+    const Lead lead = ReadLead(first);
+    if (lead.length == 0 || i + lead.length > text.size()) return false;
+    for (int read = 1; read < lead.length; ++read)
+      if (!Continues(lead, read, static_cast<unsigned char>(text[i + read]))) return false;
+    i += lead.length;
+  }
+  return true;
 }
 
 std::string CleanUtf8(std::string_view text) {
