@@ -138,7 +138,9 @@ TEST_F(PostgresStorageTest, ADeadlockedRequestRunsAgainAndBothComplete) {
 
   EXPECT_TRUE(firstDone);
   EXPECT_TRUE(secondDone);
-  EXPECT_EQ(attempts.load(), 3);
+  // At least one run again; under load the retry can take the freed row before the winner
+  // does and deadlock once more, which the next run rides out.
+  EXPECT_GE(attempts.load(), 3);
   std::vector<std::int64_t> amounts;
   ASSERT_TRUE(first->Run(Access::Read, [&](Transaction& tx) {
     for (const SqlRow& row : tx.Query("SELECT amount FROM balances ORDER BY currency", {})) {
