@@ -63,12 +63,13 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
       Layout::Box(0, static_cast<float>(index) * kRowHeight, kInnerWidth, kRowHeight - 4));
   StatsChartUI::Row row{.object = &object};
   // Typed, since chain names are shown as they were typed, tags and all.
-  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 260, 36), "",
+  // The name has the row's width up to the count, the rate and bar share the line under it.
+  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 488, 36), "",
                               LeftAligned(theme::Typed(theme::Body(28))));
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
   row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 260, 28), "", rate);
-  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(276, 18, 212, 28));
+  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(276, 42, 212, 18));
   row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
   engine::ui::TextStyle count = theme::Title(28);
   count.horizontal = engine::ui::HorizontalAlign::Right;
