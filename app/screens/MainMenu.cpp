@@ -82,7 +82,7 @@ engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hu
                            caption);
   engine::ui::TextStyle odds = theme::Headline(60);
   odds.wrap = engine::ui::TextWrap::SingleLine;
-  return parts::AddLabel(layout, std::move(name), Layout::Box(56, kOddsTop + 46, 472, 86), "-",
+  return parts::AddLabel(layout, std::move(name), Layout::Box(56, kOddsTop + 50, 472, 82), "-",
                          odds);
 }
 
@@ -183,7 +183,7 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
   method.horizontal = engine::ui::HorizontalAlign::Right;
   method.wrap = engine::ui::TextWrap::SingleLine;
   fields.modeText =
-      &parts::AddLabel(gameUI, "modeText", Layout::Box(240, kOddsTop + 14, 288, 36), "", method);
+      &parts::AddLabel(gameUI, "modeText", Layout::Box(264, kOddsTop + 14, 264, 36), "", method);
 
   auto& charm = parts::AddButton(gameUI, "ChangeShinyCharmValue",
                                  Layout::Box(568, kOddsTop, 120, kOddsHeight), theme::kSurface,
@@ -270,7 +270,7 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
   engine::ui::TextStyle name = theme::Title(38);
   name.horizontal = engine::ui::HorizontalAlign::Left;
   name.minFontSize = 22.0f;
-  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(164, 78, 196, 66), "", name);
+  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(164, 82, 196, 64), "", name);
   AddListButtons(header, screens);
 
   auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(444, 32, 108, 120));

@@ -30,6 +30,7 @@ engine::FrameInput HeadlessPlatform::BeginFrame() {
     if (notice == engine::AppNotice::Resume) inBackground_ = false;
   }
   input.deltaSeconds = inBackground_ ? 0.0 : frameDelta_;
+  input.canvasSize = canvasSize_;
   keyboard_.BeginFrame();
   audio_.Advance(input.deltaSeconds);
   return input;
