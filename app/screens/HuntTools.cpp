@@ -23,7 +23,7 @@ namespace {
 using engine::GameObject;
 using engine::ui::Layout;
 
-constexpr float kToolsTop = 664.0f;
+constexpr float kToolsTop = kHuntToolsTop;
 constexpr float kToolsHeight = 124.0f;
 constexpr float kChanceWidth = 480.0f;
 constexpr float kStepLeft = 32.0f + kChanceWidth + theme::kGap;

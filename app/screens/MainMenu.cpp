@@ -88,13 +88,12 @@ engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hu
 
 constexpr const char* kToastPlace = "GameUI/ToastPlace";
 
-// The free band between the odds and the PP row, where a toast covers no control.
+// The band between the odds and the tools, over the hunt time and the hints, where a toast
+// covers no control.
 void AddToastPlace(GameObject& gameUI) {
+  constexpr float kTop = kOddsTop + kOddsHeight + 4;
   engine::ui::AddUiObject(gameUI, "ToastPlace",
-                          Layout{{0, 0},
-                                 {1, 1},
-                                 {theme::kMargin, kOddsTop + kOddsHeight},
-                                 {-theme::kMargin, -(kPPBottom + kPPHeight)}});
+                          Layout::TopBand(kTop, kHuntToolsTop - 4 - kTop, theme::kMargin));
 }
 
 const GameObject& ToastPlace(GameObject& root) {
