@@ -10,6 +10,7 @@
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/ShownModeName.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/StatsChartUI.h"
@@ -137,8 +138,10 @@ void BuildStatsPanel(GameObject& root, const ScreenManagers& managers) {
   AddCurrentHunt(body, managers.hunt);
   AddChart(body, chains);
   AddTotals(body, "ByGame", kInset, "By Game", TotalsByGame(chains, managers.hunt));
-  AddTotals(body, "ByMethod", kInset + (kInnerWidth + theme::kGap) / 2, "By Method",
-            TotalsByMethod(chains, managers.hunt));
+  // Totals group by the stored names; the panel shows them in the selected language.
+  std::vector<ChainTotal> methods = TotalsByMethod(chains, managers.hunt);
+  for (ChainTotal& total : methods) total.name = ShownMethodName(total.name);
+  AddTotals(body, "ByMethod", kInset + (kInnerWidth + theme::kGap) / 2, "By Method", methods);
   parts::AddTextButton(body, "CloseCurrentPanel",
                        Layout::Box(kInset, kCardHeight - 124, kInnerWidth, 88), theme::kAccent,
                        "Close", theme::OnAccent(32),
