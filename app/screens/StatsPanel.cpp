@@ -69,8 +69,8 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
                               LeftAligned(theme::Typed(theme::Body(28))));
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
-  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 260, 28), "", rate);
-  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(276, 42, 212, 18));
+  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 340, 28), "", rate);
+  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(352, 42, 136, 18));
   row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
   engine::ui::TextStyle count = theme::Title(28);
   count.horizontal = engine::ui::HorizontalAlign::Right;
