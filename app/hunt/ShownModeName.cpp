@@ -11,9 +11,12 @@ constexpr const char* kMethodPrefix = "Method";
 }  // namespace
 
 std::string ShownModeName(const Mode* mode) {
-  if (mode == nullptr) return {};
+  return mode != nullptr ? ShownMethodName(mode->name()) : std::string();
+}
+
+std::string ShownMethodName(const std::string& storedName) {
   LanguageManager* languages = LanguageManager::Instance();
-  return languages != nullptr ? languages->ShownName(kMethodPrefix, mode->name()) : mode->name();
+  return languages != nullptr ? languages->ShownName(kMethodPrefix, storedName) : storedName;
 }
 
 }  // namespace glint

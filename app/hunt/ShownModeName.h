@@ -10,4 +10,7 @@ class Mode;
 // games file gives it.
 std::string ShownModeName(const Mode* mode);
 
+// The same for a method known by its stored name.
+std::string ShownMethodName(const std::string& storedName);
+
 }  // namespace glint

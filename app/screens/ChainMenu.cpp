@@ -38,11 +38,12 @@ void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   engine::ui::TextStyle title = theme::Headline(46);
   title.horizontal = engine::ui::HorizontalAlign::Left;
   title.wrap = engine::ui::TextWrap::SingleLine;
-  parts::AddLocalisedLabel(column, "Title", Layout::Box(152, 40, 368, 64), "Chains Title", title);
+  parts::AddLocalisedLabel(column, "Title", Layout::Box(152, 36, 368, 58), "Chains Title", title);
   engine::ui::TextStyle hint = theme::Caption(24);
   hint.horizontal = engine::ui::HorizontalAlign::Left;
   hint.vertical = engine::ui::VerticalAlign::Top;
-  parts::AddLocalisedLabel(column, "Hint", Layout::Box(152, 108, 368, 88), "Chains Hint", hint);
+  // Inside the header's texts, which the toast of a removal covers whole.
+  parts::AddLocalisedLabel(column, "Hint", Layout::Box(152, 96, 368, 84), "Chains Hint", hint);
 
   // A light chip in delete mode, a dim one otherwise.
   engine::ui::TextStyle caption = theme::OnAccent(28);

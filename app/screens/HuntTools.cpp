@@ -23,8 +23,8 @@ namespace {
 using engine::GameObject;
 using engine::ui::Layout;
 
-constexpr float kToolsTop = 692.0f;
-constexpr float kToolsHeight = 96.0f;
+constexpr float kToolsTop = kHuntToolsTop;
+constexpr float kToolsHeight = 124.0f;
 constexpr float kChanceWidth = 480.0f;
 constexpr float kStepLeft = 32.0f + kChanceWidth + theme::kGap;
 constexpr float kStepWidth = 688.0f - kStepLeft;
@@ -39,7 +39,7 @@ engine::ui::Button& AddToolButton(GameObject& parent, std::string name, const La
 }
 
 void BuildUndoButtons(GameObject& gameUI, UndoHistory& history) {
-  auto& row = engine::ui::AddUiObject(gameUI, "UndoRow", Layout::Box(32, 0, 160, 52));
+  auto& row = engine::ui::AddUiObject(gameUI, "UndoRow", Layout::Box(32, 2, 160, 52));
   auto& undo = AddToolButton(row, "Undo", Layout::Box(0, 0, 76, 52), "\u21B6",
                              std::bind_front(&UndoHistory::Undo, &history));
   auto& redo = AddToolButton(row, "Redo", Layout::Box(84, 0, 76, 52), "\u21B7",
@@ -55,19 +55,20 @@ void BuildChanceCard(GameObject& gameUI, ShinyManager& hunt) {
   engine::ui::TextStyle caption = LeftAligned(theme::Caption(24));
   caption.wrap = engine::ui::TextWrap::SingleLine;
   caption.minFontSize = 18.0f;
-  parts::AddLocalisedLabel(body, "Caption", Layout::Box(20, 6, 280, 34), "Chance By Now", caption);
+  parts::AddLocalisedLabel(body, "Caption", Layout::Box(20, 6, 310, 34), "Chance By Now", caption);
   engine::ui::TextStyle percent = theme::Title(32);
   percent.color = theme::kAccent;
   percent.horizontal = engine::ui::HorizontalAlign::Right;
   percent.wrap = engine::ui::TextWrap::SingleLine;
+  percent.minFontSize = 24.0f;
   ChanceByNowUI::Fields fields;
-  fields.chance = &parts::AddLabel(body, "ChanceByNow", Layout::Box(300, 4, 160, 40), "-", percent);
+  fields.chance = &parts::AddLabel(body, "ChanceByNow", Layout::Box(334, 4, 126, 40), "-", percent);
   fields.bar = &engine::ui::AddUiObject(body, "ChanceBar", Layout::Box(20, 46, 440, 10))
                     .AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
+  // Two lines when the counts are long or the window small.
   engine::ui::TextStyle left = LeftAligned(theme::Caption(22));
-  left.wrap = engine::ui::TextWrap::SingleLine;
-  left.minFontSize = 16.0f;
-  fields.left = &parts::AddLabel(body, "ChanceLeft", Layout::Box(20, 60, 440, 32), "", left);
+  left.minFontSize = 18.0f;
+  fields.left = &parts::AddLabel(body, "ChanceLeft", Layout::Box(20, 62, 440, 58), "", left);
   body.AddComponent<ChanceByNowUI>(fields, hunt);
 }
 
@@ -76,12 +77,12 @@ void BuildStepCard(GameObject& gameUI, StepSize& steps) {
       parts::AddCard(gameUI, "StepCard",
                      Layout::Box(kStepLeft, kToolsTop, kStepWidth, kToolsHeight), theme::kSurface);
   GameObject& body = card.gameObject();
-  parts::AddLocalisedLabel(body, "Caption", Layout::Box(12, 4, kStepWidth - 24, 30), "Step",
+  parts::AddLocalisedLabel(body, "Caption", Layout::Box(12, 8, kStepWidth - 24, 34), "Step",
                            theme::Caption(22));
   auto& field =
-      parts::AddNumberField(body, "StepSize", Layout::Box(8, 36, 84, 52), theme::Title(34),
+      parts::AddNumberField(body, "StepSize", Layout::Box(8, 54, 84, 60), theme::Title(34),
                             std::bind_front(&StepSize::ChangeValue, &steps));
-  AddToolButton(body, "NextStepSize", Layout::Box(kStepWidth - 64, 36, 56, 52), "\u25B6",
+  AddToolButton(body, "NextStepSize", Layout::Box(kStepWidth - 64, 54, 56, 60), "\u25B6",
                 std::bind_front(&StepSize::ChangeNextValue, &steps));
   body.AddComponent<StepSizeUI>(field, steps);
 }

@@ -37,12 +37,21 @@ using engine::ui::Layout;
 
 constexpr float kHeaderHeight = 168.0f;
 constexpr float kFooterHeight = 112.0f;
-constexpr float kOddsTop = 460.0f;
-constexpr float kOddsHeight = 150.0f;
+// The rows from the top: the undo buttons and the timer, the counter and its buttons, the odds,
+// the hunt's running time, the hints; the tools and the PP row sit under them.
+constexpr float kTopRowHeight = 56.0f;
+constexpr float kCounterTop = 56.0f;
+constexpr float kButtonsTop = 268.0f;
+constexpr float kButtonsHeight = 136.0f;
+constexpr float kOddsTop = 416.0f;
+constexpr float kOddsHeight = 136.0f;
+constexpr float kHuntTimeTop = 560.0f;
+constexpr float kHuntTimeHeight = 32.0f;
 // The PP row, at the bottom of the counters.
 constexpr float kPPBottom = 16.0f;
 constexpr float kPPHeight = 120.0f;
-constexpr float kHintsTop = 626.0f;
+constexpr float kHintsTop = 600.0f;
+constexpr float kHintHeight = 52.0f;
 
 using parts::AddSymbolButton;
 
@@ -50,14 +59,14 @@ using parts::AddSymbolButton;
 void AddIconCaption(GameObject& button, const std::string& textId) {
   engine::ui::TextStyle caption = theme::Caption(18);
   caption.wrap = engine::ui::TextWrap::SingleLine;
-  parts::AddLocalisedLabel(button, "Caption", Layout::BottomBand(8, 26, 4), textId, caption);
+  parts::AddLocalisedLabel(button, "Caption", Layout::BottomBand(6, 30, 4), textId, caption);
 }
 
 engine::ui::Text& AddHint(GameObject& parent, std::string name, float x) {
-  auto& hint = parts::AddLabel(parent, std::move(name), Layout::Box(x, kHintsTop, 320, 56), "",
-                               theme::Body(28));
+  auto& hint = parts::AddLabel(parent, std::move(name), Layout::Box(x, kHintsTop, 320, kHintHeight),
+                               "", theme::Body(28));
   auto& pill = hint.gameObject().AddComponent<engine::ui::Image>("", theme::kSurfaceRaised);
-  pill.SetCornerRadius(28);
+  pill.SetCornerRadius(kHintHeight / 2);
   pill.SetRaycastTarget(engine::ui::RaycastTarget::No);
   return hint;
 }
@@ -73,19 +82,18 @@ engine::ui::Text& AddOdds(GameObject& layout, std::string name, ShinyManager& hu
                            caption);
   engine::ui::TextStyle odds = theme::Headline(60);
   odds.wrap = engine::ui::TextWrap::SingleLine;
-  return parts::AddLabel(layout, std::move(name), Layout::Box(56, kOddsTop + 50, 472, 88), "-",
+  return parts::AddLabel(layout, std::move(name), Layout::Box(56, kOddsTop + 50, 472, 82), "-",
                          odds);
 }
 
 constexpr const char* kToastPlace = "GameUI/ToastPlace";
 
-// The free band between the odds and the PP row, where a toast covers no control.
+// The band between the odds and the tools, over the hunt time and the hints, where a toast
+// covers no control.
 void AddToastPlace(GameObject& gameUI) {
+  constexpr float kTop = kOddsTop + kOddsHeight + 4;
   engine::ui::AddUiObject(gameUI, "ToastPlace",
-                          Layout{{0, 0},
-                                 {1, 1},
-                                 {theme::kMargin, kOddsTop + kOddsHeight},
-                                 {-theme::kMargin, -(kPPBottom + kPPHeight)}});
+                          Layout::TopBand(kTop, kHuntToolsTop - 4 - kTop, theme::kMargin));
 }
 
 const GameObject& ToastPlace(GameObject& root) {
@@ -130,12 +138,14 @@ engine::ui::Group& AddLayout(GameObject& gameUI, std::string name) {
 engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& hunt) {
   auto& group = AddLayout(gameUI, "cgView1");
   GameObject& layout = group.gameObject();
-  parts::AddLocalisedLabel(layout, "Caption", Layout::TopBand(12, 44, 200), "Encounters",
+  // Between the undo buttons and the timer of the top row.
+  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(208, 6, 256, 44), "Encounters",
                            theme::Caption(28));
-  fields.chain1 =
-      &parts::AddNumberField(layout, "chain1", Layout::TopBand(60, 210, 48), theme::Counter(180),
-                             TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
-  AddCounterButtons(layout, Layout::Box(32, 290, 200, 150), Layout::Box(248, 290, 440, 150));
+  fields.chain1 = &parts::AddNumberField(
+      layout, "chain1", Layout::TopBand(kCounterTop, kButtonsTop - 12 - kCounterTop, 48),
+      theme::Counter(170), TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
+  AddCounterButtons(layout, Layout::Box(32, kButtonsTop, 200, kButtonsHeight),
+                    Layout::Box(248, kButtonsTop, 440, kButtonsHeight));
   fields.prob1 = &AddOdds(layout, "prob1", hunt);
   fields.iv1 = &AddHint(layout, "iv1", 32);
   fields.ha1 = &AddHint(layout, "ha1", 368);
@@ -147,16 +157,19 @@ engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields, Shin
 engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& hunt) {
   auto& group = AddLayout(gameUI, "cgView2");
   GameObject& layout = group.gameObject();
-  parts::AddCard(layout, "CounterCard", Layout::Box(32, 60, 400, 380), theme::kSurface);
-  fields.gameImage = &parts::AddPicture(layout, "gameImage", Layout::At({0, 0}, 104, 132, 96, 96));
+  constexpr float kBottom = kButtonsTop + kButtonsHeight;
+  parts::AddCard(layout, "CounterCard", Layout::Box(32, kCounterTop, 400, kBottom - kCounterTop),
+                 theme::kSurface);
+  fields.gameImage = &parts::AddPicture(layout, "gameImage", Layout::At({0, 0}, 104, 124, 96, 96));
   engine::ui::TextStyle caption = theme::Caption(28);
   caption.horizontal = engine::ui::HorizontalAlign::Left;
-  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(168, 108, 248, 48), "Encounters",
+  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(168, 100, 248, 48), "Encounters",
                            caption);
-  fields.chain2 =
-      &parts::AddNumberField(layout, "chain2", Layout::Box(48, 196, 368, 224), theme::Counter(150),
-                             TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
-  AddCounterButtons(layout, Layout::Box(448, 326, 240, 114), Layout::Box(448, 60, 240, 250));
+  fields.chain2 = &parts::AddNumberField(
+      layout, "chain2", Layout::Box(48, 180, 368, kBottom - 8 - 180), theme::Counter(150),
+      TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
+  AddCounterButtons(layout, Layout::Box(448, kBottom - 104, 240, 104),
+                    Layout::Box(448, kCounterTop, 240, kBottom - 116 - kCounterTop));
   fields.prob2 = &AddOdds(layout, "prob2", hunt);
   fields.iv2 = &AddHint(layout, "iv2", 32);
   fields.ha2 = &AddHint(layout, "ha2", 368);
@@ -169,7 +182,7 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
   method.horizontal = engine::ui::HorizontalAlign::Right;
   method.wrap = engine::ui::TextWrap::SingleLine;
   fields.modeText =
-      &parts::AddLabel(gameUI, "modeText", Layout::Box(240, kOddsTop + 14, 288, 36), "", method);
+      &parts::AddLabel(gameUI, "modeText", Layout::Box(264, kOddsTop + 14, 264, 36), "", method);
 
   auto& charm = parts::AddButton(gameUI, "ChangeShinyCharmValue",
                                  Layout::Box(568, kOddsTop, 120, kOddsHeight), theme::kSurface,
@@ -179,11 +192,11 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
   fields.charmButtonOn = theme::kAccent.WithAlpha(0.35f);
   fields.charmButtonOff = theme::kSurface;
   fields.shinyImage = &parts::AddPicture(gameUI, "shinyImage",
-                                         Layout::At({0, 0}, 628, kOddsTop + 60, 80, 80), "charm");
+                                         Layout::At({0, 0}, 628, kOddsTop + 56, 80, 80), "charm");
   engine::ui::TextStyle state = theme::Caption(24);
   state.wrap = engine::ui::TextWrap::SingleLine;
-  fields.charmState = &parts::AddLocalisedLabel(charm.gameObject(), "charmState",
-                                                Layout::Box(4, 106, 112, 36), "Off", state);
+  fields.charmState = &parts::AddLocalisedLabel(
+      charm.gameObject(), "charmState", Layout::Box(4, kOddsHeight - 42, 112, 36), "Off", state);
 
   auto& card = parts::AddCard(gameUI, "PPCard", Layout::BottomBand(kPPBottom, kPPHeight, 32),
                               theme::kSurface);
@@ -202,25 +215,26 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
 }
 
 // The seconds since the last count at the top right, with what they are, and the hunt's
-// running time at the top left.
+// running time on a row of its own under the odds, as the undo buttons hold the top left.
 void BuildTimer(GameObject& gameUI) {
-  auto& timer = engine::ui::AddUiObject(gameUI, "TimerUI", Layout::Box(472, 4, 216, 52));
+  auto& timer = engine::ui::AddUiObject(gameUI, "TimerUI", Layout::Box(472, 0, 216, kTopRowHeight));
   engine::ui::TextStyle seconds = theme::Title(30);
   seconds.color = theme::kAccent;
   seconds.horizontal = engine::ui::HorizontalAlign::Right;
   engine::ui::TextStyle caption = theme::Caption(18);
   caption.color = theme::kAccent;
   caption.horizontal = engine::ui::HorizontalAlign::Right;
-  auto& secondsCaption = parts::AddLocalisedLabel(timer, "Caption", Layout::Box(0, 0, 150, 52),
-                                                  "Since Last Count", caption);
+  auto& secondsCaption = parts::AddLocalisedLabel(
+      timer, "Caption", Layout::Box(0, 0, 150, kTopRowHeight), "Since Last Count", caption);
   timer.AddComponent<TimerUI>(
-      parts::AddLabel(timer, "timer", Layout::Box(150, 4, 66, 44), "", seconds),
+      parts::AddLabel(timer, "timer", Layout::Box(150, 4, 66, kTopRowHeight - 8), "", seconds),
       &secondsCaption.gameObject());
 
   engine::ui::TextStyle duration = theme::Caption(24);
   duration.horizontal = engine::ui::HorizontalAlign::Left;
   duration.wrap = engine::ui::TextWrap::SingleLine;
-  auto& huntTime = parts::AddLocalisedLabel(gameUI, "HuntTime", Layout::Box(32, 12, 224, 40),
+  auto& huntTime = parts::AddLocalisedLabel(gameUI, "HuntTime",
+                                            Layout::Box(32, kHuntTimeTop, 656, kHuntTimeHeight),
                                             "Hunt Time", duration);
   huntTime.gameObject().AddComponent<HuntTimeLabel>();
 }
@@ -228,9 +242,9 @@ void BuildTimer(GameObject& gameUI) {
 // Beside the cycling buttons, one opens the list of games and one the selected game's methods,
 // each level with the line of the method button that it picks.
 void AddListButtons(GameObject& header, ResourceManager& screens) {
-  AddSymbolButton(header, "OpenGameList", Layout::Box(408, 32, 56, 56), theme::kSurface, "\u25BE",
+  AddSymbolButton(header, "OpenGameList", Layout::Box(376, 32, 56, 56), theme::kSurface, "\u25BE",
                   theme::Title(36), [&screens] { screens.LoadPanel(screen::kGameListPanel); });
-  AddSymbolButton(header, "OpenModeList", Layout::Box(408, 96, 56, 56), theme::kSurface, "\u25BE",
+  AddSymbolButton(header, "OpenModeList", Layout::Box(376, 96, 56, 56), theme::kSurface, "\u25BE",
                   theme::Title(36), [&screens] { screens.LoadPanel(screen::kModeListPanel); });
 }
 
@@ -239,24 +253,26 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
   auto& header = engine::ui::AddUiObject(root, "GameModeUI",
                                          parts::InColumn(Layout::TopBand(0, kHeaderHeight)));
   GameModeUI::Fields fields;
-  parts::AddButton(header, "ChangeNextGame", Layout::Box(32, 32, 120, 120), theme::kSurface,
+  // The icon buttons on the right are as wide as their longest translated caption needs.
+  parts::AddButton(header, "ChangeNextGame", Layout::Box(32, 32, 104, 120), theme::kSurface,
                    std::bind_front(&ShinyManager::ChangeNextGame, &hunt));
-  fields.gameImage = &parts::AddPicture(header, "gameImage", Layout::At({0, 0}, 92, 92, 96, 96));
+  fields.gameImage = &parts::AddPicture(header, "gameImage", Layout::At({0, 0}, 84, 92, 88, 88));
   auto& method =
-      parts::AddButton(header, "ChangeNextMode", Layout::Box(168, 32, 232, 120), theme::kSurface,
+      parts::AddButton(header, "ChangeNextMode", Layout::Box(148, 32, 220, 120), theme::kSurface,
                        std::bind_front(&ShinyManager::ChangeNextMode, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
   caption.wrap = engine::ui::TextWrap::SingleLine;
   fields.gameName =
-      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(24, 14, 184, 34), "", caption);
+      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(16, 14, 180, 34), "", caption);
+  // A long method name shrinks, then takes a second line.
   engine::ui::TextStyle name = theme::Title(38);
   name.horizontal = engine::ui::HorizontalAlign::Left;
-  name.wrap = engine::ui::TextWrap::SingleLine;
-  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(192, 78, 192, 60), "", name);
+  name.minFontSize = 22.0f;
+  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(164, 82, 196, 64), "", name);
   AddListButtons(header, screens);
 
-  auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(480, 32, 104, 120));
+  auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(444, 32, 108, 120));
   parts::AddButton(switcher, "ChangeViewUI", Layout::Fill(), theme::kSurface, [&switcher] {
     // The button is part of the switch, so the switch is there whenever it is tapped.
     switcher.GetComponent<ChangeView>()->ChangeViewUI();
@@ -266,12 +282,12 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
   switcher.AddComponent<ChangeView>(
       ChangeView::Fields{&viewImage, "view1", "view2", &view1, &view2});
 
-  auto& options = parts::AddButton(header, "OpenCloseOptions", Layout::Box(600, 32, 88, 120),
+  auto& options = parts::AddButton(header, "OpenCloseOptions", Layout::Box(564, 32, 124, 120),
                                    theme::kSurface, [] {
                                      if (GameModeUI* header = GameModeUI::Instance())
                                        header->OpenCloseOptions();
                                    });
-  parts::AddLabel(options.gameObject(), "Text", Layout::Box(0, 8, 88, 76), "\u2699",
+  parts::AddLabel(options.gameObject(), "Text", Layout::TopBand(8, 76), "\u2699",
                   theme::Headline(52));
   AddIconCaption(options.gameObject(), "Options");
   header.AddComponent<GameModeUI>(fields);

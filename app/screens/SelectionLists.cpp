@@ -10,6 +10,7 @@
 #include "hunt/Game.h"
 #include "hunt/Mode.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/ShownModeName.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
@@ -28,8 +29,10 @@ constexpr float kRowHeight = 84.0f;
 constexpr float kRowStep = kRowHeight + 12.0f;
 constexpr float kCloseHeight = 88.0f;
 
+// A choice's button is named as the games file names it, for scripts; its caption is shown.
 struct Choice {
   std::string name;
+  std::string caption;
   bool selected = false;
   std::function<void()> pick;
 };
@@ -56,7 +59,7 @@ void BuildList(GameObject& root, const ScreenManagers& managers, const char* tit
           pick();
           screens.CloseCurrentPanel();
         });
-    parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), choice.name, caption);
+    parts::AddLabel(button.gameObject(), "Text", Layout::Fill(12), choice.caption, caption);
     top += kRowStep;
   }
   parts::AddTextButton(body, "CloseCurrentPanel",
@@ -76,6 +79,7 @@ void BuildGameListPanel(GameObject& root, const ScreenManagers& managers) {
   std::vector<Choice> choices;
   for (const Game* game : games)
     choices.push_back({.name = game->name,
+                       .caption = game->name,
                        .selected = game == hunt.game(),
                        .pick = [&hunt, id = game->gameID] { hunt.ChangeGame(id); }});
   BuildList(root, managers, "Pick Game", choices);
@@ -87,6 +91,7 @@ void BuildModeListPanel(GameObject& root, const ScreenManagers& managers) {
   if (const Game* game = hunt.game())
     for (std::size_t index = 0; index < game->modes.size(); ++index)
       choices.push_back({.name = game->modes[index]->name(),
+                         .caption = ShownModeName(game->modes[index]),
                          .selected = static_cast<int>(index) == hunt.modeSelected(),
                          .pick = [&hunt, index] { hunt.ChangeMode(static_cast<int>(index)); }});
   BuildList(root, managers, "Pick Method", choices);

@@ -10,6 +10,7 @@
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "hunt/ShinyManager.h"
+#include "hunt/ShownModeName.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/StatsChartUI.h"
@@ -63,12 +64,13 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
       Layout::Box(0, static_cast<float>(index) * kRowHeight, kInnerWidth, kRowHeight - 4));
   StatsChartUI::Row row{.object = &object};
   // Typed, since chain names are shown as they were typed, tags and all.
-  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 260, 36), "",
+  // The name has the row's width up to the count, the rate and bar share the line under it.
+  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 488, 36), "",
                               LeftAligned(theme::Typed(theme::Body(28))));
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
-  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 260, 28), "", rate);
-  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(276, 18, 212, 28));
+  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 340, 28), "", rate);
+  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(352, 42, 136, 18));
   row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
   engine::ui::TextStyle count = theme::Title(28);
   count.horizontal = engine::ui::HorizontalAlign::Right;
@@ -130,8 +132,10 @@ void BuildStatsPanel(GameObject& root, const ScreenManagers& managers) {
   AddCurrentHunt(body, managers.hunt);
   AddChart(body, chains);
   AddTotals(body, "ByGame", kInset, "By Game", TotalsByGame(chains, managers.hunt));
-  AddTotals(body, "ByMethod", kInset + (kInnerWidth + theme::kGap) / 2, "By Method",
-            TotalsByMethod(chains, managers.hunt));
+  // Totals group by the stored names; the panel shows them in the selected language.
+  std::vector<ChainTotal> methods = TotalsByMethod(chains, managers.hunt);
+  for (ChainTotal& total : methods) total.name = ShownMethodName(total.name);
+  AddTotals(body, "ByMethod", kInset + (kInnerWidth + theme::kGap) / 2, "By Method", methods);
   parts::AddTextButton(body, "CloseCurrentPanel",
                        Layout::Box(kInset, kCardHeight - 124, kInnerWidth, 88), theme::kAccent,
                        "Close", theme::OnAccent(32),

@@ -30,6 +30,7 @@ engine::FrameInput HeadlessPlatform::BeginFrame() {
     if (notice == engine::AppNotice::Resume) inBackground_ = false;
   }
   input.deltaSeconds = inBackground_ ? 0.0 : frameDelta_;
+  input.canvasSize = canvasSize_;
   keyboard_.BeginFrame();
   // As on a phone, the back key first dismisses the keyboard, and only that.
   if (input.backKey && keyboard_.Cancel()) input.backKey = false;

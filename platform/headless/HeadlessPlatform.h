@@ -49,6 +49,8 @@ class HeadlessPlatform : public engine::Platform {
   // As a keyboard sends it, also as an editing key.
   void QueueKey(const engine::KeyPress& key);
   void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
+  // The canvas of every frame from now on, as a window of another shape would give it.
+  void SetCanvasSize(engine::ui::Vec2 size) { canvasSize_ = size; }
   void SetUtcNow(std::chrono::system_clock::time_point now) { utcNow_ = now; }
   void AdvanceWallClock(std::chrono::microseconds elapsed) {
     utcNow_ = engine::SaturatedAdvance(utcNow_, elapsed);
@@ -81,6 +83,7 @@ class HeadlessPlatform : public engine::Platform {
   // Input queued for the next frame.
   engine::FrameInput pending_;
   double frameDelta_ = 1.0 / 30.0;
+  engine::ui::Vec2 canvasSize_ = engine::ui::kReferenceSize;
   bool inBackground_ = false;
   bool keepAwake_ = false;
   int targetFrameRate_ = 0;

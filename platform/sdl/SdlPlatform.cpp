@@ -47,6 +47,11 @@ SDL_Point OutputSize(SDL_Renderer* renderer) {
   return size;
 }
 
+engine::ui::Vec2 PixelsOf(SDL_Renderer* renderer) {
+  const SDL_Point pixels = OutputSize(renderer);
+  return {static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
@@ -110,16 +115,10 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-float SdlPlatform::Scale() const {
-  const SDL_Point pixels = OutputSize(renderer_);
-  return std::min(static_cast<float>(pixels.x) / engine::ui::kReferenceSize.x,
-                  static_cast<float>(pixels.y) / engine::ui::kReferenceSize.y);
-}
+float SdlPlatform::Scale() const { return engine::ui::CanvasScale(PixelsOf(renderer_)); }
 
 engine::ui::Vec2 SdlPlatform::CanvasSize() const {
-  const SDL_Point pixels = OutputSize(renderer_);
-  const float scale = Scale();
-  return {static_cast<float>(pixels.x) / scale, static_cast<float>(pixels.y) / scale};
+  return engine::ui::CanvasSizeFor(PixelsOf(renderer_));
 }
 
 engine::FrameInput SdlPlatform::BeginFrame() {

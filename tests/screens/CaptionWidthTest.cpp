@@ -72,7 +72,8 @@ class CaptionWidthTest : public ::testing::TestWithParam<std::string> {
   CaptionWidthTest() {
     platform_.deviceFacts().culture = engine::Culture::ForLanguage(GetParam());
     platform_.SetUtcNow(std::chrono::sys_days{std::chrono::March / 1 / 2026});
-    // The tour runs offline: a first start would wait for a sign-in that never succeeds.
+    // The offline backend never signs a new device in, so boot would stop at the loading
+    // screen; the privacy panel of a first start still shows.
     glint::test::MarkSignedInOnce(platform_.preferences());
   }
 
@@ -130,7 +131,7 @@ TEST_P(CaptionWidthTest, EveryStopOfTheScreenTourFits) {
 
 // The header and the odds row name the method; every game's every method fits both.
 TEST_P(CaptionWidthTest, EveryMethodNameFits) {
-  glint::test::AcceptPrivacyTerms(platform_.preferences());
+  glint::test::MakeReturningDevice(platform_.preferences());
   Boot();
   app_->RunFor(1.0);
   if (auto* header = scene().Find("Menus/MainMenu/GameModeUI"))
@@ -149,7 +150,7 @@ TEST_P(CaptionWidthTest, EveryMethodNameFits) {
 
 // A notice about the store can show over any screen at start.
 TEST_P(CaptionWidthTest, EveryStoreNoticeFits) {
-  glint::test::AcceptPrivacyTerms(platform_.preferences());
+  glint::test::MakeReturningDevice(platform_.preferences());
   Boot();
   app_->RunFor(1.0);
   for (const sqlite::StoreNotice notice :

@@ -82,6 +82,18 @@ TEST_F(SelectionListsTest, TheMethodListIsTheSelectedGamesAndPicksByPosition) {
   EXPECT_EQ(OpenPanel(), "");
 }
 
+// The buttons keep the games file's names, which scripts tap; their captions are translated.
+TEST_F(SelectionListsTest, TheMethodListShowsTheMethodsInTheSelectedLanguage) {
+  app_.reset();
+  Start("Spanish");
+  Select(7, "Wild");
+  Tap("GameModeUI/OpenModeList");
+  EXPECT_EQ(TextOf("GameModeUI/mode"), "Salvaje");
+  engine::GameObject* wild = scene().Find("Panels/ModeListPanel/Card/Wild/Text");
+  ASSERT_NE(wild, nullptr);
+  EXPECT_EQ(wild->GetComponent<engine::ui::Text>()->shownText(), "Salvaje");
+}
+
 TEST_F(SelectionListsTest, ClosingTheListChangesNothing) {
   Select(7, "SOS");
   Tap("GameModeUI/OpenModeList");
