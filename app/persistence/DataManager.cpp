@@ -1,5 +1,7 @@
 #include "persistence/DataManager.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -55,8 +57,13 @@ void DataManager::CollectForCloud(std::string_view key, std::string text) {
     saved.emplace_back(key, std::move(text));
 }
 
-std::pair<std::size_t, std::size_t> DataManager::Fingerprint(std::string_view text) {
-  return {text.size(), std::hash<std::string_view>{}(text)};
+DataManager::TextFingerprint DataManager::Fingerprint(std::string_view text) {
+  static_assert(std::tuple_size_v<TextFingerprint> == crypto_generichash_BYTES);
+  [[maybe_unused]] static const int ready = sodium_init();
+  TextFingerprint fingerprint;
+  crypto_generichash(fingerprint.data(), fingerprint.size(),
+                     reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
+  return fingerprint;
 }
 
 void DataManager::NoteStored(std::string_view key, std::string_view text) {

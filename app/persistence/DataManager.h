@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -124,8 +125,10 @@ class DataManager : public SingletonAsset<DataManager> {
   static std::int64_t UtcTicksNow();
   static void CollectForCloud(std::string_view key, std::string text);
   static void WritePrefsText(std::string_view key, const std::string& text);
-  // The size and hash that tell a record text from another one.
-  static std::pair<std::size_t, std::size_t> Fingerprint(std::string_view text);
+  // A cryptographic hash of a record text: a save skips a record whose fingerprint matches
+  // what the store holds, so a clash of two texts would lose a change.
+  using TextFingerprint = std::array<unsigned char, 32>;
+  static TextFingerprint Fingerprint(std::string_view text);
   // Notes the text as what the store holds under the key.
   static void NoteStored(std::string_view key, std::string_view text);
   // The stored text under the key, when there is one.
@@ -164,11 +167,11 @@ class DataManager : public SingletonAsset<DataManager> {
   // The record texts that did not read whole at this start-up and are not yet stored, by side
   // key.
   std::map<std::string, std::string, std::less<>> unreadTexts_;
-  // What the store holds under a record key, as this run read or last saved it: the text's size
-  // and hash. A key is left out while a write of it has not landed.
-  std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> storedTexts_;
+  // What the store holds under a record key, as this run read or last saved it: the text's
+  // fingerprint. A key is left out while a write of it has not landed.
+  std::map<std::string, TextFingerprint, std::less<>> storedTexts_;
   // The same for the writes of the save under way, until it lands.
-  std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> savingTexts_;
+  std::map<std::string, TextFingerprint, std::less<>> savingTexts_;
 };
 
 template <UserDataRecord T>
