@@ -19,17 +19,14 @@ namespace {
 using engine::GameObject;
 using engine::ui::Layout;
 
-constexpr float kCardWidth = 656.0f;
+using parts::kCardWidth;
+using parts::kInnerWidth;
+using parts::kInset;
 constexpr float kCardHeight = 1120.0f;
-constexpr float kInset = 40.0f;
-constexpr float kInnerWidth = kCardWidth - 2 * kInset;
 constexpr float kButtonHeight = 88.0f;
 constexpr float kSwitchWidth = 184.0f;
 
-engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
-  style.horizontal = engine::ui::HorizontalAlign::Left;
-  return style;
-}
+using parts::LeftAligned;
 
 engine::ui::Text& AddOverlaySwitch(GameObject& root, GameObject& body) {
   parts::AddLocalisedLabel(body, "ChangeOverlayCaption",

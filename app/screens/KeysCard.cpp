@@ -14,9 +14,9 @@ namespace {
 using engine::GameObject;
 using engine::ui::Layout;
 
-constexpr float kCardWidth = 656.0f;
-constexpr float kInset = 40.0f;
-constexpr float kInnerWidth = kCardWidth - 2 * kInset;
+using parts::kCardWidth;
+using parts::kInnerWidth;
+using parts::kInset;
 constexpr float kActionWidth = 240.0f;
 constexpr float kRowsTop = 128.0f;
 constexpr float kRowHeight = 72.0f;

@@ -26,9 +26,9 @@ namespace {
 using engine::GameObject;
 using engine::ui::Layout;
 
-constexpr float kCardWidth = 656.0f;
-constexpr float kInset = 40.0f;
-constexpr float kInnerWidth = kCardWidth - 2 * kInset;
+using parts::kCardWidth;
+using parts::kInnerWidth;
+using parts::kInset;
 constexpr float kRowButtonWidth = 184.0f;
 constexpr float kButtonHeight = 88.0f;
 

@@ -15,6 +15,11 @@
 // The building blocks the screen templates share, so each template reads as its layout.
 namespace glint::parts {
 
+// The panels' card over the screen: its width and the margin inside it.
+inline constexpr float kCardWidth = 656.0f;
+inline constexpr float kInset = 40.0f;
+inline constexpr float kInnerWidth = kCardWidth - 2 * kInset;
+
 // A control's action that calls an operation of the holder's component T, looked up when the
 // control is used, so that a control outliving the component calls nothing.
 template <typename T>

@@ -26,10 +26,10 @@ using engine::GameObject;
 using engine::ui::Layout;
 using SavedChain = ChainManager::UserData::ChainData;
 
-constexpr float kCardWidth = 656.0f;
+using parts::kCardWidth;
+using parts::kInnerWidth;
+using parts::kInset;
 constexpr float kCardHeight = 1224.0f;
-constexpr float kInset = 40.0f;
-constexpr float kInnerWidth = kCardWidth - 2 * kInset;
 constexpr float kChartTop = 268.0f;
 constexpr float kRowHeight = 68.0f;
 // The chart shows this many chains a page, newest first.
@@ -40,8 +40,9 @@ constexpr float kPageWidth = 112.0f;
 constexpr std::size_t kTotalsShown = 6;
 constexpr float kTotalsTop = 830.0f;
 
+// The panel's labels and figures each keep to one line.
 engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
-  style.horizontal = engine::ui::HorizontalAlign::Left;
+  style = parts::LeftAligned(style);
   style.wrap = engine::ui::TextWrap::SingleLine;
   return style;
 }
