@@ -7,6 +7,7 @@
 
 #include "automation/DeviceSetup.h"
 #include "content/ContentError.h"
+#include "content/ContentFolder.h"
 #include "exchange/ArchiveFile.h"
 #include "exchange/ArchiveJson.h"
 #include "exchange/ChainsCsv.h"
@@ -75,8 +76,7 @@ int RunArchiveCommand(const LaunchOptions& options, const std::filesystem::path&
   const std::optional<engine::DataFolderLock> lock = LockDataFolder(dataFolder);
   if (!lock) return kDataFolderInUse;
   try {
-    const ShinyManager games(
-        GameCatalog::Load(std::filesystem::path(GLINT_CONTENT_DIR) / "games.json"));
+    const ShinyManager games(GameCatalog::Load(ContentFolder() / "games.json"));
     RunPreferences preferences = OpenPreferences(dataFolder);
     // The app's next start would put the earlier version's state over whatever is stored now.
     if (HasPendingMigration(*preferences.store, dataFolder.string())) {
