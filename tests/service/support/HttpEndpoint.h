@@ -1,13 +1,12 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "BackendServer.h"
 #include "CoreEndpoint.h"
+#include "TestHttpClient.h"
 
 namespace service::test {
 
@@ -15,9 +14,12 @@ namespace service::test {
 // a plain HTTP client speaking the shared codec.
 class HttpEndpoint : public ServiceEndpoint {
  public:
-  HttpEndpoint();
+  explicit HttpEndpoint(server::ServerSettings settings = TestServerSettings());
   // The same over the storage that `open` makes.
   explicit HttpEndpoint(const CoreEndpoint::StorageOpener& open);
+
+  // The defaults with a small work pool, as many servers run side by side in the tests.
+  static server::ServerSettings TestServerSettings();
   ~HttpEndpoint() override;
 
   Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket) override;
@@ -25,7 +27,7 @@ class HttpEndpoint : public ServiceEndpoint {
   void AdvanceClock(std::chrono::milliseconds by) override { core_.AdvanceClock(by); }
 
   // A client of the server, for requests the codec would never send.
-  httplib::Client& client() { return *client_; }
+  TestHttpClient& client() { return *client_; }
   CoreEndpoint& core() { return core_; }
   int port() const { return port_; }
 
@@ -38,7 +40,7 @@ class HttpEndpoint : public ServiceEndpoint {
   int port_ = 0;
   std::thread serving_;
   // Declared last so its connection closes before the server stops.
-  std::unique_ptr<httplib::Client> client_;
+  std::unique_ptr<TestHttpClient> client_;
 };
 
 }  // namespace service::test
