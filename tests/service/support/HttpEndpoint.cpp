@@ -35,6 +35,7 @@ void HttpEndpoint::Start() {
 
 HttpEndpoint::~HttpEndpoint() {
   client_.reset();
+  idleClients_.clear();
   server_.Stop();
   serving_.join();
 }
@@ -42,8 +43,21 @@ HttpEndpoint::~HttpEndpoint() {
 Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_view ticket) {
   TestHeaders headers;
   if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + std::string(ticket));
+  std::unique_ptr<TestHttpClient> client;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!idleClients_.empty()) {
+      client = std::move(idleClients_.back());
+      idleClients_.pop_back();
+    }
+  }
+  if (!client) client = std::make_unique<TestHttpClient>(port_);
   const auto answer =
-      client_->Post("/v1/" + std::string(OperationName(request)), headers, EncodeRequest(request));
+      client->Post("/v1/" + std::string(OperationName(request)), headers, EncodeRequest(request));
+  {
+    const std::lock_guard lock(mutex_);
+    idleClients_.push_back(std::move(client));
+  }
   if (!answer) throw std::runtime_error("the test server did not answer");
   const Outcome<AnyResult> outcome = DecodeAnswer(request, answer->body);
   const int expected = HttpStatus(outcome);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BackendServer.h"
 #include "CoreEndpoint.h"
@@ -39,8 +41,11 @@ class HttpEndpoint : public ServiceEndpoint {
   server::BackendServer server_;
   int port_ = 0;
   std::thread serving_;
-  // Declared last so its connection closes before the server stops.
+  // Declared last so their connections close before the server stops. Calls from several
+  // threads each take a client of their own.
   std::unique_ptr<TestHttpClient> client_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<TestHttpClient>> idleClients_;
 };
 
 }  // namespace service::test
