@@ -241,6 +241,59 @@ TEST(BackendServerReadinessTest, ReadyOnlyWhileTheStorageTakesWrites) {
   }
 }
 
+// A storage whose writes wait until released, as a slow database would.
+class HeldStorage : public Storage {
+ public:
+  explicit HeldStorage(std::unique_ptr<Storage> inner) : inner_(std::move(inner)) {}
+  bool Run(Access access, const std::function<TransactionEnd(Transaction&)>& work) override {
+    if (access == Access::Write && holding) {
+      ++waiting;
+      while (holding) std::this_thread::sleep_for(1ms);
+    }
+    return inner_->Run(access, work);
+  }
+  bool Reachable() override { return inner_->Reachable(); }
+
+  std::atomic<bool> holding = false;
+  std::atomic<int> waiting = 0;
+
+ private:
+  std::unique_ptr<Storage> inner_;
+};
+
+TEST(BackendServerStopTest, ASlowRequestHoldsNoSocketAndIsAnsweredBeforeTheStop) {
+  glint::test::TempFolder folder;
+  HeldStorage* storage = nullptr;
+  HttpEndpoint endpoint([&](Timestamp now, const ServiceLog& log) -> std::unique_ptr<Storage> {
+    auto opened = SqliteStorage::Open(folder.path() / "service.db", now, log);
+    if (!opened) return nullptr;
+    auto held = std::make_unique<HeldStorage>(std::move(opened));
+    storage = held.get();
+    return held;
+  });
+  ASSERT_NE(storage, nullptr);
+  storage->holding = true;
+  const std::string login = EncodeRequest(LoginWithDeviceIdRequest{kTitle, "slow", true});
+  RawConnection slow(endpoint.port());
+  ASSERT_TRUE(slow.Send("POST /v1/LoginWithDeviceId HTTP/1.1\r\nHost: test\r\nContent-Length: " +
+                        std::to_string(login.size()) + "\r\n\r\n" + login));
+  while (storage->waiting == 0) std::this_thread::sleep_for(1ms);
+
+  // The held request occupies a worker, not the sockets.
+  RawConnection idle(endpoint.port());
+  RawConnection health(endpoint.port());
+  ASSERT_TRUE(health.Send(HealthRequest("close")));
+  EXPECT_THAT(health.ReceiveUntilQuiet(kPatience), StartsWith("HTTP/1.1 200"));
+
+  std::thread stopping([&] { endpoint.StopServer(); });
+  EXPECT_TRUE(idle.ClosedByPeer(kPatience));
+  storage->holding = false;
+  const std::string answer = slow.ReceiveUntilQuiet(kPatience);
+  stopping.join();
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(answer, HasSubstr("Connection: close"));
+}
+
 TEST_F(BackendServerTest, OnlyTheBearerTicketSignsARequestIn) {
   const std::string body = EncodeRequest(UpdateUserDataRequest{{{"k", "v"}}, {}, {}});
   const TestHeaders refused[] = {

@@ -36,8 +36,14 @@ void HttpEndpoint::Start() {
 HttpEndpoint::~HttpEndpoint() {
   client_.reset();
   idleClients_.clear();
-  server_.Stop();
-  serving_.join();
+  StopServer();
+}
+
+void HttpEndpoint::StopServer() {
+  std::call_once(stopped_, [this] {
+    server_.Stop();
+    serving_.join();
+  });
 }
 
 Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_view ticket) {

@@ -32,6 +32,8 @@ class HttpEndpoint : public ServiceEndpoint {
   TestHttpClient& client() { return *client_; }
   CoreEndpoint& core() { return core_; }
   int port() const { return port_; }
+  // Stops the server and waits until it has; later calls fail as an unreachable server's.
+  void StopServer();
 
  private:
   // Serves on a free loopback port and connects the client to it.
@@ -41,6 +43,7 @@ class HttpEndpoint : public ServiceEndpoint {
   server::BackendServer server_;
   int port_ = 0;
   std::thread serving_;
+  std::once_flag stopped_;
   // Declared last so their connections close before the server stops. Calls from several
   // threads each take a client of their own.
   std::unique_ptr<TestHttpClient> client_;
