@@ -38,7 +38,7 @@ BackendServer::BackendServer(const service::Service& service, service::Storage& 
       settings_(settings),
       router_(service, storage, log, content, settings.maxBodyBytes),
       work_(settings.workerThreads),
-      acceptor_(io_) {
+      acceptor_(asio::make_strand(io_)) {
   if (!tls) return;
   tls_ = true;
   beast::error_code error;

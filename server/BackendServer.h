@@ -78,6 +78,7 @@ class BackendServer {
   asio::thread_pool work_;
   const SessionContext context_{router_, settings_, work_, stopping_, registry_};
   asio::ssl::context ssl_{asio::ssl::context::tls_server};
+  // On a strand of its own: accepting and the stop's close never run at once.
   asio::ip::tcp::acceptor acceptor_;
 };
 
