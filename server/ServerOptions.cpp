@@ -3,6 +3,9 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <string_view>
+
+#include "ConfigFile.h"
 
 namespace server {
 namespace {
@@ -72,7 +75,72 @@ bool ParseSetting(const std::string& option, const std::string& value, ServerOpt
   return fit;
 }
 
+// The command line with a settings file's lines put before its own options, so that each
+// option given on the command line wins. `load` takes only the file's database.
+std::optional<std::vector<std::string>> WithConfigFile(const std::vector<std::string>& arguments,
+                                                       std::string& error) {
+  std::vector<std::string> expanded;
+  std::vector<std::string> own;
+  std::optional<std::string> file;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] != "--config") {
+      own.push_back(arguments[i]);
+      continue;
+    }
+    if (i + 1 >= arguments.size()) {
+      error = "--config needs a value";
+      return std::nullopt;
+    }
+    file = arguments[++i];
+  }
+  const bool load = !own.empty() && own.front() == "load";
+  if (load) expanded.push_back(own.front());
+  if (file) {
+    const auto settings = ReadConfigFile(*file, error);
+    if (!settings) return std::nullopt;
+    for (const auto& [name, value] : *settings) {
+      if (load && name != "db") continue;
+      expanded.push_back("--" + name);
+      expanded.push_back(value);
+    }
+  }
+  expanded.insert(expanded.end(), own.begin() + (load ? 1 : 0), own.end());
+  return expanded;
+}
+
 }  // namespace
+
+std::string ServerVersion() { return std::string("glint-backend ") + GLINT_VERSION; }
+
+std::string ServerHelp() {
+  return std::string(ServerUsage()) +
+         "\n"
+         "The Glint backend service over HTTP and JSON: accounts, player data, statistics,\n"
+         "leaderboards, friends and economy, on SQLite or PostgreSQL.\n"
+         "\n"
+         "Options:\n"
+         "  --db ADDRESS            sqlite:FILE, or a postgresql:// URL (libpq's form)\n"
+         "  --listen HOST:PORT      the address to serve (default 127.0.0.1:8080; port 0 takes\n"
+         "                          a free one)\n"
+         "  --cert FILE --key FILE  serve HTTPS only, with this PEM certificate chain and key\n"
+         "  --content-dir DIR       the files GetContentDownloadUrl points at, as TITLE/KEY\n"
+         "  --content-url URL       the address DIR is served at (default: this server's\n"
+         "                          /content/)\n"
+         "  --max-connections N     connections past N are closed at once (default 10000)\n"
+         "  --max-body-bytes N      larger request bodies get 413 unread (default 16 MiB)\n"
+         "  --header-timeout S      seconds for a request's headers (default 5)\n"
+         "  --body-timeout S        seconds for its body and its answer (default 15)\n"
+         "  --idle-timeout S        seconds a kept-alive connection may wait (default 30)\n"
+         "  --workers N             threads running the service (default: the machine's cores)\n"
+         "  --io-threads N          threads moving the bytes (default 2)\n"
+         "  --config FILE           read NAME = VALUE settings, each a long option without its\n"
+         "                          dashes; an option on the command line wins\n"
+         "  --help                  show this and exit\n"
+         "  --version               show the version and exit\n"
+         "\n"
+         "GET /health answers 200 while the process serves; GET /ready answers 200 only while\n"
+         "the storage takes a write, and is the one a load balancer should probe.\n";
+}
 
 const char* ServerUsage() {
   return "usage: glint-backend [--listen HOST:PORT] --db sqlite:FILE|postgresql://...\n"
@@ -80,12 +148,22 @@ const char* ServerUsage() {
          "         [--max-connections N] [--max-body-bytes N] [--header-timeout SECONDS]\n"
          "         [--body-timeout SECONDS] [--idle-timeout SECONDS] [--workers N]\n"
          "         [--io-threads N]\n"
-         "       glint-backend load --db sqlite:FILE CONTENT.json\n";
+         "       glint-backend load --db sqlite:FILE|postgresql://... CONTENT.json\n"
+         "       glint-backend --help | --version\n";
 }
 
-std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& arguments,
+std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& commandLine,
                                                 std::string& error) {
   ServerOptions options;
+  for (const std::string& argument : commandLine) {
+    if (argument == "--help" || argument == "--version") {
+      options.command = argument == "--help" ? ServerCommand::Help : ServerCommand::Version;
+      return options;
+    }
+  }
+  const auto expanded = WithConfigFile(commandLine, error);
+  if (!expanded) return std::nullopt;
+  const std::vector<std::string>& arguments = *expanded;
   std::size_t i = 0;
   if (!arguments.empty() && arguments[0] == "load") {
     options.command = ServerCommand::LoadContent;

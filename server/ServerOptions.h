@@ -10,7 +10,7 @@
 
 namespace server {
 
-enum class ServerCommand { Serve, LoadContent };
+enum class ServerCommand { Serve, LoadContent, Help, Version };
 
 // What glint-backend's command line asks for.
 struct ServerOptions {
@@ -28,11 +28,16 @@ struct ServerOptions {
   std::filesystem::path contentFile;
 };
 
-// Reads the arguments after the program name. Empty, with the reason in `error`, when an
-// option is unknown, lacks its value or has a malformed one, or a needed one is missing.
+// Reads the arguments after the program name, with the settings of a `--config FILE` before
+// them (the command line wins). Empty, with the reason in `error`, when an option is unknown,
+// lacks its value or has a malformed one, or a needed one is missing. `--help` or `--version`
+// anywhere asks for that and nothing else.
 std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& arguments,
                                                 std::string& error);
 
 const char* ServerUsage();
+// The usage with what each option does, for --help.
+std::string ServerHelp();
+std::string ServerVersion();
 
 }  // namespace server

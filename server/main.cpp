@@ -99,6 +99,14 @@ int main(int argc, char** argv) {
     std::cerr << "glint-backend: " << error << '\n' << server::ServerUsage();
     return 2;
   }
+  if (options->command == server::ServerCommand::Help) {
+    std::cout << server::ServerHelp();
+    return 0;
+  }
+  if (options->command == server::ServerCommand::Version) {
+    std::cout << server::ServerVersion() << '\n';
+    return 0;
+  }
   const service::ServiceLog log;
   const auto storage = server::OpenStorage(options->database, Now(), log);
   if (!storage) return 1;
