@@ -77,7 +77,10 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   }
 
  private:
-  static constexpr std::size_t kReadChunk = 16 * 1024;
+  // Small, as an idle connection holds its buffer while it waits; reads of headers and bodies
+  // grow it as they need.
+  static constexpr std::size_t kFirstRead = 512;
+  static constexpr std::size_t kDiscardChunk = 16 * 1024;
   using Parser = http::request_parser<http::string_body>;
 
   void Expire(std::chrono::milliseconds after) {
@@ -96,7 +99,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     if (buffer_.size() == 0) {
       Expire(context_.settings.idleTimeout);
       const auto [error, read] = co_await stream_.async_read_some(
-          buffer_.prepare(kReadChunk), asio::as_tuple(asio::use_awaitable));
+          buffer_.prepare(kFirstRead), asio::as_tuple(asio::use_awaitable));
       if (error) co_return false;
       buffer_.commit(read);
     }
@@ -193,7 +196,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     for (;;) {
       buffer_.clear();
       const auto [error, read] = co_await stream_.async_read_some(
-          buffer_.prepare(kReadChunk), asio::as_tuple(asio::use_awaitable));
+          buffer_.prepare(kDiscardChunk), asio::as_tuple(asio::use_awaitable));
       if (error) co_return;
     }
   }
