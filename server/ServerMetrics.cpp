@@ -20,9 +20,13 @@ struct OperationNames<std::variant<Request...>> {
   static constexpr std::array<std::string_view, sizeof...(Request)> kNames{Request::kOperation...};
 };
 
+constexpr std::array<std::string_view, 4> kRoutes = {"health", "ready", "content", "metrics"};
+
 std::string_view KnownOperation(std::string_view operation) {
   const auto& names = OperationNames<service::AnyRequest>::kNames;
-  return std::find(names.begin(), names.end(), operation) != names.end() ? operation : "unknown";
+  const bool known = std::find(names.begin(), names.end(), operation) != names.end() ||
+                     std::find(kRoutes.begin(), kRoutes.end(), operation) != kRoutes.end();
+  return known ? operation : "unknown";
 }
 
 // From half a millisecond, a fast read, to five seconds, past any time-out a client keeps.
@@ -67,11 +71,14 @@ void ServerMetrics::RecordRequest(std::string_view operation, int status,
   if (status == 200 && name.starts_with("LoginWith")) signIns_.Increment();
 }
 
-void ServerMetrics::ConnectionOpened() { openConnections_.Increment(); }
-
-void ServerMetrics::ConnectionClosed() { openConnections_.Decrement(); }
+void ServerMetrics::CountOpenConnections(std::function<std::size_t()> source) {
+  openConnectionsSource_ = std::move(source);
+}
 
 std::string ServerMetrics::Text() const {
+  if (openConnectionsSource_) {
+    openConnections_.Set(static_cast<double>(openConnectionsSource_()));
+  }
   std::ostringstream text;
   prometheus::TextSerializer().Serialize(text, registry_->Collect());
   return text.str();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,17 +18,18 @@
 namespace server {
 
 // What an operator watches, served as `GET /metrics` in the Prometheus text format. Every
-// member is safe to call from any thread.
+// member but CountOpenConnections (called once, before serving) is safe from any thread.
 class ServerMetrics {
  public:
   ServerMetrics();
 
-  // One answered request. Names that are none of the service's operations are counted as
-  // "unknown", so a client cannot grow the number of series.
+  // One answered request. Names that are none of the service's operations nor the server's
+  // own routes ("health", "ready", "content", "metrics") are counted as "unknown", so a
+  // client cannot grow the number of series.
   void RecordRequest(std::string_view operation, int status,
                      std::optional<service::ErrorCode> error, std::chrono::duration<double> took);
-  void ConnectionOpened();
-  void ConnectionClosed();
+  // Where the number of open connections is read at each scrape; the source must outlive this.
+  void CountOpenConnections(std::function<std::size_t()> source);
 
   std::string Text() const;
 
@@ -39,6 +41,7 @@ class ServerMetrics {
   prometheus::Counter& storageErrors_;
   prometheus::Counter& signIns_;
   prometheus::Counter& lockouts_;
+  std::function<std::size_t()> openConnectionsSource_;
 };
 
 }  // namespace server

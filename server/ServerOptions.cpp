@@ -11,16 +11,25 @@ namespace server {
 namespace {
 
 // HOST:PORT, the port within 0..65535; 0 takes a free one, which the start-up line names.
-bool ParseListen(const std::string& text, ServerOptions& options) {
+bool ParseListen(const std::string& text, std::string& host, int& port) {
   const std::size_t colon = text.rfind(':');
   if (colon == std::string::npos || colon == 0) return false;
-  int port = 0;
+  int number = 0;
   const char* end = text.data() + text.size();
-  const auto [rest, failure] = std::from_chars(text.data() + colon + 1, end, port);
-  if (failure != std::errc() || rest != end || port < 0 || port > 65535) return false;
-  options.host = text.substr(0, colon);
-  options.port = port;
+  const auto [rest, failure] = std::from_chars(text.data() + colon + 1, end, number);
+  if (failure != std::errc() || rest != end || number < 0 || number > 65535) return false;
+  host = text.substr(0, colon);
+  port = number;
   return true;
+}
+
+bool ParseMetrics(const std::string& text, ServerOptions& options) {
+  if (text == "on" || text == "off") {
+    options.metrics = text == "on" ? MetricsPlace::ServiceListener : MetricsPlace::Off;
+    return true;
+  }
+  options.metrics = MetricsPlace::OwnListener;
+  return ParseListen(text, options.metricsHost, options.metricsPort);
 }
 
 template <typename T>
@@ -63,6 +72,11 @@ bool ParseSetting(const std::string& option, const std::string& value, ServerOpt
     fit = ParseCount(value, settings.workerThreads);
   } else if (option == "--io-threads") {
     fit = ParseCount(value, settings.ioThreads);
+  } else if (option == "--log-format") {
+    fit = value == "plain" || value == "json";
+    settings.logFormat = value == "json" ? LogFormat::Json : LogFormat::Plain;
+  } else if (option == "--metrics") {
+    fit = ParseMetrics(value, options);
   } else if (option == "--content-dir") {
     options.contentDir = value;
   } else if (option == "--content-url") {
@@ -133,6 +147,11 @@ std::string ServerHelp() {
          "  --idle-timeout S        seconds a kept-alive connection may wait (default 30)\n"
          "  --workers N             threads running the service (default: the machine's cores)\n"
          "  --io-threads N          threads moving the bytes (default 2)\n"
+         "  --metrics WHERE         GET /metrics in the Prometheus text format: on (the\n"
+         "                          service's own address, the default), off, or HOST:PORT,\n"
+         "                          a listener of its own that need not face the internet\n"
+         "  --log-format FORMAT     plain (the default) or json, one object a line with time,\n"
+         "                          level, operation, status, duration_ms and request_id\n"
          "  --config FILE           read NAME = VALUE settings, each a long option without its\n"
          "                          dashes; an option on the command line wins\n"
          "  --help                  show this and exit\n"
@@ -147,7 +166,8 @@ const char* ServerUsage() {
          "         [--cert FILE --key FILE] [--content-dir DIR [--content-url URL]]\n"
          "         [--max-connections N] [--max-body-bytes N] [--header-timeout SECONDS]\n"
          "         [--body-timeout SECONDS] [--idle-timeout SECONDS] [--workers N]\n"
-         "         [--io-threads N]\n"
+         "         [--io-threads N] [--metrics on|off|HOST:PORT] [--log-format plain|json]\n"
+         "         [--config FILE]\n"
          "       glint-backend load --db sqlite:FILE|postgresql://... CONTENT.json\n"
          "       glint-backend --help | --version\n";
 }
@@ -189,7 +209,7 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
     if (option == "--db") {
       options.database = value;
     } else if (option == "--listen" && options.command == ServerCommand::Serve) {
-      if (!ParseListen(value, options)) {
+      if (!ParseListen(value, options.host, options.port)) {
         error = "--listen takes HOST:PORT, not " + value;
         return std::nullopt;
       }

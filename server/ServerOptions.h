@@ -11,6 +11,7 @@
 namespace server {
 
 enum class ServerCommand { Serve, LoadContent, Help, Version };
+enum class MetricsPlace { ServiceListener, Off, OwnListener };
 
 // What glint-backend's command line asks for.
 struct ServerOptions {
@@ -24,6 +25,10 @@ struct ServerOptions {
   // folder and no address the server serves the folder itself under /content/.
   std::filesystem::path contentDir;
   std::string contentUrl;
+  // `GET /metrics`: on the service's own listener, off, or on a listener of its own.
+  MetricsPlace metrics = MetricsPlace::ServiceListener;
+  std::string metricsHost;
+  int metricsPort = 0;
   // The content file of `load`.
   std::filesystem::path contentFile;
 };

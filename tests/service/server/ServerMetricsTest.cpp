@@ -34,8 +34,10 @@ TEST(ServerMetricsTest, NamesNoneOfTheServiceKnowsShareOneSeries) {
   server::ServerMetrics metrics;
   metrics.RecordRequest("Nonsense1", 404, ErrorCode::NotFound, 1ms);
   metrics.RecordRequest("Nonsense2", 404, ErrorCode::NotFound, 1ms);
+  metrics.RecordRequest("health", 200, std::nullopt, 1ms);
   const std::string text = metrics.Text();
   EXPECT_TRUE(Holds(text, R"(glint_requests_total{operation="unknown",status="404"} 2)")) << text;
+  EXPECT_TRUE(Holds(text, R"(glint_requests_total{operation="health",status="200"} 1)")) << text;
   EXPECT_EQ(text.find("Nonsense"), std::string::npos) << text;
 }
 
@@ -70,11 +72,12 @@ TEST(ServerMetricsTest, CountsSignInsLockoutsAndStorageErrors) {
   }
 }
 
-TEST(ServerMetricsTest, FollowsOpenConnections) {
+TEST(ServerMetricsTest, ReadsOpenConnectionsAtEachScrape) {
   server::ServerMetrics metrics;
-  metrics.ConnectionOpened();
-  metrics.ConnectionOpened();
-  metrics.ConnectionClosed();
+  std::size_t open = 3;
+  metrics.CountOpenConnections([&open] { return open; });
+  EXPECT_TRUE(Holds(metrics.Text(), "glint_open_connections 3")) << metrics.Text();
+  open = 1;
   EXPECT_TRUE(Holds(metrics.Text(), "glint_open_connections 1")) << metrics.Text();
 }
 
