@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <thread>
 
 #include "Conformance.h"
@@ -107,6 +108,18 @@ TEST_F(BackendServerTest, AnOversizedBodyIsRefusedBeforeItIsSent) {
   const std::string answer = client.ReceiveUntilQuiet(kPatience);
   EXPECT_THAT(answer, StartsWith("HTTP/1.1 413"));
   EXPECT_THAT(answer, HasSubstr("TooLarge"));
+}
+
+TEST_F(BackendServerTest, AChunkedBodyIsRefusedOnceItPassesTheLimit) {
+  RawConnection client(endpoint_.port());
+  std::ostringstream chunk;
+  chunk << std::hex << kBodyLimit << "\r\n" << std::string(kBodyLimit, ' ') << "\r\n";
+  ASSERT_TRUE(client.Send(
+      "POST " + kPath + " HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n" +
+      chunk.str()));
+  const std::string answer = client.ReceiveUntilQuiet(kPatience);
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 413"));
+  EXPECT_THAT(StoredData(), IsEmpty());
 }
 
 TEST_F(BackendServerTest, PipelinedRequestsAreAnsweredInOrder) {
@@ -292,6 +305,21 @@ TEST(BackendServerStopTest, ASlowRequestHoldsNoSocketAndIsAnsweredBeforeTheStop)
   stopping.join();
   EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
   EXPECT_THAT(answer, HasSubstr("Connection: close"));
+}
+
+TEST(BackendServerStopTest, AClientThatReadsNoAnswerIsCutAtTheStopTimeOut) {
+  server::ServerSettings settings = HttpEndpoint::TestServerSettings();
+  settings.stopTimeout = 300ms;
+  HttpEndpoint endpoint(settings);
+  RawConnection greedy(endpoint.port());
+  // Far more answers than the socket buffers hold, so the server's writes block.
+  std::string requests;
+  for (int i = 0; i < 200000; ++i) requests += "GET /nowhere HTTP/1.1\r\nHost: t\r\n\r\n";
+  std::thread sending([&] { greedy.Send(requests); });
+  std::this_thread::sleep_for(200ms);
+  endpoint.StopServer();
+  EXPECT_TRUE(greedy.ClosedByPeer(kPatience));
+  sending.join();
 }
 
 TEST_F(BackendServerTest, OnlyTheBearerTicketSignsARequestIn) {
