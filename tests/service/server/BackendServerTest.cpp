@@ -135,6 +135,20 @@ TEST_F(BackendServerTest, PipelinedRequestsAreAnsweredInOrder) {
   EXPECT_THAT(received, HasSubstr(R"({"data":{"playerId":)"));
 }
 
+TEST(BackendServerContinueTest, AClientThatAsksFirstIsToldToGoOn) {
+  HttpEndpoint endpoint_;
+  RawConnection client(endpoint_.port());
+  const std::string login = EncodeRequest(LoginWithDeviceIdRequest{kTitle, "tablet", true});
+  ASSERT_TRUE(
+      client.Send("POST /v1/LoginWithDeviceId HTTP/1.1\r\nHost: test\r\nExpect: 100-continue\r\n"
+                  "Content-Length: " +
+                  std::to_string(login.size()) + "\r\n\r\n"));
+  // The body time-out is far longer than this wait, so the connection is still open after it.
+  EXPECT_EQ(client.ReceiveUntilQuiet(1s), "HTTP/1.1 100 Continue\r\n\r\n");
+  ASSERT_TRUE(client.Send(login));
+  EXPECT_THAT(client.ReceiveUntilQuiet(kPatience), StartsWith("HTTP/1.1 200"));
+}
+
 TEST_F(BackendServerTest, AmbiguousFramingIsRefusedWithTheReason) {
   const std::string body = R"({"titleId":"T1","deviceId":"x","createAccount":true})";
   const std::string size = std::to_string(body.size());
