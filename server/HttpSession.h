@@ -56,7 +56,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
 
   // Closes the connection unless a request is being answered; that one ends it after its answer.
   void StopWhenIdle() {
-    asio::post(stream_.get_executor(), [self = this->shared_from_this()] {
+    asio::post(executor(), [self = this->shared_from_this()] {
       if (!self->busy_) self->Close();
     });
   }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <thread>
 
 #include "Conformance.h"
@@ -109,6 +110,18 @@ TEST_F(BackendServerTest, AnOversizedBodyIsRefusedBeforeItIsSent) {
   EXPECT_THAT(answer, HasSubstr("TooLarge"));
 }
 
+TEST_F(BackendServerTest, AChunkedBodyIsRefusedOnceItPassesTheLimit) {
+  RawConnection client(endpoint_.port());
+  std::ostringstream chunk;
+  chunk << std::hex << kBodyLimit << "\r\n" << std::string(kBodyLimit, ' ') << "\r\n";
+  ASSERT_TRUE(client.Send(
+      "POST " + kPath + " HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n" +
+      chunk.str()));
+  const std::string answer = client.ReceiveUntilQuiet(kPatience);
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 413"));
+  EXPECT_THAT(StoredData(), IsEmpty());
+}
+
 TEST_F(BackendServerTest, PipelinedRequestsAreAnsweredInOrder) {
   RawConnection client(endpoint_.port());
   const std::string login = EncodeRequest(LoginWithDeviceIdRequest{kTitle, "tablet", true});
@@ -120,6 +133,20 @@ TEST_F(BackendServerTest, PipelinedRequestsAreAnsweredInOrder) {
   const std::string received = client.ReceiveUntilQuiet(kPatience);
   EXPECT_EQ(Statuses(received), (std::vector<std::string>{"200", "200", "404", "401", "200"}));
   EXPECT_THAT(received, HasSubstr(R"({"data":{"playerId":)"));
+}
+
+TEST(BackendServerContinueTest, AClientThatAsksFirstIsToldToGoOn) {
+  HttpEndpoint endpoint_;
+  RawConnection client(endpoint_.port());
+  const std::string login = EncodeRequest(LoginWithDeviceIdRequest{kTitle, "tablet", true});
+  ASSERT_TRUE(
+      client.Send("POST /v1/LoginWithDeviceId HTTP/1.1\r\nHost: test\r\nExpect: 100-continue\r\n"
+                  "Content-Length: " +
+                  std::to_string(login.size()) + "\r\n\r\n"));
+  // The body time-out is far longer than this wait, so the connection is still open after it.
+  EXPECT_EQ(client.ReceiveUntilQuiet(1s), "HTTP/1.1 100 Continue\r\n\r\n");
+  ASSERT_TRUE(client.Send(login));
+  EXPECT_THAT(client.ReceiveUntilQuiet(kPatience), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(BackendServerTest, AmbiguousFramingIsRefusedWithTheReason) {
@@ -292,6 +319,21 @@ TEST(BackendServerStopTest, ASlowRequestHoldsNoSocketAndIsAnsweredBeforeTheStop)
   stopping.join();
   EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
   EXPECT_THAT(answer, HasSubstr("Connection: close"));
+}
+
+TEST(BackendServerStopTest, AClientThatReadsNoAnswerIsCutAtTheStopTimeOut) {
+  server::ServerSettings settings = HttpEndpoint::TestServerSettings();
+  settings.stopTimeout = 300ms;
+  HttpEndpoint endpoint(settings);
+  RawConnection greedy(endpoint.port());
+  // Far more answers than the socket buffers hold, so the server's writes block.
+  std::string requests;
+  for (int i = 0; i < 200000; ++i) requests += "GET /nowhere HTTP/1.1\r\nHost: t\r\n\r\n";
+  std::thread sending([&] { greedy.Send(requests); });
+  std::this_thread::sleep_for(200ms);
+  endpoint.StopServer();
+  EXPECT_TRUE(greedy.ClosedByPeer(kPatience));
+  sending.join();
 }
 
 TEST_F(BackendServerTest, OnlyTheBearerTicketSignsARequestIn) {
