@@ -130,6 +130,7 @@ void DataManager::saveAllUserData() {
   onSaveUserData();
   SavePrefsData(UserData{.ticks = UtcTicksNow()});
   RecordObsoleteLoad();
+  RecordSaveForSync();
   const bool committed = transaction.Commit();
   LogSave(committed);
   // Once a save has landed, the kept texts are in the store and need no writing again, nor do
@@ -141,7 +142,7 @@ void DataManager::saveAllUserData() {
   savingTexts_.clear();
   FinishObsoleteLoad(committed);
   // Also when the local save was undone: the cloud copy then holds the newer records.
-  UploadCloudCopy();
+  UploadCloudCopy(committed);
 }
 
 void DataManager::LogSave(bool committed) const {

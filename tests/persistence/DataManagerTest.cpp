@@ -308,7 +308,8 @@ TEST_F(DataManagerTest, ARecordThatReadsInPartIsLoadedAsFarAsItReadsAndItsTextOu
   }
 }
 
-TEST_F(DataManagerTest, AnUnreadableCloudRecordIsKeptInTheLocalStoreAndNeverCollectedForTheCloud) {
+TEST_F(DataManagerTest, AnUnreadableCloudRecordGivesWayToTheLocalOneAndIsKeptAside) {
+  store_->SetString(kTimerKey, R"({"t":7})");
   session_.Boot();
   DataManager& data = *DataManager::Instance();
   data.hasServerPriority = true;
@@ -317,7 +318,7 @@ TEST_F(DataManagerTest, AnUnreadableCloudRecordIsKeptInTheLocalStoreAndNeverColl
   int loaded = -1;
   DataManager::LoadUserData<glint::TimeManager::UserData>(
       [&](const glint::TimeManager::UserData& record) { loaded = record.t; });
-  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(loaded, 7);
 
   session_.Quit();
   const std::string keptAt = KeptAt(session_.Lines(engine::LogLevel::Error));
