@@ -48,13 +48,11 @@ CloudAccess CloudOverFacade() {
   using Data = HalvethServer::Data::Client;
   return CloudAccess{
       .isLogged = HalvethServer::Login::isLogged,
-      .getUserData = [](auto result,
-                        auto error) { Data::GetVersionedUserData(result, error); },
+      .getUserData = [](auto result, auto error) { Data::GetVersionedUserData(result, error); },
       .getTitlesData = [](auto result, auto error) { Data::GetTitlesData(result, error); },
-      .setUserData = [](std::map<std::string, std::string> data,
-                        std::optional<service::DataVersion> basedOn, auto outcome) {
-        Data::SetUserData(std::move(data), basedOn, std::move(outcome));
-      }};
+      .setUserData =
+          [](std::map<std::string, std::string> data, std::optional<service::DataVersion> basedOn,
+             auto outcome) { Data::SetUserData(std::move(data), basedOn, std::move(outcome)); }};
 }
 
 BootSteps BootStepsOver(DataManager& data) {

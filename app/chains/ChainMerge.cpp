@@ -19,9 +19,10 @@ constexpr const char* kBackupHuntNameId = "Backup Hunt Name";
 
 std::string BackupHuntName() {
   LanguageManager* languages = LanguageManager::Instance();
-  return FilterChainName(languages != nullptr ? languages->GetText(kBackupHuntNameId,
-                                                                   LanguageManager::LanguageType::UI)
-                                              : kBackupHuntNameId);
+  return FilterChainName(
+      languages != nullptr
+          ? languages->GetText(kBackupHuntNameId, LanguageManager::LanguageType::UI)
+          : kBackupHuntNameId);
 }
 }  // namespace
 

@@ -18,7 +18,7 @@ struct ByFields {
 }  // namespace
 
 std::vector<SavedChain> ChainsMissingHere(const std::vector<SavedChain>& local,
-                                         const std::vector<SavedChain>& cloud) {
+                                          const std::vector<SavedChain>& cloud) {
   std::map<const SavedChain*, int, ByFields> unmatched;
   for (const SavedChain& chain : local) ++unmatched[&chain];
   std::vector<SavedChain> missing;
@@ -33,14 +33,14 @@ std::vector<SavedChain> ChainsMissingHere(const std::vector<SavedChain>& local,
 }
 
 std::optional<SavedChain> LostHuntChain(const HuntCopy& kept, const HuntCopy& lost,
-                                       const std::string& name, const std::string& date) {
+                                        const std::string& name, const std::string& date) {
   if (lost == kept || (lost.chain <= 0 && lost.seconds <= 0)) return std::nullopt;
   return SavedChain{.n = name,
-                   .ch = lost.chain,
-                   .g = lost.game,
-                   .m = lost.mode,
-                   .d = date,
-                   .t = DurationText(lost.seconds)};
+                    .ch = lost.chain,
+                    .g = lost.game,
+                    .m = lost.mode,
+                    .d = date,
+                    .t = DurationText(lost.seconds)};
 }
 
 }  // namespace glint

@@ -14,7 +14,7 @@ using SavedChain = ChainManager::UserData::ChainData;
 // all its fields match, and each chain kept here stands for one of the cloud's, so two equal
 // chains in the cloud and one here add one.
 std::vector<SavedChain> ChainsMissingHere(const std::vector<SavedChain>& local,
-                                         const std::vector<SavedChain>& cloud);
+                                          const std::vector<SavedChain>& cloud);
 
 // One copy's running hunt: what is counted and for how long.
 struct HuntCopy {
@@ -30,6 +30,6 @@ struct HuntCopy {
 // The hunt of the copy that loses a merge as a saved chain under `name`, saved at `date`; none
 // when it counted nothing or is the very hunt that goes on here.
 std::optional<SavedChain> LostHuntChain(const HuntCopy& kept, const HuntCopy& lost,
-                                       const std::string& name, const std::string& date);
+                                        const std::string& name, const std::string& date);
 
 }  // namespace glint

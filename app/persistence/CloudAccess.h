@@ -16,9 +16,9 @@ struct CloudAccess {
   using UserDataMap = std::map<std::string, service::UserDataEntry>;
   using TitleDataMap = std::map<std::string, std::string>;
   using WriteOutcome = service::Outcome<service::UpdatePlayerDataResult>;
-  using SetUserData = std::function<void(std::map<std::string, std::string>,
-                                         std::optional<service::DataVersion>,
-                                         std::function<void(const WriteOutcome&)>)>;
+  using SetUserData =
+      std::function<void(std::map<std::string, std::string>, std::optional<service::DataVersion>,
+                         std::function<void(const WriteOutcome&)>)>;
 
   // True while the device holds a signed-in session.
   std::function<bool()> isLogged;

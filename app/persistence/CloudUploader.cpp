@@ -12,7 +12,7 @@ struct CloudUploader::State : std::enable_shared_from_this<State> {
     std::uint64_t save = 0;
     bool committed = false;
     Records records;
-    Record mark;
+    MarkFor mark;
   };
 
   CloudAccess::SetUserData send;
@@ -24,7 +24,7 @@ struct CloudUploader::State : std::enable_shared_from_this<State> {
   // The upload under way.
   Report current;
   std::deque<std::map<std::string, std::string>> calls;
-  Record mark;
+  MarkFor mark;
 
   void Begin(Pending upload) {
     busy = true;
@@ -39,7 +39,8 @@ struct CloudUploader::State : std::enable_shared_from_this<State> {
     if (calls.empty()) return Finish();
     std::weak_ptr<State> self = weak_from_this();
     auto call = calls.front();
-    call.insert(mark);
+    // A call based on a version lands as the next one, or not at all.
+    call.insert(mark(version + 1));
     send(std::move(call), version, [self](const CloudAccess::WriteOutcome& outcome) {
       if (auto state = self.lock()) state->Answered(outcome);
     });
@@ -96,7 +97,7 @@ void CloudUploader::Start(CloudAccess::SetUserData send, service::DataVersion ve
   state_->onReport = std::move(onReport);
 }
 
-void CloudUploader::Upload(std::uint64_t save, bool committed, Records records, Record mark) {
+void CloudUploader::Upload(std::uint64_t save, bool committed, Records records, MarkFor mark) {
   State& state = *state_;
   if (state.conflicted || !state.send) return;
   State::Pending upload{save, committed, std::move(records), std::move(mark)};

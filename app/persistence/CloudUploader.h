@@ -19,6 +19,8 @@ class CloudUploader {
  public:
   using Records = std::vector<std::pair<std::string, std::string>>;
   using Record = std::pair<std::string, std::string>;
+  // The mark record a call carries, for the version the call gives the data when it lands.
+  using MarkFor = std::function<Record(service::DataVersion)>;
 
   // What became of one save's upload.
   struct Report {
@@ -39,10 +41,10 @@ class CloudUploader {
   void Start(CloudAccess::SetUserData send, service::DataVersion version,
              std::function<void(const Report&)> onReport);
   // Queues the records of one save behind the upload under way; a save queued and not yet sent
-  // gives way to this newer one. Every call also carries `mark`, which tells whose save the
+  // gives way to this newer one. Every call also carries a mark, which tells whose save the
   // cloud copy last took. Once the cloud copy was found changed elsewhere, nothing more is sent
   // in this run.
-  void Upload(std::uint64_t save, bool committed, Records records, Record mark);
+  void Upload(std::uint64_t save, bool committed, Records records, MarkFor mark);
   // The version the next call is based on.
   service::DataVersion version() const;
 

@@ -10,10 +10,14 @@ CopyChoice ChooseCopy(const std::optional<SyncState>& state,
   if (!state)
     return CloudCopyWins(cloud.data, localSaveTicks) ? CopyChoice::Cloud : CopyChoice::Local;
   if (cloud.dataVersion == state->version) return CopyChoice::Local;
-  // A kill between the upload landing and its acknowledgement being stored leaves this.
-  const bool lastWrittenHere =
-      mark && !state->install.empty() && mark->install == state->install && mark->save <= state->save;
-  if (lastWrittenHere) return CopyChoice::Local;
+  // An upload whose acknowledgement never came, through a kill or a quit, leaves these.
+  if (mark && !state->install.empty()) {
+    if (mark->version == cloud.dataVersion && mark->install == state->install &&
+        mark->save <= state->save)
+      return CopyChoice::Local;
+    const std::optional<std::int64_t> taken = mark->SaveOf(state->install);
+    if (taken && *taken >= state->save) return CopyChoice::Cloud;
+  }
   if (cloud.dataVersion > state->version && !state->pending) return CopyChoice::Cloud;
   return CopyChoice::Merge;
 }

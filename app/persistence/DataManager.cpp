@@ -128,9 +128,9 @@ void DataManager::saveAllUserData() {
   engine::PreferencesTransaction transaction(Store());
   WriteUnreadTexts();
   onSaveUserData();
+  RecordSaveForSync();
   SavePrefsData(UserData{.ticks = UtcTicksNow()});
   RecordObsoleteLoad();
-  RecordSaveForSync();
   const bool committed = transaction.Commit();
   LogSave(committed);
   // Once a save has landed, the kept texts are in the store and need no writing again, nor do

@@ -218,6 +218,8 @@ class DataManager : public SingletonAsset<DataManager> {
   std::map<std::string, TextFingerprint, std::less<>> savingTexts_;
   // What the store knows of the cloud copy, as this run left it.
   SyncState syncState_;
+  // The cloud copy's mark as read at start-up, with this store's uploads taken into it.
+  SyncMark cloudMark_;
   CloudUploader uploader_;
   bool mergedAtStart_ = false;
   bool backupProblemShown_ = false;

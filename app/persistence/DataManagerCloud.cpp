@@ -51,7 +51,6 @@ bool DataManager::SignedIn() {
   return data != nullptr && data->cloud.isLogged && data->cloud.isLogged();
 }
 
-
 std::optional<std::int64_t> DataManager::LocalSaveTicks() {
   if (!Store().HasKey(UserData::key)) return std::nullopt;
   return LoadPrefsData<UserData>().ticks;
@@ -81,13 +80,16 @@ engine::Routine DataManager::LoadAllUserData() {
   data->StartUploads(fetch->data->dataVersion);
   if (!data->onLoadUserData.HasSubscribers()) co_return;
   data->userDatasLoaded.clear();
-  for (const auto& [key, entry] : fetch->data->data) data->userDatasLoaded.emplace(key, entry.value);
+  for (const auto& [key, entry] : fetch->data->data)
+    data->userDatasLoaded.emplace(key, entry.value);
   std::optional<SyncMark> mark;
   if (const auto found = data->userDatasLoaded.find(SyncMark::key);
       found != data->userDatasLoaded.end()) {
     std::string error;
     mark = engine::RecordFromText<SyncMark>(found->second, error);
   }
+  // The uploads carry on the marks of the other stores.
+  data->cloudMark_ = mark.value_or(SyncMark{});
   const CopyChoice choice = ChooseCopy(stored, LocalSaveTicks(), *fetch->data, mark);
   data->hasServerPriority = choice == CopyChoice::Cloud;
   data->mergedAtStart_ = choice == CopyChoice::Merge;

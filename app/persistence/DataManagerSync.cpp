@@ -64,9 +64,12 @@ void DataManager::RecordSaveForSync() {
 
 void DataManager::UploadCloudCopy(bool committed) {
   if (!SignedIn()) return;
-  const SyncMark mark{.install = syncState_.install, .save = syncState_.save};
+  cloudMark_.Took(syncState_.install, syncState_.save);
   uploader_.Upload(static_cast<std::uint64_t>(syncState_.save), committed, userDatasToSave,
-                   {std::string(SyncMark::key), engine::RecordToText(mark)});
+                   [mark = cloudMark_](service::DataVersion version) mutable {
+                     mark.version = version;
+                     return CloudUploader::Record(SyncMark::key, engine::RecordToText(mark));
+                   });
 }
 
 void DataManager::UploadEnded(const CloudUploader::Report& report) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "api/PlayerDataOperations.h"
 #include "engine/Record.h"
@@ -24,23 +26,58 @@ struct SyncState {
   bool operator==(const SyncState&) const = default;
 
   static constexpr auto Fields() {
-    return std::tuple{
-        engine::Field("version", &SyncState::version), engine::Field("pending", &SyncState::pending),
-        engine::Field("install", &SyncState::install), engine::Field("save", &SyncState::save)};
+    return std::tuple{engine::Field("version", &SyncState::version),
+                      engine::Field("pending", &SyncState::pending),
+                      engine::Field("install", &SyncState::install),
+                      engine::Field("save", &SyncState::save)};
   }
 };
 
-// Uploaded with every call: the store and the save whose records the cloud copy took last. A
-// cloud copy whose last write was an earlier save of this very store holds nothing that the
-// store has not seen.
+// Uploaded with every call: the store and the save whose records the cloud copy took last, the
+// version that call gave the data, and the last save it took from each store. A cloud copy
+// still at the version that an earlier save of this very store gave it holds nothing that the
+// store has not seen; one that took this store's last save and was written again since holds
+// all of it, since every write builds on the one before.
 struct SyncMark {
+  struct Install {
+    std::string name = {};
+    std::int64_t save = 0;
+
+    static constexpr auto Fields() {
+      return std::tuple{engine::Field("name", &Install::name),
+                        engine::Field("save", &Install::save)};
+    }
+  };
+
   static constexpr std::string_view key = "DataManager+SyncMark";
   std::string install = {};
   std::int64_t save = 0;
+  service::DataVersion version = 0;
+  std::vector<Install> installs = {};
+
+  // The last save taken from the store of that name, when any.
+  std::optional<std::int64_t> SaveOf(std::string_view name) const {
+    for (const Install& entry : installs)
+      if (entry.name == name) return entry.save;
+    return std::nullopt;
+  }
+  // Marks the save of the store of that name as the one taken last.
+  void Took(const std::string& name, std::int64_t taken) {
+    install = name;
+    save = taken;
+    for (Install& entry : installs)
+      if (entry.name == name) {
+        entry.save = taken;
+        return;
+      }
+    installs.push_back({name, taken});
+  }
 
   static constexpr auto Fields() {
     return std::tuple{engine::Field("install", &SyncMark::install),
-                      engine::Field("save", &SyncMark::save)};
+                      engine::Field("save", &SyncMark::save),
+                      engine::Field("version", &SyncMark::version),
+                      engine::Field("installs", &SyncMark::installs)};
   }
 };
 

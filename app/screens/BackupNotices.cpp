@@ -21,9 +21,10 @@ const char* ProblemTextId(DataManager::BackupProblem problem) {
 engine::Subscriptions ShowBackupNotices(engine::Scene& scene, DataManager& data,
                                         ChainManager& chains) {
   engine::Subscriptions subscriptions;
-  subscriptions.push_back(data.onBackupProblem.Subscribe([&scene](DataManager::BackupProblem problem) {
-    ShowNotice(scene, ProblemTextId(problem), kBackupNoticeTemplate);
-  }));
+  subscriptions.push_back(
+      data.onBackupProblem.Subscribe([&scene](DataManager::BackupProblem problem) {
+        ShowNotice(scene, ProblemTextId(problem), kBackupNoticeTemplate);
+      }));
   subscriptions.push_back(
       chains.onCloudChainsMerged.Subscribe([&scene] { ShowNotice(scene, "Backup Merged"); }));
   return subscriptions;

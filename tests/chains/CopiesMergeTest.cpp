@@ -35,7 +35,9 @@ TEST(ChainsMissingHereTest, AddsTheCloudsChainsThatNoChainHereMatchesFieldForFie
   };
   const Case cases[] = {
       {"the same chains", {Chain("A"), Chain("B")}, {Chain("B"), Chain("A")}, {}},
-      {"chains saved on each side", {Chain("A"), Chain("L")}, {Chain("A"), Chain("C1"), Chain("C2")},
+      {"chains saved on each side",
+       {Chain("A"), Chain("L")},
+       {Chain("A"), Chain("C1"), Chain("C2")},
        {"C1", "C2"}},
       {"nothing here", {}, {Chain("A"), Chain("B")}, {"A", "B"}},
       {"nothing in the cloud", {Chain("A")}, {}, {}},

@@ -97,8 +97,15 @@ TEST(ChooseCopyTest, VersionsDecideOnceTheStoreHasSynced) {
   const std::int64_t dayBehind = TicksOf(now - 24h);
   const service::UserDataResult cloud{
       .data = {{"ShinyManager+UserData", {.value = "{}", .lastUpdated = now}}}, .dataVersion = 7};
-  const SyncMark ours{.install = "aa", .save = 12};
-  const SyncMark theirs{.install = "bb", .save = 3};
+  const SyncMark ours{.install = "aa", .save = 12, .version = 7, .installs = {{"aa", 12}}};
+  const SyncMark theirs{
+      .install = "bb", .save = 3, .version = 7, .installs = {{"bb", 3}, {"aa", 10}}};
+  // Written by another store after it took this store's save 12.
+  const SyncMark afterOurs{
+      .install = "bb", .save = 4, .version = 7, .installs = {{"aa", 12}, {"bb", 4}}};
+  // This store's save 12, written over since by a writer that left the mark alone.
+  const SyncMark oursWrittenOver{
+      .install = "aa", .save = 12, .version = 6, .installs = {{"aa", 12}}};
   struct Case {
     const char* what;
     std::optional<SyncState> state;
@@ -116,7 +123,13 @@ TEST(ChooseCopyTest, VersionsDecideOnceTheStoreHasSynced) {
        CopyChoice::Local},
       {"last written by this store, a save it undid", SyncState{5, false, "aa", 11}, ours,
        CopyChoice::Cloud},
-      {"another store of the same name", SyncState{5, true, "", 12}, SyncMark{"", 1},
+      {"written elsewhere after it took this store's last save", SyncState{5, true, "aa", 12},
+       afterOurs, CopyChoice::Cloud},
+      {"written elsewhere, this store's last save not taken", SyncState{5, true, "aa", 13},
+       afterOurs, CopyChoice::Merge},
+      {"this store's save, written over without a mark", SyncState{5, true, "aa", 13},
+       oursWrittenOver, CopyChoice::Merge},
+      {"a store without a name", SyncState{5, true, "", 12}, SyncMark{"", 1, 7, {{"", 12}}},
        CopyChoice::Merge},
       {"cloud went back to an older version", SyncState{9, false, "aa", 12}, theirs,
        CopyChoice::Merge},

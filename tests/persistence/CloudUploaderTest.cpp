@@ -17,7 +17,10 @@ using ::testing::ElementsAre;
 using ::testing::Key;
 using ::testing::UnorderedElementsAre;
 
-const CloudUploader::Record kMark{"Mark", "m"};
+// The mark names the version its call lands as.
+const CloudUploader::MarkFor kMark = [](service::DataVersion version) {
+  return CloudUploader::Record("Mark", std::to_string(version));
+};
 
 // A service that keeps each call until the test answers it, as a network would.
 class HeldCalls {
@@ -43,7 +46,7 @@ class HeldCalls {
       return;
     }
     for (const auto& [key, text] : call.data)
-      if (key != kMark.first) landed.push_back(key);
+      if (key != "Mark") landed.push_back(key);
     call.answer(service::UpdatePlayerDataResult{*call.basedOn + 1});
   }
 
@@ -75,11 +78,11 @@ TEST_F(CloudUploaderTest, EachCallIsBasedOnTheVersionTheOneBeforeItLeftAndCarrie
   ASSERT_EQ(service_.calls.size(), 1u) << "the second call waits for the first";
   EXPECT_EQ(service_.calls.front().basedOn, 4);
   EXPECT_EQ(service_.calls.front().data.size(), kMaxKeysPerUpload);
-  EXPECT_TRUE(service_.calls.front().data.contains("Mark"));
+  EXPECT_EQ(service_.calls.front().data.at("Mark"), "5");
   service_.Answer();
   ASSERT_EQ(service_.calls.size(), 1u);
   EXPECT_EQ(service_.calls.front().basedOn, 5);
-  EXPECT_TRUE(service_.calls.front().data.contains("Mark"));
+  EXPECT_EQ(service_.calls.front().data.at("Mark"), "6");
   EXPECT_TRUE(reports_.empty());
   service_.Answer();
   ASSERT_EQ(reports_.size(), 1u);

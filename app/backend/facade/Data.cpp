@@ -60,8 +60,8 @@ void HalvethServer::Data::Client::GetUserData(const std::vector<std::string>& ke
 void HalvethServer::Data::Client::GetUserData(const std::string& playerId,
                                               const std::vector<std::string>& keys,
                                               UserDataCallback resultCallback) {
-  SendUserDataRequest({.playerId = playerId, .keys = keys},
-                      Unversioned(std::move(resultCallback)), {});
+  SendUserDataRequest({.playerId = playerId, .keys = keys}, Unversioned(std::move(resultCallback)),
+                      {});
 }
 
 void HalvethServer::Data::Client::SendUserDataRequest(service::GetUserDataRequest request,

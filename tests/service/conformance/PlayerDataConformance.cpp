@@ -129,8 +129,7 @@ TEST_P(ServiceConformance, AValueOfAHundredThousandChainsLandsAndReadsBack) {
     chains += R"({"n":"Hunt )" + std::to_string(i) +
               R"(","ch":12,"g":3,"m":1,"d":"3/1/26 10:00 AM","t":"00:10:00"},)";
   chains.back() = ']';
-  ASSERT_THAT(Call(UpdateUserDataRequest{{{"chains", chains}}, {}, {}}, player.ticket),
-              Succeeds());
+  ASSERT_THAT(Call(UpdateUserDataRequest{{{"chains", chains}}, {}, {}}, player.ticket), Succeeds());
   const auto read = Call(GetUserDataRequest{}, player.ticket);
   ASSERT_THAT(read, Succeeds());
   EXPECT_EQ(read.value().data.at("chains").value, chains);
