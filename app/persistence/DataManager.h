@@ -77,7 +77,8 @@ class DataManager : public SingletonAsset<DataManager> {
   // gives way to the local one, and its text is kept aside.
   template <UserDataRecord T>
   static void LoadUserData(const std::function<void(T&&)>& callback);
-  // Called by merge handlers: the cloud copy's record, when it has one that reads whole.
+  // Called by merge handlers: the cloud copy's record, when it has one that reads whole and
+  // that another store changed.
   template <UserDataRecord T>
   static void LoadCloudRecord(const std::function<void(T&&)>& callback);
   // The locally stored record, or a fresh one when the store has none; of a stored text that
@@ -190,6 +191,8 @@ class DataManager : public SingletonAsset<DataManager> {
   void ReportBackupProblem(const service::ServiceError& error);
   static void LogCloudUnreadable(std::string_view key, const std::string& reason,
                                  const std::string& keptAt);
+  // The cloud copy's record under the key is one this store wrote, or an earlier state of it.
+  static bool CloudRecordIsOwn(std::string_view key);
   // The cloud copy's record when it reads whole; otherwise logs it and keeps its text aside.
   template <UserDataRecord T>
   static std::optional<T> ReadCloudRecord(const std::string& text);
@@ -220,6 +223,9 @@ class DataManager : public SingletonAsset<DataManager> {
   SyncState syncState_;
   // The cloud copy's mark as read at start-up, with this store's uploads taken into it.
   SyncMark cloudMark_;
+  // What the cloud copy holds under each record key as far as this run knows: the text's
+  // fingerprint.
+  std::map<std::string, TextFingerprint, std::less<>> cloudTexts_;
   CloudUploader uploader_;
   bool mergedAtStart_ = false;
   bool backupProblemShown_ = false;
@@ -299,7 +305,7 @@ void DataManager::LoadCloudRecord(const std::function<void(T&&)>& callback) {
   DataManager* data = Require();
   if (data == nullptr) return;
   const auto found = data->userDatasLoaded.find(T::key);
-  if (found == data->userDatasLoaded.end()) return;
+  if (found == data->userDatasLoaded.end() || CloudRecordIsOwn(T::key)) return;
   if (std::optional<T> record = ReadCloudRecord<T>(found->second)) callback(std::move(*record));
 }
 

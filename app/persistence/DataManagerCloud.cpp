@@ -90,6 +90,9 @@ engine::Routine DataManager::LoadAllUserData() {
   }
   // The uploads carry on the marks of the other stores.
   data->cloudMark_ = mark.value_or(SyncMark{});
+  data->cloudTexts_.clear();
+  for (const auto& [key, text] : data->userDatasLoaded)
+    data->cloudTexts_.emplace(key, Fingerprint(text));
   const CopyChoice choice = ChooseCopy(stored, LocalSaveTicks(), *fetch->data, mark);
   data->hasServerPriority = choice == CopyChoice::Cloud;
   data->mergedAtStart_ = choice == CopyChoice::Merge;

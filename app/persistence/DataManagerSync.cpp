@@ -65,6 +65,13 @@ void DataManager::RecordSaveForSync() {
 void DataManager::UploadCloudCopy(bool committed) {
   if (!SignedIn()) return;
   cloudMark_.Took(syncState_.install, syncState_.save);
+  for (const auto& [key, text] : userDatasToSave) {
+    const TextFingerprint fingerprint = Fingerprint(text);
+    auto& known = cloudTexts_[key];
+    if (known == fingerprint) continue;
+    known = fingerprint;
+    cloudMark_.ChangedBy(key, syncState_.install, syncState_.save);
+  }
   uploader_.Upload(static_cast<std::uint64_t>(syncState_.save), committed, userDatasToSave,
                    [mark = cloudMark_](service::DataVersion version) mutable {
                      mark.version = version;
@@ -106,6 +113,12 @@ void DataManager::LogCloudUnreadable(std::string_view key, const std::string& re
   engine::LogError("Error: el registro " + std::string(key) +
                    " de la copia cloud no se puede leer (" + reason +
                    "); se usa el de la copia local y el original se conserva en " + keptAt);
+}
+
+bool DataManager::CloudRecordIsOwn(std::string_view key) {
+  const DataManager* data = Instance();
+  return data != nullptr && !data->syncState_.install.empty() &&
+         data->cloudMark_.WrittenBy(key, data->syncState_.install, data->syncState_.save);
 }
 
 void DataManager::CompleteCloudMerge() {

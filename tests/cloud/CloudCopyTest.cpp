@@ -338,6 +338,37 @@ TEST_P(CloudCopyTest, CopiesChangedOnBothSidesMergeAndTheUserIsToldOnce) {
   EXPECT_THAT(Notices(first->app()), IsEmpty()) << "told once";
 }
 
+TEST_P(CloudCopyTest, RecordsAnotherInstallSentOnUnchangedAreNotMergedBack) {
+  const auto firstStore = NewStore();
+  {
+    auto first = Launch(firstStore, 0s);
+    Boot(*first);
+    ChainManager::Instance()->AddChains({Saved("Alpha", 20)});
+    // Sent, but the install goes before it hears back, as at a quit.
+    first->network().answersLost.insert("UpdateUserData");
+    CountAndSave(*first, 3);
+  }
+  {
+    // The second install only looks and sends the records on as it found them.
+    auto second = Launch(NewStore(), 60s);
+    Boot(*second);
+    ASSERT_EQ(Hunt().chain(), 3);
+    second->session().Pause(1s);
+    second->app().RunFor(0.5);
+  }
+  {
+    auto first = Launch(firstStore, 70s, Device::Returning);
+    first->network().down = true;
+    Boot(*first);
+    CountAndSave(*first, 6);
+  }
+  auto first = Launch(firstStore, 80s, Device::Returning);
+  Boot(*first);
+  EXPECT_EQ(Hunt().chain(), 6);
+  EXPECT_THAT(Chains(), ::testing::ElementsAre("Alpha 20"));
+  EXPECT_THAT(Notices(first->app()), IsEmpty());
+}
+
 TEST_P(CloudCopyTest, AnUploadWhoseAnswerWasLostCountsAsTheStoresOwnAtTheNextStart) {
   const auto store = NewStore();
   {
