@@ -181,8 +181,8 @@ class DataManager : public SingletonAsset<DataManager> {
   void UploadCloudCopy(bool committed);
   // The sync state as stored, or none for a store of an earlier version.
   static std::optional<SyncState> StoredSyncState();
-  // The state of a store that never synced, under a new random name.
-  static SyncState NewSyncState();
+  // A random name for a store.
+  static std::string NewInstallName();
   // Inside a full save's transaction: the save waits for the cloud copy to take it.
   void RecordSaveForSync();
   // Uploads from here on are based on `version`.

@@ -59,7 +59,9 @@ std::optional<std::int64_t> DataManager::LocalSaveTicks() {
 engine::Routine DataManager::LoadAllUserData() {
   const std::optional<SyncState> stored = StoredSyncState();
   if (DataManager* data = Instance()) {
-    data->syncState_ = stored ? *stored : NewSyncState();
+    data->syncState_ = stored.value_or(SyncState{});
+    // Named once, at its first start, so that the marks in the cloud copy tell it apart.
+    if (data->syncState_.install.empty()) data->syncState_.install = NewInstallName();
     data->StartUploads(data->syncState_.version);
   }
   if (!SignedIn()) {

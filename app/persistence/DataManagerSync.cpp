@@ -41,13 +41,13 @@ std::optional<SyncState> DataManager::StoredSyncState() {
   return state;
 }
 
-SyncState DataManager::NewSyncState() {
+std::string DataManager::NewInstallName() {
   [[maybe_unused]] static const int ready = sodium_init();
   std::array<unsigned char, 8> bytes;
   randombytes_buf(bytes.data(), bytes.size());
   std::array<char, 2 * bytes.size() + 1> hex;
   sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
-  return SyncState{.install = std::string(hex.data())};
+  return std::string(hex.data());
 }
 
 void DataManager::StartUploads(service::DataVersion version) {
