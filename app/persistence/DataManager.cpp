@@ -128,6 +128,7 @@ void DataManager::saveAllUserData() {
   engine::PreferencesTransaction transaction(Store());
   WriteUnreadTexts();
   onSaveUserData();
+  RecordSaveForSync();
   SavePrefsData(UserData{.ticks = UtcTicksNow()});
   RecordObsoleteLoad();
   const bool committed = transaction.Commit();
@@ -141,7 +142,7 @@ void DataManager::saveAllUserData() {
   savingTexts_.clear();
   FinishObsoleteLoad(committed);
   // Also when the local save was undone: the cloud copy then holds the newer records.
-  UploadCloudCopy();
+  UploadCloudCopy(committed);
 }
 
 void DataManager::LogSave(bool committed) const {
