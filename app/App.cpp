@@ -118,6 +118,8 @@ App::App(engine::Platform& platform, AppOptions options)
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
   BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
+  saveFailedNotice_ = data.onSaveFailed.Subscribe(
+      [this](const std::string& textId) { ShowNotice(engine_.scene(), textId); });
 }
 
 App::~App() = default;

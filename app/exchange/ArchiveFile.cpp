@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/AtomicFile.h"
 
@@ -13,6 +14,20 @@ namespace {
 // Larger than any archive of 9999-encounter chains a player could keep; a bigger file is not
 // one of ours.
 constexpr std::uintmax_t kLargestArchive = 64u * 1024u * 1024u;
+
+// The path with every link and `..` resolved, as far as it exists.
+std::filesystem::path Resolved(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return path;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute : resolved;
+}
+
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const std::filesystem::path relative = path.lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
 }  // namespace
 
 std::optional<std::string> ReadArchiveFile(const std::filesystem::path& file, std::string& error) {
@@ -37,6 +52,26 @@ bool WriteArchiveFile(const std::filesystem::path& file, const std::string& text
   std::string reason;
   if (engine::WriteAtomically(file, text, reason)) return true;
   error = file.string() + " can't be written (" + reason + ")";
+  return false;
+}
+
+bool MayExportTo(const std::filesystem::path& file, const std::filesystem::path& dataFolder,
+                 std::string& error) {
+  // The folder is checked through its parent, so a link named as the file is not followed.
+  std::error_code pathError;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, pathError);
+  const std::filesystem::path target = Resolved(absolute.parent_path()) / absolute.filename();
+  if (IsInside(target, Resolved(dataFolder))) {
+    error = file.string() + " is inside the app's data folder " + dataFolder.string();
+    return false;
+  }
+  std::error_code statusError;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, statusError);
+  if (status.type() == std::filesystem::file_type::not_found ||
+      status.type() == std::filesystem::file_type::regular)
+    return true;
+  error = statusError ? file.string() + " can't be examined (" + statusError.message() + ")"
+                      : file.string() + " is not a regular file";
   return false;
 }
 

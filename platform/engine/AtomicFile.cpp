@@ -1,6 +1,8 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +11,8 @@
 namespace engine {
 
 namespace {
+
+constexpr mode_t kFileMode = 0644;
 
 bool WriteAll(int descriptor, const std::string& bytes) {
   std::size_t written = 0;
@@ -25,9 +29,12 @@ bool WriteAll(int descriptor, const std::string& bytes) {
 
 bool WriteAtomically(const std::filesystem::path& file, const std::string& bytes,
                      std::string& error) {
-  const std::filesystem::path temporary = file.string() + ".tmp";
-  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool written = descriptor >= 0 && WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+  // A name of its own, made new: a file or a link already there under a fixed name would be
+  // written through.
+  std::string temporary = file.string() + ".XXXXXX";
+  const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+  bool written = descriptor >= 0 && fchmod(descriptor, kFileMode) == 0 &&
+                 WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
   if (!written) error = std::strerror(errno);
   if (descriptor >= 0 && close(descriptor) != 0 && written) {
     error = std::strerror(errno);

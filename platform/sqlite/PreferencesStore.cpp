@@ -73,6 +73,7 @@ DeviceStore OpenDeviceStore(const std::filesystem::path& dataFolder, const Store
   std::filesystem::path file = std::filesystem::absolute(dataFolder, pathError);
   if (pathError) file = dataFolder;
   file /= kPreferencesFileName;
+  if (options.onlyRead) return ReadOnly(file, options, StoreNotice::ReadOnly);
   StoreFailure failure;
   if (auto store = SqlitePreferences::Open(file, failure, options)) return {std::move(store)};
   engine::LogError("Preferences: cannot open the store " + file.string() + ": " + failure.reason);
