@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "engine/AtomicFile.h"
@@ -42,9 +42,21 @@ std::optional<std::string> ReadArchiveFile(const std::filesystem::path& file, st
     error = file.string() + " can't be read (" + std::strerror(errno) + ")";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Read in place at its size, so the text is held once; what is not a regular file is read up
+  // to the cap.
+  std::string text(sizeError ? kLargestArchive + 1 : static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    error = file.string() + " can't be read (" + std::strerror(errno) + ")";
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  in.clear();
+  if (text.size() > kLargestArchive || in.peek() != std::char_traits<char>::eof()) {
+    error = file.string() + " is too large for an archive";
+    return std::nullopt;
+  }
+  return text;
 }
 
 bool WriteArchiveFile(const std::filesystem::path& file, const std::string& text,
