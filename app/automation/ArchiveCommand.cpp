@@ -22,10 +22,6 @@ int RunExport(const engine::Preferences& store, const ShinyManager& games,
               const std::filesystem::path& file, const std::filesystem::path& dataFolder,
               std::ostream& out, std::ostream& err) {
   std::string error;
-  if (!MayExportTo(file, dataFolder, error)) {
-    err << "glint: nothing exported: " << error << '\n';
-    return 1;
-  }
   const std::optional<StoredHunt> stored = ReadStoredHunt(store, error);
   if (!stored) {
     err << "glint: nothing exported: " << error << '\n';
@@ -34,7 +30,7 @@ int RunExport(const engine::Preferences& store, const ShinyManager& games,
   const HuntArchive archive = ArchiveOf(*stored);
   const std::string text =
       NamesChainTable(file) ? ChainsToCsv(archive.chains, games) : ArchiveToJson(archive);
-  if (!WriteArchiveFile(file, text, error)) {
+  if (!WriteArchiveFile(file, dataFolder, text, error)) {
     err << "glint: nothing exported: " << error << '\n';
     return 1;
   }

@@ -14,8 +14,8 @@ class ShinyManager;
 inline constexpr int kImportNotConfirmed = 4;
 
 // Writes the store's chains and hunt to the file: a chain table for *.csv, else the archive.
-// Refuses a file in the data folder and anything but a new path or a regular file. Returns the
-// exit code; what happened goes to `out`, a failure to `err`.
+// Never writes over the data folder's own files or what is not a regular file (see
+// WriteArchiveFile). Returns the exit code; what happened goes to `out`, a failure to `err`.
 int RunExport(const engine::Preferences& store, const ShinyManager& games,
               const std::filesystem::path& file, const std::filesystem::path& dataFolder,
               std::ostream& out, std::ostream& err);

@@ -28,6 +28,28 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& fo
   const std::filesystem::path relative = path.lexically_relative(folder);
   return !relative.empty() && *relative.begin() != "..";
 }
+
+// Whether an export may write the file; see WriteArchiveFile.
+bool MayExportTo(const std::filesystem::path& file, const std::filesystem::path& dataFolder,
+                 std::string& error) {
+  const std::filesystem::path kind = file.extension();
+  // The folder is checked through its parent, so a link named as the file is not followed.
+  std::error_code pathError;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, pathError);
+  const std::filesystem::path target = Resolved(absolute.parent_path()) / absolute.filename();
+  if (kind != ".json" && kind != ".csv" && IsInside(target, Resolved(dataFolder))) {
+    error = file.string() + " is one of the app's own files in its data folder";
+    return false;
+  }
+  std::error_code statusError;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, statusError);
+  if (status.type() == std::filesystem::file_type::not_found ||
+      status.type() == std::filesystem::file_type::regular)
+    return true;
+  error = statusError ? file.string() + " can't be examined (" + statusError.message() + ")"
+                      : file.string() + " is not a regular file";
+  return false;
+}
 }  // namespace
 
 std::optional<std::string> ReadArchiveFile(const std::filesystem::path& file, std::string& error) {
@@ -59,31 +81,12 @@ std::optional<std::string> ReadArchiveFile(const std::filesystem::path& file, st
   return text;
 }
 
-bool WriteArchiveFile(const std::filesystem::path& file, const std::string& text,
-                      std::string& error) {
+bool WriteArchiveFile(const std::filesystem::path& file, const std::filesystem::path& dataFolder,
+                      const std::string& text, std::string& error) {
+  if (!MayExportTo(file, dataFolder, error)) return false;
   std::string reason;
   if (engine::WriteAtomically(file, text, reason)) return true;
   error = file.string() + " can't be written (" + reason + ")";
-  return false;
-}
-
-bool MayExportTo(const std::filesystem::path& file, const std::filesystem::path& dataFolder,
-                 std::string& error) {
-  // The folder is checked through its parent, so a link named as the file is not followed.
-  std::error_code pathError;
-  const std::filesystem::path absolute = std::filesystem::absolute(file, pathError);
-  const std::filesystem::path target = Resolved(absolute.parent_path()) / absolute.filename();
-  if (IsInside(target, Resolved(dataFolder))) {
-    error = file.string() + " is inside the app's data folder " + dataFolder.string();
-    return false;
-  }
-  std::error_code statusError;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(file, statusError);
-  if (status.type() == std::filesystem::file_type::not_found ||
-      status.type() == std::filesystem::file_type::regular)
-    return true;
-  error = statusError ? file.string() + " can't be examined (" + statusError.message() + ")"
-                      : file.string() + " is not a regular file";
   return false;
 }
 

@@ -139,9 +139,9 @@ TEST_F(ArchiveCommandTest, AnExportNeverWritesOverTheDataFolderOrAnythingButAFil
   std::filesystem::create_symlink(folder_ / "data" / "preferences.db", folder_ / "link.json");
   std::filesystem::create_symlink(folder_ / "data", folder_ / "data-link");
   const std::filesystem::path refused[] = {folder_ / "data" / "preferences.db",
-                                           folder_ / "data" / "new.json",
-                                           folder_ / "elsewhere" / ".." / "data" / "x.csv",
-                                           folder_ / "data-link" / "y.json",
+                                           folder_ / "data" / "service.db-wal",
+                                           folder_ / "elsewhere" / ".." / "data" / "glint.lock",
+                                           folder_ / "data-link" / "device-id",
                                            folder_ / "link.json",
                                            folder_ / "elsewhere",
                                            "/dev/null"};
@@ -151,11 +151,16 @@ TEST_F(ArchiveCommandTest, AnExportNeverWritesOverTheDataFolderOrAnythingButAFil
     EXPECT_NE(err_.str().find("nothing exported"), std::string::npos) << file << err_.str();
   }
   EXPECT_EQ(temp_.ReadFile("data/preferences.db"), "store");
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "data" / "new.json"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "data" / "glint.lock"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.json"));
 
+  // An archive or a chain table, in the data folder as the hunt data panel suggests, or over an
+  // earlier one elsewhere.
   temp_.Write("old.json", "old");
-  EXPECT_EQ(Export(source, folder_ / "old.json"), 0) << err_.str();
+  for (const std::filesystem::path& file :
+       {folder_ / "old.json", folder_ / "data" / "glint-hunts.json",
+        folder_ / "data-link" / "c.csv"})
+    EXPECT_EQ(Export(source, file), 0) << file << err_.str();
   EXPECT_NE(temp_.ReadFile("old.json"), "old");
 }
 
