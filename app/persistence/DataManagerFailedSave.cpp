@@ -1,7 +1,10 @@
+#include "persistence/DataManager.h"
+
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frame/RoutinesSingleton.h"
-#include "persistence/DataManager.h"
 
 namespace glint {
 
