@@ -122,6 +122,8 @@ App::App(engine::Platform& platform, AppOptions options)
   BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
   backupNotices_ = ShowBackupNotices(engine_.scene(), data, chains);
+  saveFailedNotice_ = data.onSaveFailed.Subscribe(
+      [this](const std::string& textId) { ShowNotice(engine_.scene(), textId); });
 }
 
 App::~App() = default;

@@ -95,6 +95,8 @@ class App {
   service_client::ServiceClient serviceClient_;
   // The backend facade reaches the service through this app's client while the app lives.
   FacadeBinding facadeBinding_{serviceClient_};
+  // A save that did not land is shown at once; gone first, before the scene it shows on.
+  engine::Subscription saveFailedNotice_;
 };
 
 }  // namespace glint

@@ -140,6 +140,7 @@ void DataManager::saveAllUserData() {
     for (auto& [key, fingerprint] : savingTexts_) storedTexts_.insert_or_assign(key, fingerprint);
   }
   savingTexts_.clear();
+  FollowSaveOutcome(committed);
   FinishObsoleteLoad(committed);
   // Also when the local save was undone: the cloud copy then holds the newer records.
   UploadCloudCopy(committed);

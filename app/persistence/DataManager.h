@@ -15,6 +15,7 @@
 #include "engine/Preferences.h"
 #include "engine/Record.h"
 #include "engine/Routine.h"
+#include "engine/RoutineRunner.h"
 #include "frame/SingletonAsset.h"
 #include "persistence/CloudAccess.h"
 #include "persistence/CloudUploader.h"
@@ -89,7 +90,9 @@ class DataManager : public SingletonAsset<DataManager> {
   // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
   // leaves the whole previous save or the whole new one. Refused until canSave. "Guardado KEY"
   // is logged only for a save that landed; an undone one says so. A record whose text is the one
-  // the store is known to hold is not written again.
+  // the store is known to hold is not written again. A save that does not land is told through
+  // onSaveFailed at once, its data stays with the managers, and it is tried again every
+  // kSaveRetrySeconds, and at every pause, until one lands.
   void saveAllUserData();
   // The same on the live app's store.
   static void SaveAllUserData();
@@ -120,6 +123,16 @@ class DataManager : public SingletonAsset<DataManager> {
   // The record that the load handlers take instead of their stored ones at this start-up, or
   // null when no legacy file was read.
   static const GameData_1_3* ObsoleteRecord();
+
+  // How long after a failed save the next try comes, in app seconds: soon enough that the
+  // player's work is kept shortly after room is made, rare enough to cost nothing meanwhile.
+  static constexpr float kSaveRetrySeconds = 30.0f;
+
+  // A save did not land: the language-table text of the notice that says why. Told once, and
+  // again only after a save has landed in between.
+  engine::Event<const std::string&> onSaveFailed;
+  // True from a save that did not land until one that does.
+  bool saveFailing() const { return saveFailing_; }
 
   OnAction onSaveUserData;
   OnAction onLoadUserData;
@@ -199,6 +212,9 @@ class DataManager : public SingletonAsset<DataManager> {
   // The time of the last local save, when there was one.
   static std::optional<std::int64_t> LocalSaveTicks();
   void LogSave(bool committed) const;
+  // After a full save: tells and retries a failed one, or ends the retries once one landed.
+  void FollowSaveOutcome(bool committed);
+  engine::Routine RetryFailedSaves();
   // Inside a full save's transaction: the migration read at this start is recorded with it.
   void RecordObsoleteLoad() const;
   // After a full save: once it has stored the migrated state, the legacy file goes.
@@ -209,6 +225,8 @@ class DataManager : public SingletonAsset<DataManager> {
   template <UserDataRecord T>
   static T ReadOrFresh(std::optional<std::string> text, std::string_view copy);
 
+  bool saveFailing_ = false;
+  engine::RoutineHandle saveRetry_;
   // The legacy file read at this start-up, until a save has stored its state and the mark.
   std::optional<LegacySaveFile> obsoleteFile_;
   // The record texts that did not read whole at this start-up and are not yet stored, by side
