@@ -3,6 +3,8 @@
 #include "backend/ServerManager.h"
 #include "chains/ChainManager.h"
 #include "engine/RecordJson.h"
+#include "hunt/CounterLimit.h"
+#include "hunt/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "localisation/LanguageManager.h"
@@ -12,7 +14,9 @@
 #include "timer/TimeManager.h"
 
 template struct engine::RecordText<glint::ChainManager::UserData>;
+template struct engine::RecordText<glint::CounterLimit::UserData>;
 template struct engine::RecordText<glint::DataManager::UserData>;
+template struct engine::RecordText<glint::KeptHunts::UserData>;
 template struct engine::RecordText<glint::LanguageManager::UserData>;
 template struct engine::RecordText<glint::OptionsManager::UserData>;
 template struct engine::RecordText<glint::OverlayManager::UserData>;

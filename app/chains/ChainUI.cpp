@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chains/ChainDetailsText.h"
 #include "backend/ServerManager.h"
 #include "chains/Chain.h"
 #include "chains/ChainManager.h"
@@ -113,6 +114,7 @@ void ChainUI::UpdateUI() {
   fields_.gameImage->gameObject().SetActive(game != nullptr);
   if (game != nullptr) fields_.gameImage->SetSprite(game->sprite);
   fields_.mode->SetText(ShownModeName(mode));
+  if (fields_.details != nullptr) fields_.details->SetText(ChainDetailsText(_chain->details(), mode));
 }
 
 void ChainUI::UpdateUIButton(bool deleteMode) {

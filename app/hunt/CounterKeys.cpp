@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "hunt/DesktopKeys.h"
+#include "hunt/KeptHunts.h"
 #include "hunt/StepSize.h"
 #include "hunt/UndoHistory.h"
 
@@ -58,6 +59,9 @@ void CounterKeys::Do(KeyAction action) {
       break;
     case KeyAction::Redo:
       history->Redo();
+      break;
+    case KeyAction::NextHunt:
+      if (KeptHunts* hunts = KeptHunts::Instance()) hunts->ResumeNextHunt();
       break;
   }
 }

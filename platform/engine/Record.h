@@ -9,16 +9,24 @@
 
 namespace engine {
 
-// One stored member of a record: its name in the text and the member that holds it.
+// One stored member of a record: its name in the text and the member that holds it. An optional
+// member is left out of the text while it holds the fresh record's value, so a member added
+// later leaves the texts of records that do not use it as they were.
 template <typename Owner, typename Member>
 struct RecordField {
   std::string_view name;
   Member Owner::*member;
+  bool optional = false;
 };
 
 template <typename Owner, typename Member>
 constexpr RecordField<Owner, Member> Field(std::string_view name, Member Owner::*member) {
   return {name, member};
+}
+
+template <typename Owner, typename Member>
+constexpr RecordField<Owner, Member> OptionalField(std::string_view name, Member Owner::*member) {
+  return {name, member, true};
 }
 
 // A record lists its stored fields once, in declaration order, as a tuple of Field(...) returned

@@ -97,6 +97,19 @@ std::size_t TextLength(const T& value) {
 }
 
 template <typename T>
+void WriteValue(RecordWriter& writer, const T& value);
+
+template <typename Owner, typename Member>
+void WriteMember(RecordWriter& writer, const Owner& owner,
+                 const RecordField<Owner, Member>& field) {
+  static const Owner fresh{};
+  const Member& value = owner.*(field.member);
+  if (field.optional && value == fresh.*(field.member)) return;
+  writer.Text(field.name);
+  WriteValue(writer, value);
+}
+
+template <typename T>
 void WriteValue(RecordWriter& writer, const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     writer.Bool(value);
@@ -112,11 +125,8 @@ void WriteValue(RecordWriter& writer, const T& value) {
     writer.Text(value);
   } else if constexpr (Record<T>) {
     writer.StartObject();
-    std::apply(
-        [&](const auto&... field) {
-          ((writer.Text(field.name), WriteValue(writer, value.*(field.member))), ...);
-        },
-        T::Fields());
+    std::apply([&](const auto&... field) { (WriteMember(writer, value, field), ...); },
+               T::Fields());
     writer.EndObject();
   } else {
     static_assert(IsList<T>::value, "a record field of a kind records cannot store");
