@@ -24,7 +24,7 @@
 #include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/CounterLimit.h"
-#include "hunt/KeptHunts.h"
+#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "hunt/UndoHistory.h"

@@ -4,7 +4,7 @@
 #include "chains/ChainManager.h"
 #include "engine/RecordJson.h"
 #include "hunt/CounterLimit.h"
-#include "hunt/KeptHunts.h"
+#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "localisation/LanguageManager.h"

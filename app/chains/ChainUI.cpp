@@ -114,7 +114,11 @@ void ChainUI::UpdateUI() {
   fields_.gameImage->gameObject().SetActive(game != nullptr);
   if (game != nullptr) fields_.gameImage->SetSprite(game->sprite);
   fields_.mode->SetText(ShownModeName(mode));
-  if (fields_.details != nullptr) fields_.details->SetText(ChainDetailsText(_chain->details(), mode));
+  if (fields_.details != nullptr) {
+    const std::string details = ChainDetailsText(_chain->details(), mode);
+    fields_.details->gameObject().SetActive(!details.empty());
+    fields_.details->SetText(details);
+  }
 }
 
 void ChainUI::UpdateUIButton(bool deleteMode) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "chains/ChainManager.h"
-#include "hunt/KeptHunts.h"
+#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/UndoHistory.h"
 #include "timer/TimeManager.h"

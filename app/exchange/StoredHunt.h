@@ -8,7 +8,7 @@
 #include "engine/Preferences.h"
 #include "exchange/HuntArchive.h"
 #include "exchange/ImportPlan.h"
-#include "hunt/KeptHunts.h"
+#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "timer/TimeManager.h"
 

@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "hunt/DesktopKeys.h"
-#include "hunt/KeptHunts.h"
 #include "hunt/StepSize.h"
 #include "hunt/UndoHistory.h"
 
@@ -19,8 +18,11 @@ namespace {
 constexpr double kRepeatSeconds = 0.125;
 }  // namespace
 
-CounterKeys::CounterKeys(std::vector<engine::ui::Button*> countButtons)
-    : countButtons_(std::move(countButtons)), repeats_(kRepeatSeconds) {}
+CounterKeys::CounterKeys(std::vector<engine::ui::Button*> countButtons,
+                         std::function<void()> nextHunt)
+    : countButtons_(std::move(countButtons)),
+      nextHunt_(std::move(nextHunt)),
+      repeats_(kRepeatSeconds) {}
 
 void CounterKeys::Update() {
   engine::Engine& engine = engine::Engine::Current();
@@ -61,7 +63,7 @@ void CounterKeys::Do(KeyAction action) {
       history->Redo();
       break;
     case KeyAction::NextHunt:
-      if (KeptHunts* hunts = KeptHunts::Instance()) hunts->ResumeNextHunt();
+      if (nextHunt_) nextHunt_();
       break;
   }
 }

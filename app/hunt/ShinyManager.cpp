@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "chains/ChainTexts.h"
 #include "engine/Saturate.h"
 #include "hunt/IntegerText.h"
 #include "hunt/MigratedHunt.h"
@@ -236,13 +235,13 @@ void ShinyManager::SetHuntNotes(std::string_view notes) {
   onDetailsChanged();
 }
 
-void ShinyManager::AddPhase(std::string_view name) {
+void ShinyManager::AddPhase(std::string_view name, std::string endedAt) {
   if (mode() == nullptr) return;
   if (_chain <= 0) {
     engine::LogInfo("Una fase sin encuentros no se guarda");
     return;
   }
-  details_.phases.push_back({.n = std::string(name), .ch = _chain, .d = SaveDateText()});
+  details_.phases.push_back({.n = std::string(name), .ch = _chain, .d = std::move(endedAt)});
   ChangeChainValue("0");
   // Announced after the new count, so an undo history drops the ended phase's changes too.
   onPhasesChanged();
@@ -276,8 +275,9 @@ void ShinyManager::ChangeCustomCharmRolls(std::string_view valueText) {
 void ShinyManager::ClearDetails() {
   details_.targetName.clear();
   details_.huntNotes.clear();
+  const bool hadPhases = !details_.phases.empty();
   details_.phases.clear();
-  onPhasesChanged();
+  if (hadPhases) onPhasesChanged();
   onDetailsChanged();
 }
 

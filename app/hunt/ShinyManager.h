@@ -98,9 +98,9 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   const HuntDetails& details() const { return details_; }
   void SetTargetName(std::string_view name);
   void SetHuntNotes(std::string_view notes);
-  // Ends the phase at the current count, with an optional name, and counts the next one from 0.
-  // Nothing at a count of 0, where no phase was hunted.
-  void AddPhase(std::string_view name);
+  // Ends the phase at the current count, with an optional name and when it ended as displayed,
+  // and counts the next one from 0. Nothing at a count of 0, where no phase was hunted.
+  void AddPhase(std::string_view name, std::string endedAt);
   // The Custom method's 1/N and its rolls with the charm, each a whole number from 1.
   void ChangeCustomOdds(std::string_view valueText);
   void ChangeCustomCharmRolls(std::string_view valueText);
@@ -135,7 +135,7 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   engine::Event<int> onProbabilityChanged;
   // The target, notes, phases or Custom odds changed.
   engine::Event<> onDetailsChanged;
-  // A phase was added or the phases were replaced.
+  // A phase was added, or the phases were cleared or replaced.
   engine::Event<> onPhasesChanged;
 
  private:

@@ -114,9 +114,9 @@ void BuildClock(GameObject& body, HuntPanelUI::Fields& fields, TimeManager& time
 void BuildCustomOdds(GameObject& body, HuntPanelUI::Fields& fields, ShinyManager& hunt) {
   AddCaption(body, "CustomCaption", 752, "Custom Odds Caption");
   const float half = (kInnerWidth - theme::kGap) / 2;
-  engine::ui::TextStyle label = LeftAligned(theme::Body(26));
-  label.wrap = engine::ui::TextWrap::SingleLine;
-  label.minFontSize = 18.0f;
+  // Two lines where the words are long.
+  engine::ui::TextStyle label = LeftAligned(theme::Body(24));
+  label.minFontSize = 16.0f;
   parts::AddLabel(body, "OneIn", Layout::Box(kInset, 792, 48, kFieldHeight), "1/", theme::Title(30));
   fields.customOdds = &AddField(
       body, "CustomOdds", Layout::Box(kInset + 48, 792, half - 48, kFieldHeight),

@@ -75,7 +75,7 @@ void HuntPanelUI::ShowSwitches() {
 void HuntPanelUI::AddPhase() {
   const std::string name = fields_.phaseName != nullptr ? fields_.phaseName->text() : "";
   const int phases = hunt_.details().phaseNumber();
-  hunt_.AddPhase(name);
+  hunt_.AddPhase(name, SaveDateText());
   if (fields_.phaseName != nullptr && hunt_.details().phaseNumber() != phases)
     fields_.phaseName->SetText("");
 }

@@ -16,6 +16,7 @@
 #include "hunt/StepSizeUI.h"
 #include "hunt/UndoButtonsUI.h"
 #include "hunt/UndoHistory.h"
+#include "kept/KeptHunts.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 
@@ -96,7 +97,9 @@ void AddCounterKeys(GameObject& gameUI) {
   for (const char* path : {"cgView1/IncreaseChain", "cgView2/IncreaseChain"})
     if (GameObject* object = gameUI.FindChild(path))
       if (auto* button = object->GetComponent<engine::ui::Button>()) countButtons.push_back(button);
-  gameUI.AddComponent<CounterKeys>(std::move(countButtons));
+  gameUI.AddComponent<CounterKeys>(std::move(countButtons), [] {
+    if (KeptHunts* hunts = KeptHunts::Instance()) hunts->ResumeNextHunt();
+  });
 }
 
 // The captions of both layouts' counter buttons follow the step.

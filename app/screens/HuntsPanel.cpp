@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
-#include "hunt/KeptHunts.h"
+#include "kept/KeptHunts.h"
 #include "screens/HuntsPanelUI.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"

@@ -6,7 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
-#include "hunt/KeptHunts.h"
+#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/ShownModeName.h"
 #include "localisation/LanguageManager.h"
@@ -21,7 +21,7 @@ using engine::ui::Layout;
 
 constexpr float kRowHeight = 112.0f;
 constexpr float kRowGap = 12.0f;
-constexpr float kButtonWidth = 136.0f;
+constexpr float kButtonWidth = 168.0f;
 }  // namespace
 
 std::string HuntsPanelUI::Summary(const KeptHunt& hunt) {
@@ -77,11 +77,11 @@ void HuntsPanelUI::AddRow(std::size_t index, const KeptHunt& hunt) {
   KeptHunts* kept = &hunts_;
   parts::AddTextButton(body, "ResumeHunt",
                        Layout{{1, 0}, {1, 1}, {-(2 * kButtonWidth + 16), 12}, {-(kButtonWidth + 16), -12}},
-                       theme::kAccent, "Resume", theme::OnAccent(26),
+                       theme::kAccent, "Resume", theme::OnAccent(24),
                        [kept, index] { kept->ResumeHunt(index); });
   parts::AddTextButton(body, "RemoveHunt",
                        Layout{{1, 0}, {1, 1}, {-(kButtonWidth + 8), 12}, {-8, -12}},
-                       theme::kSurface, "Remove", theme::Title(26),
+                       theme::kSurface, "Remove", theme::Title(24),
                        [kept, index] { kept->RemoveHunt(index); });
 }
 

@@ -31,7 +31,8 @@ constexpr const char* kTimestampKey = "DataManager+UserData";
 constexpr const char* kRecordKeys[] = {"ShinyManager+UserData",   "TimeManager+UserData",
                                        "ChainManager+UserData",   "LanguageManager+UserData",
                                        "OptionsManager+UserData", "ServerManager+UserData",
-                                       "StepSize+UserData",       "OverlayManager+UserData"};
+                                       "StepSize+UserData",       "OverlayManager+UserData",
+                                       "CounterLimit+UserData",   "KeptHunts+UserData"};
 
 std::shared_ptr<engine::Preferences> NewStore() {
   return std::make_shared<engine::MemoryPreferences>();

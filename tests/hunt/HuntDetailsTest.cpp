@@ -26,16 +26,16 @@ TEST(HuntDetailsTest, APhaseKeepsItsCountAndTheCounterStartsAgainThroughItsOpera
   HuntApp app(ThreeGames());
   app.hunt().ChangeChainValue("120");
   HuntJournal journal(app.hunt());
-  app.hunt().AddPhase("Zubat");
+  app.hunt().AddPhase("Zubat", "3/1/26 10:00 AM");
   EXPECT_EQ(app.hunt().chain(), 0);
   EXPECT_THAT(journal.entries, ElementsAre("chain 0"));
   app.hunt().ChangeChainValue("35");
-  app.hunt().AddPhase("");
+  app.hunt().AddPhase("", "3/1/26 10:00 AM");
   app.hunt().ChangeChainValue("7");
   const HuntDetails& details = app.hunt().details();
   EXPECT_THAT(details.phases, ElementsAre(Field(&PhaseData::ch, 120), Field(&PhaseData::ch, 35)));
   EXPECT_EQ(details.phases[0].n, "Zubat");
-  EXPECT_FALSE(details.phases[0].d.empty()) << "a phase says when it ended";
+  EXPECT_EQ(details.phases[0].d, "3/1/26 10:00 AM");
   EXPECT_EQ(details.phaseNumber(), 3);
   EXPECT_EQ(details.TotalEncounters(app.hunt().chain()), 162);
   EXPECT_EQ(glint::PhaseText("Phase *phase* · *total* in all", details, app.hunt().chain()),
@@ -44,10 +44,10 @@ TEST(HuntDetailsTest, APhaseKeepsItsCountAndTheCounterStartsAgainThroughItsOpera
 
 TEST(HuntDetailsTest, NoPhaseIsKeptAtZeroAndAnEndedPhaseIsNotUndoneIntoTheNext) {
   HuntApp app(ThreeGames());
-  app.hunt().AddPhase("nothing met");
+  app.hunt().AddPhase("nothing met", "3/1/26 10:00 AM");
   EXPECT_TRUE(app.hunt().details().phases.empty());
   app.hunt().ChangeChainValue("40");
-  app.hunt().AddPhase("");
+  app.hunt().AddPhase("", "3/1/26 10:00 AM");
   glint::UndoHistory& history = *glint::UndoHistory::Instance();
   EXPECT_FALSE(history.canUndo()) << "an undo would count the phase twice";
   app.hunt().IncreaseChain();
@@ -62,7 +62,7 @@ TEST(HuntDetailsTest, ASavedChainCarriesTheDetailsAndTheNextHuntKeepsOnlyTheCust
   app.hunt().SetHuntNotes("Route 3\nsave file B");
   app.hunt().ChangeCustomOdds("683");
   app.hunt().ChangeChainValue("50");
-  app.hunt().AddPhase("Zubat");
+  app.hunt().AddPhase("Zubat", "3/1/26 10:00 AM");
   app.hunt().ChangeChainValue("20");
   glint::ChainManager& chains = *glint::ChainManager::Instance();
   chains.SetChainName("Ditto run");

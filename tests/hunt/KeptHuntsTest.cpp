@@ -6,7 +6,7 @@
 
 #include "GamesFile.h"
 #include "HuntApp.h"
-#include "hunt/KeptHunts.h"
+#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/UndoHistory.h"
 #include "timer/TimeManager.h"

@@ -1,4 +1,4 @@
-#include "hunt/KeptHunts.h"
+#include "kept/KeptHunts.h"
 
 #include <algorithm>
 #include <string>
