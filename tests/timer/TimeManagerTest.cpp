@@ -233,6 +233,8 @@ TEST_F(PausedTimerTest, ATypedTimeIsTakenAndOtherTextChangesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
+    // One app at a time: the previous one goes first.
+    session_.reset();
     Boot(42);
     timer().EditTime(c.typed);
     EXPECT_EQ(timer().timePassed(), c.expected);
