@@ -23,7 +23,7 @@ using parts::kInset;
 using parts::LeftAligned;
 constexpr float kCardHeight = 1180.0f;
 constexpr float kListTop = 360.0f;
-constexpr float kListHeight = 5 * 124.0f;
+constexpr float kListHeight = HuntsPanelUI::kShownRows * 148.0f;
 }  // namespace
 
 void BuildHuntsPanel(GameObject& root, const ScreenManagers& managers) {

@@ -19,7 +19,7 @@ namespace glint {
 namespace {
 using engine::ui::Layout;
 
-constexpr float kRowHeight = 112.0f;
+constexpr float kRowHeight = 136.0f;
 constexpr float kRowGap = 12.0f;
 constexpr float kButtonWidth = 168.0f;
 }  // namespace
@@ -70,7 +70,7 @@ void HuntsPanelUI::AddRow(std::size_t index, const KeptHunt& hunt) {
                              Layout::TopBand(top, kRowHeight), theme::kSurfaceRaised);
   engine::GameObject& body = row.gameObject();
   engine::ui::TextStyle summary = parts::LeftAligned(theme::Body(24));
-  summary.minFontSize = 18.0f;
+  summary.minFontSize = 16.0f;
   parts::AddLabel(body, "Summary",
                   Layout{{0, 0}, {1, 1}, {16, 4}, {-(2 * kButtonWidth + 24), -4}}, Summary(hunt),
                   summary);

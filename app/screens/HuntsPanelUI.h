@@ -30,7 +30,7 @@ class HuntsPanelUI : public engine::Component {
   };
 
   // Rows beyond these are not shown; the key that cycles the hunts still reaches them.
-  static constexpr int kShownRows = 5;
+  static constexpr int kShownRows = 4;
 
   HuntsPanelUI(Fields fields, KeptHunts& hunts) : fields_(fields), hunts_(hunts) {}
 

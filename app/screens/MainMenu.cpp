@@ -236,14 +236,14 @@ void BuildTimer(GameObject& gameUI, ShinyManager& hunt) {
   duration.horizontal = engine::ui::HorizontalAlign::Left;
   duration.wrap = engine::ui::TextWrap::SingleLine;
   auto& huntTime = parts::AddLocalisedLabel(gameUI, "HuntTime",
-                                            Layout::Box(32, kHuntTimeTop, 320, kHuntTimeHeight),
+                                            Layout::Box(32, kHuntTimeTop, 232, kHuntTimeHeight),
                                             "Hunt Time", duration);
   huntTime.gameObject().AddComponent<HuntTimeLabel>();
   // The phase and the encounters over all phases, once a phase has ended.
   engine::ui::TextStyle phase = duration;
   phase.horizontal = engine::ui::HorizontalAlign::Right;
-  phase.minFontSize = 18.0f;
-  parts::AddLabel(gameUI, "PhaseText", Layout::Box(360, kHuntTimeTop, 328, kHuntTimeHeight), "",
+  phase.minFontSize = 14.0f;
+  parts::AddLabel(gameUI, "PhaseText", Layout::Box(272, kHuntTimeTop, 416, kHuntTimeHeight), "",
                   phase)
       .gameObject()
       .AddComponent<PhaseLabel>(hunt);
