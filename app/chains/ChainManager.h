@@ -33,10 +33,11 @@ class ChainManager : public SingletonAsset<ChainManager> {
       bool operator==(const ChainData&) const = default;
 
       static constexpr auto Fields() {
-        return std::tuple{engine::Field("n", &ChainData::n), engine::Field("ch", &ChainData::ch),
-                          engine::Field("g", &ChainData::g), engine::Field("m", &ChainData::m),
-                          engine::Field("d", &ChainData::d), engine::Field("t", &ChainData::t),
-                          engine::OptionalField("hd", &ChainData::hd)};
+        return std::tuple{
+            engine::Field("n", &ChainData::n),          engine::Field("ch", &ChainData::ch),
+            engine::Field("g", &ChainData::g),          engine::Field("m", &ChainData::m),
+            engine::Field("d", &ChainData::d),          engine::Field("t", &ChainData::t),
+            engine::OptionalField("hd", &ChainData::hd)};
       }
     };
 

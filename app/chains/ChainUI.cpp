@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "chains/ChainDetailsText.h"
 #include "backend/ServerManager.h"
 #include "chains/Chain.h"
+#include "chains/ChainDetailsText.h"
 #include "chains/ChainManager.h"
 #include "chains/ChainMenuUI.h"
 #include "chains/ChainShareText.h"

@@ -81,8 +81,7 @@ HuntDetails ReadDetails(const json& object, const std::string& path) {
   return {.targetName = OptionalText(object, path, "target"),
           .huntNotes = OptionalText(object, path, "notes"),
           .phases = ReadPhases(object, path),
-          .customOdds =
-              OptionalInt(object, path, "customOdds", 1, HuntDetails::kDefaultCustomOdds),
+          .customOdds = OptionalInt(object, path, "customOdds", 1, HuntDetails::kDefaultCustomOdds),
           .customCharmRolls = OptionalInt(object, path, "customCharmRolls", 1,
                                           HuntDetails::kDefaultCustomCharmRolls)};
 }
@@ -134,8 +133,7 @@ HuntArchive::SavedChain ReadChain(const json& value, const std::string& path) {
   return chain;
 }
 
-HuntArchive::Hunt ReadHunt(const json& value, const std::string& path,
-                           const ShinyManager& games) {
+HuntArchive::Hunt ReadHunt(const json& value, const std::string& path, const ShinyManager& games) {
   ObjectAt(value, path);
   const std::string prefix = path + ".";
   HuntArchive::Hunt hunt{
@@ -192,8 +190,8 @@ HuntArchive ReadDocument(const json& document, const ShinyManager& games) {
 std::string ArchiveToJson(const HuntArchive& archive) {
   json chains = json::array();
   for (const HuntArchive::SavedChain& chain : archive.chains) {
-    json entry = {{"name", chain.n},     {"encounters", chain.ch}, {"game", chain.g},
-                  {"method", chain.m},   {"saved", chain.d},       {"duration", chain.t}};
+    json entry = {{"name", chain.n},   {"encounters", chain.ch}, {"game", chain.g},
+                  {"method", chain.m}, {"saved", chain.d},       {"duration", chain.t}};
     WriteDetails(entry, chain.hd);
     chains.push_back(std::move(entry));
   }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "chains/ChainManager.h"
-#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/UndoHistory.h"
+#include "kept/KeptHunts.h"
 #include "timer/TimeManager.h"
 
 namespace glint {

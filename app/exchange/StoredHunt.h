@@ -8,8 +8,8 @@
 #include "engine/Preferences.h"
 #include "exchange/HuntArchive.h"
 #include "exchange/ImportPlan.h"
-#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
+#include "kept/KeptHunts.h"
 #include "timer/TimeManager.h"
 
 namespace glint {

@@ -17,7 +17,8 @@ namespace glint {
 class ShinyManager;
 
 // The hunt screen's chance of having met the shiny by now, its bar, and where 50 % and 90 % are:
-// the total encounters while the chance is short of one, the encounters for another past it. The running product is kept until the method, the game or the charm changes.
+// the total encounters while the chance is short of one, the encounters for another past it. The
+// running product is kept until the method, the game or the charm changes.
 class ChanceByNowUI : public engine::Component {
  public:
   struct Fields {

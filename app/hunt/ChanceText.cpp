@@ -28,8 +28,8 @@ std::string ChanceText(double chance, std::string_view decimalSeparator) {
 
 std::string ChanceGoalText(std::string_view languageText, int sharePercent,
                            std::optional<std::int64_t> count) {
-  return FillPlaceholders(languageText,
-                          {{"*share*", std::to_string(sharePercent)}, {"*count*", CountText(count)}});
+  return FillPlaceholders(
+      languageText, {{"*share*", std::to_string(sharePercent)}, {"*count*", CountText(count)}});
 }
 
 }  // namespace glint

@@ -104,7 +104,8 @@ void GameUI::UpdateChainUI(int chain) {
   ShowHint(fields_.ha1, showsHA, ha);
   ShowHint(fields_.ha2, showsHA, ha);
   const bool showsIVs = mode_ != nullptr && mode_->modifiesIVs();
-  const std::string ivs = showsIVs ? std::to_string(mode_->IVs(FormulaCounter(chain))) + " IVs" : "";
+  const std::string ivs =
+      showsIVs ? std::to_string(mode_->IVs(FormulaCounter(chain))) + " IVs" : "";
   ShowHint(fields_.iv1, showsIVs, ivs);
   ShowHint(fields_.iv2, showsIVs, ivs);
 }

@@ -16,10 +16,8 @@ struct ActionName {
 };
 
 constexpr std::array kActionNames{
-    ActionName{"count-up", KeyAction::CountUp},
-    ActionName{"count-down", KeyAction::CountDown},
-    ActionName{"undo", KeyAction::Undo},
-    ActionName{"redo", KeyAction::Redo},
+    ActionName{"count-up", KeyAction::CountUp},   ActionName{"count-down", KeyAction::CountDown},
+    ActionName{"undo", KeyAction::Undo},          ActionName{"redo", KeyAction::Redo},
     ActionName{"next-hunt", KeyAction::NextHunt},
 };
 

@@ -251,7 +251,9 @@ void ShinyManager::AddPhase(std::string_view name, std::string endedAt) {
 void ShinyManager::ChangeCustomOdds(std::string_view valueText) {
   const std::optional<int> odds = ParseTypedCounter(valueText);
   if (!odds || *odds < 1) {
-    if (odds) engine::LogError("Las probabilidades propias van de 1/1 en adelante: " + std::to_string(*odds));
+    if (odds)
+      engine::LogError("Las probabilidades propias van de 1/1 en adelante: " +
+                       std::to_string(*odds));
     onDetailsChanged();
     return;
   }

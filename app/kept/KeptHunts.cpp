@@ -38,7 +38,9 @@ KeptHunt KeptHunts::Current() const {
           .paused = timer_.isPaused()};
 }
 
-KeptHunts::Aside KeptHunts::TakeCurrent() { return {.hunt = Current(), .changes = history_.Take()}; }
+KeptHunts::Aside KeptHunts::TakeCurrent() {
+  return {.hunt = Current(), .changes = history_.Take()};
+}
 
 void KeptHunts::Run(Aside aside) {
   const KeptHunt& kept = aside.hunt;
@@ -55,9 +57,8 @@ void KeptHunts::Run(Aside aside) {
 void KeptHunts::NewHunt() {
   Aside current = TakeCurrent();
   // The same game and method, as the next hunt is most often another save file of them.
-  KeptHunt fresh{.game = current.hunt.game,
-                 .mode = current.hunt.mode,
-                 .shinyCharm = current.hunt.shinyCharm};
+  KeptHunt fresh{
+      .game = current.hunt.game, .mode = current.hunt.mode, .shinyCharm = current.hunt.shinyCharm};
   fresh.details.customOdds = current.hunt.details.customOdds;
   fresh.details.customCharmRolls = current.hunt.details.customCharmRolls;
   hunts_.push_back(std::move(current.hunt));

@@ -27,9 +27,7 @@ class KeptHunts : public SingletonAsset<KeptHunts> {
     static constexpr std::string_view key = "KeptHunts+UserData";
     std::vector<KeptHunt> hunts = {};
 
-    static constexpr auto Fields() {
-      return std::tuple{engine::Field("hunts", &UserData::hunts)};
-    }
+    static constexpr auto Fields() { return std::tuple{engine::Field("hunts", &UserData::hunts)}; }
   };
 
   KeptHunts(ShinyManager& hunt, TimeManager& timer, UndoHistory& history)

@@ -130,9 +130,9 @@ void BuildDetails(GameObject& row, ChainUI::Fields& fields) {
   extra.minFontSize = 16.0f;
   fields.details = &parts::AddLabel(body, "details", Layout{{0, 0}, {1, 1}, {28, 116}, {-28, -12}},
                                     "", theme::Typed(extra));
-  parts::AddPressableButton(
-      body, "ChangeName", Layout{{1, 0}, {1, 0}, {-236, 16}, {-20, 104}}, theme::kSurface,
-      "Rename", theme::Title(28), parts::OnComponent(row, &ChainUI::ChangeName));
+  parts::AddPressableButton(body, "ChangeName", Layout{{1, 0}, {1, 0}, {-236, 16}, {-20, 104}},
+                            theme::kSurface, "Rename", theme::Title(28),
+                            parts::OnComponent(row, &ChainUI::ChangeName));
 }
 
 }  // namespace

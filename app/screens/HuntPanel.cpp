@@ -71,15 +71,14 @@ engine::ui::Text& AddStateButton(GameObject& body, std::string name, const Layou
 
 void BuildAbout(GameObject& body, HuntPanelUI::Fields& fields, ShinyManager& hunt) {
   AddCaption(body, "TargetCaption", 112, "Target");
-  fields.targetName = &AddField(
-      body, "TargetName", Layout::Box(kInset, 152, kInnerWidth, kFieldHeight),
-      engine::ui::ContentType::Standard, kTargetLimit, false,
-      [&hunt](const std::string& typed) { hunt.SetTargetName(typed); });
+  fields.targetName =
+      &AddField(body, "TargetName", Layout::Box(kInset, 152, kInnerWidth, kFieldHeight),
+                engine::ui::ContentType::Standard, kTargetLimit, false,
+                [&hunt](const std::string& typed) { hunt.SetTargetName(typed); });
   AddCaption(body, "NotesCaption", 248, "Notes");
-  fields.huntNotes =
-      &AddField(body, "HuntNotes", Layout::Box(kInset, 288, kInnerWidth, 160),
-                engine::ui::ContentType::Standard, kNotesLimit, true,
-                [&hunt](const std::string& typed) { hunt.SetHuntNotes(typed); });
+  fields.huntNotes = &AddField(body, "HuntNotes", Layout::Box(kInset, 288, kInnerWidth, 160),
+                               engine::ui::ContentType::Standard, kNotesLimit, true,
+                               [&hunt](const std::string& typed) { hunt.SetHuntNotes(typed); });
 }
 
 void BuildPhases(GameObject& root, GameObject& body, HuntPanelUI::Fields& fields) {
@@ -117,11 +116,12 @@ void BuildCustomOdds(GameObject& body, HuntPanelUI::Fields& fields, ShinyManager
   // Two lines where the words are long.
   engine::ui::TextStyle label = LeftAligned(theme::Body(24));
   label.minFontSize = 16.0f;
-  parts::AddLabel(body, "OneIn", Layout::Box(kInset, 792, 48, kFieldHeight), "1/", theme::Title(30));
-  fields.customOdds = &AddField(
-      body, "CustomOdds", Layout::Box(kInset + 48, 792, half - 48, kFieldHeight),
-      engine::ui::ContentType::IntegerNumber, 9, false,
-      [&hunt](const std::string& typed) { hunt.ChangeCustomOdds(typed); });
+  parts::AddLabel(body, "OneIn", Layout::Box(kInset, 792, 48, kFieldHeight), "1/",
+                  theme::Title(30));
+  fields.customOdds =
+      &AddField(body, "CustomOdds", Layout::Box(kInset + 48, 792, half - 48, kFieldHeight),
+                engine::ui::ContentType::IntegerNumber, 9, false,
+                [&hunt](const std::string& typed) { hunt.ChangeCustomOdds(typed); });
   parts::AddLocalisedLabel(body, "CharmRollsCaption",
                            Layout::Box(kInset + half + theme::kGap, 792, half - 112, kFieldHeight),
                            "Charm Rolls", label);

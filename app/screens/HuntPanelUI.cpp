@@ -23,15 +23,16 @@ void HuntPanelUI::Start() {
   subscriptions_.push_back(hunt_.onChainChanged.Subscribe([this](int) { ShowPhases(); }));
   subscriptions_.push_back(timer_.onPausedChanged.Subscribe([this](bool) { ShowSwitches(); }));
   subscriptions_.push_back(timer_.WatchTimePassed([this](int seconds) { ShowTime(seconds); }));
-  subscriptions_.push_back(limit_.onCountPastLimitChanged.Subscribe([this](bool) { ShowSwitches(); }));
+  subscriptions_.push_back(
+      limit_.onCountPastLimitChanged.Subscribe([this](bool) { ShowSwitches(); }));
   if (LanguageManager* languages = LanguageManager::Instance())
     subscriptions_.push_back(languages->onLanguageChanged.Subscribe([this] {
       ShowPhases();
       ShowSwitches();
     }));
   // A confirmed edit that changed nothing, such as odds of 0, shows what is kept.
-  for (engine::ui::InputField* field : {fields_.editTime, fields_.customOdds,
-                                        fields_.customCharmRolls})
+  for (engine::ui::InputField* field :
+       {fields_.editTime, fields_.customOdds, fields_.customCharmRolls})
     if (field != nullptr)
       subscriptions_.push_back(field->onEndEdit.Subscribe([this](const std::string&) {
         ShowDetails();
@@ -59,8 +60,7 @@ void HuntPanelUI::ShowDetails() {
 
 void HuntPanelUI::ShowPhases() {
   if (fields_.phaseText != nullptr)
-    fields_.phaseText->SetText(
-        PhaseText(UiText("Phase Total"), hunt_.details(), hunt_.chain()));
+    fields_.phaseText->SetText(PhaseText(UiText("Phase Total"), hunt_.details(), hunt_.chain()));
 }
 
 void HuntPanelUI::ShowTime(int seconds) { ShowIn(fields_.editTime, DurationText(seconds)); }

@@ -53,9 +53,8 @@ void BuildHuntsPanel(GameObject& root, const ScreenManagers& managers) {
                                          Layout::Box(kInset, kListTop, kInnerWidth, kListHeight));
   engine::ui::TextStyle none = LeftAligned(theme::Body(26));
   none.color = theme::kTextMuted;
-  fields.empty = &parts::AddLocalisedLabel(body, "NoKeptHunts",
-                                           Layout::Box(kInset, kListTop, kInnerWidth, 80),
-                                           "No Kept Hunts", none);
+  fields.empty = &parts::AddLocalisedLabel(
+      body, "NoKeptHunts", Layout::Box(kInset, kListTop, kInnerWidth, 80), "No Kept Hunts", none);
   // Over the list's lower rows, clear of the buttons.
   fields.toastPlace = &engine::ui::AddUiObject(
       body, "ToastPlace", Layout::Box(kInset, kListTop + kListHeight - 120, kInnerWidth, 120));

@@ -6,9 +6,9 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
-#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/ShownModeName.h"
+#include "kept/KeptHunts.h"
 #include "localisation/LanguageManager.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
@@ -71,18 +71,16 @@ void HuntsPanelUI::AddRow(std::size_t index, const KeptHunt& hunt) {
   engine::GameObject& body = row.gameObject();
   engine::ui::TextStyle summary = parts::LeftAligned(theme::Body(24));
   summary.minFontSize = 16.0f;
-  parts::AddLabel(body, "Summary",
-                  Layout{{0, 0}, {1, 1}, {16, 4}, {-(2 * kButtonWidth + 24), -4}}, Summary(hunt),
-                  summary);
+  parts::AddLabel(body, "Summary", Layout{{0, 0}, {1, 1}, {16, 4}, {-(2 * kButtonWidth + 24), -4}},
+                  Summary(hunt), summary);
   KeptHunts* kept = &hunts_;
-  parts::AddTextButton(body, "ResumeHunt",
-                       Layout{{1, 0}, {1, 1}, {-(2 * kButtonWidth + 16), 12}, {-(kButtonWidth + 16), -12}},
-                       theme::kAccent, "Resume", theme::OnAccent(24),
-                       [kept, index] { kept->ResumeHunt(index); });
-  parts::AddTextButton(body, "RemoveHunt",
-                       Layout{{1, 0}, {1, 1}, {-(kButtonWidth + 8), 12}, {-8, -12}},
-                       theme::kSurface, "Remove", theme::Title(24),
-                       [kept, index] { kept->RemoveHunt(index); });
+  parts::AddTextButton(
+      body, "ResumeHunt",
+      Layout{{1, 0}, {1, 1}, {-(2 * kButtonWidth + 16), 12}, {-(kButtonWidth + 16), -12}},
+      theme::kAccent, "Resume", theme::OnAccent(24), [kept, index] { kept->ResumeHunt(index); });
+  parts::AddTextButton(
+      body, "RemoveHunt", Layout{{1, 0}, {1, 1}, {-(kButtonWidth + 8), 12}, {-8, -12}},
+      theme::kSurface, "Remove", theme::Title(24), [kept, index] { kept->RemoveHunt(index); });
 }
 
 }  // namespace glint

@@ -23,10 +23,11 @@ void PhaseLabel::Show() {
   LanguageManager* languages = LanguageManager::Instance();
   if (label == nullptr || languages == nullptr) return;
   const HuntDetails& details = hunt_.details();
-  label->SetText(details.phases.empty()
-                     ? ""
-                     : PhaseText(languages->GetText("Phase Total", LanguageManager::LanguageType::UI),
-                                 details, hunt_.chain()));
+  label->SetText(
+      details.phases.empty()
+          ? ""
+          : PhaseText(languages->GetText("Phase Total", LanguageManager::LanguageType::UI), details,
+                      hunt_.chain()));
 }
 
 }  // namespace glint

@@ -19,8 +19,8 @@ using glint::test::MethodEntry;
 constexpr int kCustomMode = 1;
 
 std::string GameWithCustom() {
-  return GamesFileText({GameEntry("Alpha", "VII", 0, 0,
-                                  {MethodEntry("Wild"), MethodEntry("Custom")})});
+  return GamesFileText(
+      {GameEntry("Alpha", "VII", 0, 0, {MethodEntry("Wild"), MethodEntry("Custom")})});
 }
 
 TEST(CustomTest, TheOddsAreTheUsersOneInNAndTheCharmRollsAsSet) {
@@ -31,12 +31,9 @@ TEST(CustomTest, TheOddsAreTheUsersOneInNAndTheCharmRollsAsSet) {
     const char* shownOdds;
     const char* shownPercent;
   } cases[] = {
-      {"683", "3", false, "1/683", "0.146%"},
-      {"4096", "3", true, "1/1366", "0.073%"},
-      {"4096", "1", true, "1/4096", "0.024%"},
-      {"8192", "8", true, "1/1024", "0.098%"},
-      {"1", "3", false, "1/1", "100%"},
-      {"100", "2", true, "1/50", "1.99%"},
+      {"683", "3", false, "1/683", "0.146%"},  {"4096", "3", true, "1/1366", "0.073%"},
+      {"4096", "1", true, "1/4096", "0.024%"}, {"8192", "8", true, "1/1024", "0.098%"},
+      {"1", "3", false, "1/1", "100%"},        {"100", "2", true, "1/50", "1.99%"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.odds) + " with " + c.rolls + " rolls");

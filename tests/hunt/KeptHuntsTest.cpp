@@ -6,9 +6,9 @@
 
 #include "GamesFile.h"
 #include "HuntApp.h"
-#include "kept/KeptHunts.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/UndoHistory.h"
+#include "kept/KeptHunts.h"
 #include "timer/TimeManager.h"
 
 namespace {
@@ -101,8 +101,7 @@ TEST(KeptHuntsTest, ARemovedHuntComesBackInItsPlaceAndOutOfRangeIsRefused) {
   engine::Subscription removed = Kept().onHuntRemoved.Subscribe([&removals] { ++removals; });
   Kept().RemoveHunt(1);
   EXPECT_EQ(removals, 1);
-  EXPECT_THAT(Kept().hunts(),
-              ElementsAre(Field(&KeptHunt::chain, 1), Field(&KeptHunt::chain, 3)));
+  EXPECT_THAT(Kept().hunts(), ElementsAre(Field(&KeptHunt::chain, 1), Field(&KeptHunt::chain, 3)));
   Kept().RestoreRemovedHunt();
   EXPECT_THAT(Kept().hunts(), ElementsAre(Field(&KeptHunt::chain, 1), Field(&KeptHunt::chain, 2),
                                           Field(&KeptHunt::chain, 3)));

@@ -218,7 +218,8 @@ TEST_F(PausedTimerTest, APausedClockStaysPausedAcrossARestart) {
   second.app().RunFor(3.0);
   EXPECT_EQ(TimeManager::Instance()->timePassed(), 4);
   // A store of a running clock has no pause member, as before there was one.
-  EXPECT_THAT(engine::RecordToText(TimeManager::UserData{.t = 4}), ::testing::Not(::testing::HasSubstr("paused")));
+  EXPECT_THAT(engine::RecordToText(TimeManager::UserData{.t = 4}),
+              ::testing::Not(::testing::HasSubstr("paused")));
 }
 
 TEST_F(PausedTimerTest, ATypedTimeIsTakenAndOtherTextChangesNothing) {
@@ -226,10 +227,10 @@ TEST_F(PausedTimerTest, ATypedTimeIsTakenAndOtherTextChangesNothing) {
     const char* typed;
     int expected;
   } cases[] = {
-      {"01:02:03", 3723}, {"1:02:03", 3723},      {"36:00:00", 129600}, {"0:00:00", 0},
+      {"01:02:03", 3723},     {"1:02:03", 3723},  {"36:00:00", 129600}, {"0:00:00", 0},
       {"1.12:00:00", 129600}, {"12:60:00", 42},   {"12:00", 42},        {"ten", 42},
-      {"-1:00:00", 42},   {"1:-5:00", 42},        {"999999:00:00", 42}, {"", 42},
-      {"1.24:00:00", 42}, {"x.01:00:00", 42},
+      {"-1:00:00", 42},       {"1:-5:00", 42},    {"999999:00:00", 42}, {"", 42},
+      {"1.24:00:00", 42},     {"x.01:00:00", 42},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
