@@ -29,6 +29,9 @@ class ChanceByNow {
 
  private:
   double LastOdds();
+  // The encounters at the last counter's odds until the chance of missing them all falls to
+  // `miss`; none when those odds are 0.
+  std::optional<std::int64_t> FixedOddsEncounters(double miss);
   // prod(1 - p_i) over the first `counter` encounters, at any counter.
   double MissAt(std::int64_t counter);
   // prod(1 - p_i) for i below `count`, with count within 0..lastCounter + 1.

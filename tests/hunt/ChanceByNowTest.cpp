@@ -130,6 +130,16 @@ TEST(ChanceByNowTest, TheChanceGoesOnPastTheLastCounterAtItsOdds) {
   }
 }
 
+// By a count of millions the chance of having missed runs down to nothing; another share from
+// there still takes as many encounters as at the last counter's odds from anywhere.
+TEST(ChanceByNowTest, AnotherShareFarPastTheLastCounterStillNeedsItsEncounters) {
+  const std::unique_ptr<glint::Mode> mode = glint::CreateMode("ResetMode", {.name = "Reset"});
+  glint::ChanceByNow chance = ChanceFor(*mode, false);
+  EXPECT_EQ(chance.ChanceAt(999'999'999), 1.0);
+  EXPECT_EQ(chance.EncountersLeft(999'999'999, 0.5), 2839);
+  EXPECT_EQ(chance.EncountersLeft(999'999'999, 0.9), 9431);
+}
+
 TEST(ChanceByNowTest, OddsOfZeroNeverReachAShareAndCertainOddsReachItAtOnce) {
   glint::ChanceByNow never([](int) { return 0.0; }, kLastCounter);
   EXPECT_EQ(never.ChanceAt(kLastCounter), 0.0);
