@@ -55,9 +55,11 @@ void BuildHuntsPanel(GameObject& root, const ScreenManagers& managers) {
   none.color = theme::kTextMuted;
   fields.empty = &parts::AddLocalisedLabel(
       body, "NoKeptHunts", Layout::Box(kInset, kListTop, kInnerWidth, 80), "No Kept Hunts", none);
-  // Over the list's lower rows, clear of the buttons.
+  // Between the list and the close button, where a removal's notice covers no control.
+  constexpr float kToastTop = kListTop + kListHeight + 4;
   fields.toastPlace = &engine::ui::AddUiObject(
-      body, "ToastPlace", Layout::Box(kInset, kListTop + kListHeight - 120, kInnerWidth, 120));
+      body, "ToastPlace",
+      Layout::Box(kInset, kToastTop, kInnerWidth, kCardHeight - 132 - kToastTop));
   parts::AddTextButton(body, "CloseCurrentPanel",
                        Layout::Box(kInset, kCardHeight - 128, kInnerWidth, 88), theme::kAccent,
                        "Close", theme::OnAccent(32),
