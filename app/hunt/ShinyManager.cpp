@@ -249,29 +249,26 @@ void ShinyManager::AddPhase(std::string_view name, std::string endedAt) {
 }
 
 void ShinyManager::ChangeCustomOdds(std::string_view valueText) {
-  const std::optional<int> odds = ParseTypedCounter(valueText);
-  if (!odds || *odds < 1) {
-    if (odds)
-      engine::LogError("Las probabilidades propias van de 1/1 en adelante: " +
-                       std::to_string(*odds));
-    onDetailsChanged();
-    return;
-  }
-  details_.customOdds = *odds;
-  onDetailsChanged();
-  onProbabilityChanged(_chain);
+  ChangeCustomNumber(&HuntDetails::customOdds, valueText);
 }
 
 void ShinyManager::ChangeCustomCharmRolls(std::string_view valueText) {
-  const std::optional<int> rolls = ParseTypedCounter(valueText);
-  if (!rolls || *rolls < 1) {
-    if (rolls) engine::LogError("El amuleto da al menos una tirada: " + std::to_string(*rolls));
+  ChangeCustomNumber(&HuntDetails::customCharmRolls, valueText);
+}
+
+void ShinyManager::ChangeCustomNumber(int HuntDetails::*setting, std::string_view valueText) {
+  const std::optional<int> value = ParseTypedCounter(valueText);
+  if (value && *value >= 1) {
+    details_.*setting = *value;
     onDetailsChanged();
+    onProbabilityChanged(_chain);
     return;
   }
-  details_.customCharmRolls = *rolls;
+  if (value)
+    engine::LogError("Las probabilidades propias son números enteros desde 1: " +
+                     std::to_string(*value));
+  // The fields show the odds still in use.
   onDetailsChanged();
-  onProbabilityChanged(_chain);
 }
 
 void ShinyManager::ClearDetails() {

@@ -141,6 +141,8 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
  private:
   // The candidate of a counter operation, passed through the method's rule when it has one.
   void StoreChainCandidate(int candidate);
+  // Takes a whole number from 1 for one of the Custom method's settings.
+  void ChangeCustomNumber(int HuntDetails::*setting, std::string_view valueText);
 
   int ClampCounter(int value);
 
