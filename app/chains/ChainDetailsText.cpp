@@ -7,12 +7,13 @@
 namespace glint {
 
 namespace {
-std::string Caption(const char* id) {
+std::string UiText(const char* id) {
   LanguageManager* languages = LanguageManager::Instance();
-  return (languages != nullptr ? languages->GetText(id, LanguageManager::LanguageType::UI)
-                               : std::string(id)) +
-         ": ";
+  return languages != nullptr ? languages->GetText(id, LanguageManager::LanguageType::UI)
+                              : std::string(id);
 }
+
+std::string Caption(const char* id) { return UiText(id) + ": "; }
 
 void AddLine(std::string& text, const std::string& line) {
   if (!text.empty()) text += "\n";
@@ -20,12 +21,14 @@ void AddLine(std::string& text, const std::string& line) {
 }
 }  // namespace
 
-std::string ChainDetailsText(const HuntDetails& details, const Mode* mode) {
+std::string ChainDetailsText(const HuntDetails& details, const Mode* mode, int chain) {
   std::string text;
   if (!details.targetName.empty()) AddLine(text, Caption("Target") + details.targetName);
   if (dynamic_cast<const Custom*>(mode) != nullptr)
     AddLine(text, Caption("Odds") + "1/" + std::to_string(details.customOdds));
-  if (!details.phases.empty()) AddLine(text, Caption("Phases") + "\n" + PhaseListText(details));
+  // The chain's own count is its last phase's; the total says what the whole hunt took.
+  if (!details.phases.empty())
+    AddLine(text, PhaseText(UiText("Phase Total"), details, chain) + "\n" + PhaseListText(details));
   if (!details.huntNotes.empty()) AddLine(text, Caption("Notes") + details.huntNotes);
   return text;
 }

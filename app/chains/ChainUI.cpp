@@ -115,7 +115,7 @@ void ChainUI::UpdateUI() {
   if (game != nullptr) fields_.gameImage->SetSprite(game->sprite);
   fields_.mode->SetText(ShownModeName(mode));
   if (fields_.details != nullptr) {
-    const std::string details = ChainDetailsText(_chain->details(), mode);
+    const std::string details = ChainDetailsText(_chain->details(), mode, _chain->chain());
     fields_.details->gameObject().SetActive(!details.empty());
     fields_.details->SetText(details);
   }

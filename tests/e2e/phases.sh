@@ -13,7 +13,8 @@ for script in phases.glint phases_second.glint; do
     status=1
   }
   # The details are one text: its lines follow the dump's line of the label.
-  for line in 'Details/details | text | Target: Ditto' '1: 120 (Zubat) 3/1/26 10:00' \
+  for line in 'Details/details | text | Target: Ditto' 'Phase 3 · 162 in all' \
+    '1: 120 (Zubat) 3/1/26 10:00' \
     '2: 35 3/1/26 10:00' 'Notes: Second save file'; do
     grep -qF "$line" "$data/out.txt" || {
       echo "$script: the chain's details lack \"$line\":"
