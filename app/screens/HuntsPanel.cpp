@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/Log.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "kept/KeptHunts.h"
@@ -23,7 +25,7 @@ using parts::kInset;
 using parts::LeftAligned;
 constexpr float kCardHeight = 1180.0f;
 constexpr float kListTop = 360.0f;
-constexpr float kListHeight = HuntsPanelUI::kShownRows * 148.0f;
+constexpr float kListHeight = HuntsPanelUI::kVisibleRows * HuntsPanelUI::kRowPitch;
 }  // namespace
 
 void BuildHuntsPanel(GameObject& root, const ScreenManagers& managers) {
@@ -49,8 +51,14 @@ void BuildHuntsPanel(GameObject& root, const ScreenManagers& managers) {
   parts::AddTextButton(body, "NewHunt", Layout::Box(kInset, 244, kInnerWidth, 88),
                        theme::kSurfaceRaised, "New Hunt", theme::Title(30),
                        std::bind_front(&KeptHunts::NewHunt, kept));
-  fields.list = &engine::ui::AddUiObject(body, "KeptHunts",
-                                         Layout::Box(kInset, kListTop, kInnerWidth, kListHeight));
+  // A list longer than its box scrolls.
+  auto& viewport = engine::ui::AddUiObject(body, "KeptHuntsScroll",
+                                           Layout::Box(kInset, kListTop, kInnerWidth, kListHeight));
+  viewport.AddComponent<engine::ui::Mask>();
+  auto& content = engine::ui::AddUiObject(viewport, "KeptHunts", Layout::TopBand(0, 0));
+  fields.list = &content;
+  fields.scroll = &viewport.AddComponent<engine::ui::ScrollView>(
+      content.GetComponent<engine::ui::RectTransform>());
   engine::ui::TextStyle none = LeftAligned(theme::Body(26));
   none.color = theme::kTextMuted;
   fields.empty = &parts::AddLocalisedLabel(

@@ -4,6 +4,7 @@
 
 #include "chains/ChainTexts.h"
 #include "engine/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
 #include "hunt/ShinyManager.h"
@@ -20,7 +21,6 @@ namespace {
 using engine::ui::Layout;
 
 constexpr float kRowHeight = 136.0f;
-constexpr float kRowGap = 12.0f;
 constexpr float kButtonWidth = 168.0f;
 }  // namespace
 
@@ -59,13 +59,14 @@ void HuntsPanelUI::Rebuild() {
     fields_.list->scene().Destroy(*row);
   }
   const std::vector<KeptHunt>& kept = hunts_.hunts();
-  for (std::size_t index = 0; index < kept.size() && index < kShownRows; ++index)
-    AddRow(index, kept[index]);
+  for (std::size_t index = 0; index < kept.size(); ++index) AddRow(index, kept[index]);
+  if (fields_.scroll != nullptr)
+    fields_.scroll->SetContentHeight(static_cast<float>(kept.size()) * kRowPitch);
   if (fields_.empty != nullptr) fields_.empty->gameObject().SetActive(kept.empty());
 }
 
 void HuntsPanelUI::AddRow(std::size_t index, const KeptHunt& hunt) {
-  const float top = static_cast<float>(index) * (kRowHeight + kRowGap);
+  const float top = static_cast<float>(index) * kRowPitch;
   auto& row = parts::AddCard(*fields_.list, "Hunt" + std::to_string(index),
                              Layout::TopBand(top, kRowHeight), theme::kSurfaceRaised);
   engine::GameObject& body = row.gameObject();

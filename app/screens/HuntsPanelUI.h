@@ -9,8 +9,9 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class ScrollView;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace glint {
 
@@ -23,14 +24,17 @@ class HuntsPanelUI : public engine::Component {
  public:
   struct Fields {
     engine::ui::Text* current = nullptr;
+    // The rows' parent, the content of the scrolling view.
     engine::GameObject* list = nullptr;
+    engine::ui::ScrollView* scroll = nullptr;
     engine::ui::Text* empty = nullptr;
     // Where a removal's notice shows.
     const engine::GameObject* toastPlace = nullptr;
   };
 
-  // Rows beyond these are not shown; the key that cycles the hunts still reaches them.
-  static constexpr int kShownRows = 4;
+  // The rows the list shows at once, and the height each takes with the gap under it.
+  static constexpr int kVisibleRows = 4;
+  static constexpr float kRowPitch = 148.0f;
 
   HuntsPanelUI(Fields fields, KeptHunts& hunts) : fields_(fields), hunts_(hunts) {}
 
