@@ -12,11 +12,11 @@ namespace engine {
 // One stored member of a record: its name in the text and the member that holds it. An optional
 // member is left out of the text while it holds the fresh record's value, so a member added
 // later leaves the texts of records that do not use it as they were.
-template <typename Owner, typename Member>
+template <typename Owner, typename Member, bool Optional = false>
 struct RecordField {
+  static constexpr bool optional = Optional;
   std::string_view name;
   Member Owner::*member;
-  bool optional = false;
 };
 
 template <typename Owner, typename Member>
@@ -25,8 +25,9 @@ constexpr RecordField<Owner, Member> Field(std::string_view name, Member Owner::
 }
 
 template <typename Owner, typename Member>
-constexpr RecordField<Owner, Member> OptionalField(std::string_view name, Member Owner::*member) {
-  return {name, member, true};
+constexpr RecordField<Owner, Member, true> OptionalField(std::string_view name,
+                                                         Member Owner::*member) {
+  return {name, member};
 }
 
 // A record lists its stored fields once, in declaration order, as a tuple of Field(...) returned
