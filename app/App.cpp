@@ -35,6 +35,7 @@
 #include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/Toast.h"
 #include "service/EngineServiceLog.h"
 #include "service/TransportFactory.h"
 #include "timer/TimeManager.h"
@@ -88,8 +89,11 @@ App::App(engine::Platform& platform, AppOptions options)
   OptionsManager& optionsManager = AddManager<OptionsManager>();
   AddManager<OverlayManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
+  ServerSettings serverSettings = options.server;
+  if (options.backend.kind == service_client::BackendKind::Http)
+    serverSettings.backupServer = options.backend.url;
   ServerManager& server = AddManager<ServerManager>(
-      options.server, LoadSocialMedias(options.contentDir / "social.json"));
+      std::move(serverSettings), LoadSocialMedias(options.contentDir / "social.json"));
   server.FollowSavedChains(chains.onChainSaved, [&chains] { return chains.numChainsTotal(); });
   adPresenter_ = std::make_unique<HouseAdPresenter>(server, optionsManager);
   houseAds_ =
@@ -118,6 +122,11 @@ App::App(engine::Platform& platform, AppOptions options)
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
   BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
+  const auto tellUser = [this](const std::string& textId) {
+    ShowToastOnScreen(engine_.scene(), textId);
+  };
+  tellUser_.push_back(server.onTellUser.Subscribe(tellUser));
+  tellUser_.push_back(optionsManager.onTellUser.Subscribe(tellUser));
 }
 
 App::~App() = default;

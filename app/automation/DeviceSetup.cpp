@@ -54,13 +54,16 @@ engine::DeviceFacts BuildDeviceFacts(const LaunchOptions& options,
   return facts;
 }
 
-std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder) {
+std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder,
+                                                     std::string* message) {
   std::string error;
   std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(dataFolder, error);
   if (!lock) {
     engine::LogError("Data folder: " + error);
-    std::cerr << "glint: " << error << "; this copy ends so that the two do not overwrite each "
-              << "other's data\n";
+    const std::string said =
+        error + "; this copy ends so that the two do not overwrite each other's data";
+    std::cerr << "glint: " << said << '\n';
+    if (message != nullptr) *message = said;
   }
   return lock;
 }

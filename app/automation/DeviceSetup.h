@@ -34,7 +34,8 @@ inline constexpr int kDataFolderInUse = 3;
 
 // Holds the data folder for this process, so that a second copy of the app never shares its
 // store. Empty, after saying why on standard error and in the log, when it cannot be held.
-std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder);
+std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder,
+                                                     std::string* message = nullptr);
 
 struct RunPreferences {
   std::shared_ptr<engine::Preferences> store;

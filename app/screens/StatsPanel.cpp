@@ -64,18 +64,22 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
       chart, "ChartRow" + std::to_string(index + 1),
       Layout::Box(0, static_cast<float>(index) * kRowHeight, kInnerWidth, kRowHeight - 4));
   StatsChartUI::Row row{.object = &object};
-  // Typed, since chain names are shown as they were typed, tags and all.
-  // The name has the row's width up to the count, the rate and bar share the line under it.
-  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 488, 36), "",
-                              LeftAligned(theme::Typed(theme::Body(28))));
+  // Typed, since chain names are shown as they were typed, tags and all. The name has the
+  // row's whole width and ends in an ellipsis when longer; under it the rate, then the bar of
+  // encounters with their number at its end as its label.
+  engine::ui::TextStyle name = LeftAligned(theme::Typed(theme::Body(28)));
+  name.overflow = engine::ui::TextOverflow::Ellipsis;
+  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, kInnerWidth, 34), "", name);
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
-  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 340, 28), "", rate);
-  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(352, 42, 136, 18));
+  rate.overflow = engine::ui::TextOverflow::Ellipsis;
+  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 300, 28), "", rate);
+  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(312, 42, 168, 16));
   row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
-  engine::ui::TextStyle count = theme::Title(28);
+  engine::ui::TextStyle count = LeftAligned(theme::Title(24));
   count.horizontal = engine::ui::HorizontalAlign::Right;
-  row.chain = &parts::AddLabel(object, "chain", Layout::Box(496, 0, 80, 64), "", count);
+  row.chain = &parts::AddLabel(object, "chain", Layout::Box(488, 34, kInnerWidth - 488, 30), "",
+                               count);
   return row;
 }
 

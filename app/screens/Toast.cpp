@@ -78,4 +78,23 @@ void ShowToast(const engine::GameObject& place, const std::string& textId,
                        });
 }
 
+namespace {
+const engine::GameObject* ShownToastPlace(const engine::GameObject& object) {
+  if (!object.activeSelf()) return nullptr;
+  if (object.name() == kToastPlaceName) return &object;
+  for (const auto& child : object.children())
+    if (const engine::GameObject* place = ShownToastPlace(*child)) return place;
+  return nullptr;
+}
+}  // namespace
+
+void ShowToastOnScreen(engine::Scene& scene, const std::string& textId) {
+  for (const char* layer : {"Panels", "Menus"})
+    if (const engine::GameObject* screens = scene.Find(layer))
+      if (const engine::GameObject* place = ShownToastPlace(*screens))
+        return ShowToast(*place, textId);
+  if (const engine::GameObject* notices = scene.Find(kNoticesName))
+    ShowToast(*notices, textId);
+}
+
 }  // namespace glint

@@ -16,8 +16,28 @@ struct PointerEvent {
   ui::Vec2 wheel{};
 };
 
-// Editing keys delivered to the focused text field.
-enum class EditKey { Backspace, Enter };
+// Editing keys delivered to the focused text field. The Select kinds move the caret as their
+// plain kinds do and carry the selection along (shift held).
+enum class EditKey {
+  Backspace,
+  Enter,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  SelectLeft,
+  SelectRight,
+  SelectHome,
+  SelectEnd,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste,
+};
+
+// Where a caret move goes, by one code point or to an end of the text.
+enum class CaretMove { Left, Right, Home, End };
 
 // A key that went down, by its name (see KeyName.h).
 struct KeyPress {

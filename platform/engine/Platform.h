@@ -80,6 +80,9 @@ class Platform {
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void OpenUrl(std::string_view address) = 0;
   virtual void RequestQuit() = 0;
+  // The system clipboard's text, shared with the device's other programs.
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
   // A text field has the focus: the platform raises its text entry (the phone's keyboard).
   virtual void SetTextInputActive(bool /*active*/) {}
   // The engine running on this platform hands over the scene and the focus that the platform's

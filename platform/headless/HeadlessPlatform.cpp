@@ -53,6 +53,11 @@ void HeadlessPlatform::OpenUrl(std::string_view address) {
   onEffect("url " + std::string(address));
 }
 
+void HeadlessPlatform::SetClipboardText(std::string_view text) {
+  clipboard_ = text;
+  onEffect("clipboard " + clipboard_);
+}
+
 void HeadlessPlatform::RequestQuit() {
   quitRequested_ = true;
   notices_.push_back(engine::AppNotice::Quit);

@@ -33,6 +33,8 @@ class HeadlessPlatform : public engine::Platform {
   void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
   void OpenUrl(std::string_view address) override;
+  std::string ClipboardText() override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override;
   void RequestQuit() override;
   void SetTextInputActive(bool active) override { textInputActive_ = active; }
   void ReportEffect(std::string_view line) override { onEffect(std::string(line)); }
@@ -75,6 +77,7 @@ class HeadlessPlatform : public engine::Platform {
  private:
   std::shared_ptr<engine::Preferences> preferences_;
   engine::DeviceFacts device_;
+  std::string clipboard_;
   std::chrono::system_clock::time_point utcNow_;
   std::chrono::minutes utcOffset_{0};
   ScriptedKeyboard keyboard_{onEffect};

@@ -37,6 +37,8 @@ class SdlPlatform : public WindowPlatform {
   void SetKeepAwake(bool keepAwake) override;
   void SetTargetFrameRate(int framesPerSecond) override;
   void OpenUrl(std::string_view address) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(std::string_view text) override;
   void RequestQuit() override { quitRequested_ = true; }
   void SetTextInputActive(bool active) override;
   void AttachEngine(engine::Scene* scene, engine::ui::EventSystem* events) override {

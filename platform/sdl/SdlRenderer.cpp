@@ -5,6 +5,7 @@
 
 #include "engine/ui/SpriteCatalog.h"
 #include "sdl/DamageArea.h"
+#include "sdl/FieldLine.h"
 #include "sdl/RoundedRect.h"
 
 namespace sdl {
@@ -30,6 +31,9 @@ SDL_Rect ClipPixels(const engine::ui::Rect& rect, float scale) {
   return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
           static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
 }
+
+// The tint behind a field's selected text.
+constexpr engine::ui::Color kSelection = engine::ui::Color::Hex(0x3D7EFF, 0.35f);
 
 void Tint(SDL_Texture* texture, engine::ui::Color color) {
   const SDL_Color tint = ToSdl(color);
@@ -177,8 +181,19 @@ void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCat
 void SdlRenderer::Text(const DrawCommand& command, float scale) {
   const SDL_FRect box = ToPixels(command.rect, scale);
   const TextBlock& block = layouts_.Arrange(command.text, command.style, box, scale);
+  FieldLine field;
+  if (command.edit) {
+    field = PlaceFieldLine(block, *command.edit, box.w);
+    if (field.selection.w > 0.0f) {
+      const SDL_Color tint = ToSdl(kSelection.WithAlpha(kSelection.a * command.style.color.a));
+      SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+      const SDL_FRect selection{box.x + field.selection.x, box.y + field.selection.y,
+                                field.selection.w, field.selection.h};
+      SDL_RenderFillRectF(renderer_, &selection);
+    }
+  }
   for (const TextPiece& piece : block.pieces) {
-    const float x = std::round(box.x + piece.x);
+    const float x = std::round(box.x + piece.x - field.scroll);
     const float y = std::round(box.y + piece.y);
     if (digits_.Draw(piece.font, piece.text, static_cast<int>(x), static_cast<int>(y),
                      ToSdl(piece.color)))
@@ -192,11 +207,11 @@ void SdlRenderer::Text(const DrawCommand& command, float scale) {
     Tint(texture, piece.color);
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
   }
-  if (command.caret) {
+  if (command.edit && command.edit->focused) {
     const SDL_Color color = ToSdl(command.style.color);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_FRect caret{box.x + block.caret.x, box.y + block.caret.y, block.caret.w,
-                          block.caret.h};
+    const SDL_FRect caret{box.x + field.caret.x, box.y + field.caret.y, field.caret.w,
+                          field.caret.h};
     SDL_RenderFillRectF(renderer_, &caret);
   }
 }

@@ -142,6 +142,25 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
     if (block.fits || fontSize <= smallest) break;
     fontSize = std::max(smallest, fontSize - 1.0f);
   }
+  if (!block.fits && style.overflow == engine::ui::TextOverflow::Ellipsis &&
+      style.wrap == engine::ui::TextWrap::SingleLine &&
+      style.markup == engine::ui::TextMarkup::Plain && lines.size() == 1) {
+    // The longest start of the text that fits with the ellipsis after it.
+    const std::vector<char32_t> codePoints = engine::ui::DecodeUtf8(text);
+    for (std::size_t keep = codePoints.size(); keep-- > 0;) {
+      std::string shortened;
+      for (std::size_t i = 0; i < keep; ++i) engine::ui::AppendUtf8(shortened, codePoints[i]);
+      while (!shortened.empty() && shortened.back() == ' ') shortened.pop_back();
+      shortened += "\u2026";
+      const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+      tokens = Tokenize(shortened, style, fontSize, scale);
+      lines = Wrap(tokens, style, box.w,
+                   TTF_FontLineSkip(fonts_.Primary(FontFace::Regular, false, pixels)));
+      if (static_cast<float>(lines.front().width) <= box.w + 0.5f) break;
+    }
+    totalHeight = lines.front().height;
+    block.fits = static_cast<float>(totalHeight) <= box.h + 0.5f;
+  }
 
   float y = box.y;
   if (style.vertical == VerticalAlign::Middle)

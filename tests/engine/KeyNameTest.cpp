@@ -39,13 +39,20 @@ TEST(KeyNameTest, AWrittenNameHasOneCanonicalFormOrNone) {
     EXPECT_EQ(engine::CanonicalKeyName(c.written), c.canonical) << c.written;
 }
 
-TEST(KeyNameTest, EnterAndBackspaceAlsoReachTheFocusedField) {
+TEST(KeyNameTest, EditingKeysAlsoReachTheFocusedField) {
   engine::FrameInput input;
   engine::AddKeyPress(input, {"enter"});
   engine::AddKeyPress(input, {"space"});
   engine::AddKeyPress(input, {"backspace"});
-  EXPECT_THAT(input.editKeys, ElementsAre(engine::EditKey::Enter, engine::EditKey::Backspace));
-  ASSERT_EQ(input.keys.size(), 3u);
+  for (const char* name : {"shift+left", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+v", "shift+insert",
+                           "home", "shift+end", "ctrl+z", "left"})
+    engine::AddKeyPress(input, {name});
+  using engine::EditKey;
+  EXPECT_THAT(input.editKeys,
+              ElementsAre(EditKey::Enter, EditKey::Backspace, EditKey::SelectLeft,
+                          EditKey::SelectAll, EditKey::Copy, EditKey::Cut, EditKey::Paste,
+                          EditKey::Paste, EditKey::Home, EditKey::SelectEnd, EditKey::Left));
+  ASSERT_EQ(input.keys.size(), 13u) << "every key also goes to the app, which drops them while typing";
   EXPECT_EQ(input.keys[1].name, "space");
 }
 

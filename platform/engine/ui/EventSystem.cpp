@@ -139,10 +139,50 @@ bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<Ed
   if (!typed.empty()) focused_->Type(typed);
   for (EditKey key : keys) {
     if (focused_ == nullptr) break;
-    if (key == EditKey::Backspace) focused_->Backspace();
-    if (key == EditKey::Enter) Focus(nullptr);
+    Edit(*focused_, key);
   }
   return false;
+}
+
+void EventSystem::Edit(InputField& field, EditKey key) {
+  using Selection = InputField::Selection;
+  switch (key) {
+    case EditKey::Backspace:
+      return field.Backspace();
+    case EditKey::Delete:
+      return field.DeleteForward();
+    case EditKey::Enter:
+      return Focus(nullptr);
+    case EditKey::Left:
+      return field.MoveCaret(CaretMove::Left);
+    case EditKey::Right:
+      return field.MoveCaret(CaretMove::Right);
+    case EditKey::Home:
+      return field.MoveCaret(CaretMove::Home);
+    case EditKey::End:
+      return field.MoveCaret(CaretMove::End);
+    case EditKey::SelectLeft:
+      return field.MoveCaret(CaretMove::Left, Selection::Extend);
+    case EditKey::SelectRight:
+      return field.MoveCaret(CaretMove::Right, Selection::Extend);
+    case EditKey::SelectHome:
+      return field.MoveCaret(CaretMove::Home, Selection::Extend);
+    case EditKey::SelectEnd:
+      return field.MoveCaret(CaretMove::End, Selection::Extend);
+    case EditKey::SelectAll:
+      return field.SelectAll();
+    case EditKey::Copy:
+      // Copying nothing leaves the clipboard as it was, as desktop fields do.
+      if (const std::string selected = field.SelectedText(); !selected.empty())
+        platform_.SetClipboardText(selected);
+      return;
+    case EditKey::Cut:
+      if (const std::string cut = field.CutSelection(); !cut.empty())
+        platform_.SetClipboardText(cut);
+      return;
+    case EditKey::Paste:
+      return field.Type(platform_.ClipboardText());
+  }
 }
 
 void EventSystem::Focus(InputField* field) {

@@ -45,6 +45,7 @@ class EventSystem {
   void Release(Scene& scene, Vec2 point);
   void Scroll(Scene& scene, Vec2 point, Vec2 wheel);
   PointerEventData EventAt(Vec2 point) const;
+  void Edit(InputField& field, EditKey key);
 
   Platform& platform_;
   PointerTarget* pressed_ = nullptr;

@@ -11,6 +11,9 @@ enum class FontWeight { Regular, Bold };
 enum class TextMarkup { Plain, Rich };
 // What a line that is too long does: wrap onto the next line, or stay on one line.
 enum class TextWrap { Wrap, SingleLine };
+// What a single line that is still too long at its smallest size does: reach out of its box,
+// or end in an ellipsis inside it.
+enum class TextOverflow { Overflow, Ellipsis };
 
 // How a label draws its text. A minimum font size above 0 lets the text shrink down to it
 // rather than overflow its rectangle.
@@ -23,6 +26,7 @@ struct TextStyle {
   FontWeight weight = FontWeight::Regular;
   TextMarkup markup = TextMarkup::Plain;
   TextWrap wrap = TextWrap::Wrap;
+  TextOverflow overflow = TextOverflow::Overflow;
 
   bool operator==(const TextStyle&) const = default;
 };
