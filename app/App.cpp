@@ -35,6 +35,7 @@
 #include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/Theme.h"
 #include "screens/Toast.h"
 #include "service/EngineServiceLog.h"
 #include "service/TransportFactory.h"
@@ -122,6 +123,14 @@ App::App(engine::Platform& platform, AppOptions options)
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
   BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
+  // The window's entry box for names looks like the app's own cards.
+  platform.keyboard().SetLook({.veil = theme::kVeil,
+                               .card = theme::kSurface,
+                               .field = theme::kSurfaceRaised,
+                               .text = theme::kText,
+                               .confirm = theme::kAccent,
+                               .onConfirm = theme::kOnAccent,
+                               .cancel = theme::kSurfaceRaised});
   const auto tellUser = [this](const std::string& textId) {
     ShowToastOnScreen(engine_.scene(), textId);
   };

@@ -81,11 +81,13 @@ void ServerManager::CheckRate(const Chain& /*chain*/) {
 }
 
 void ServerManager::RateApp() {
+  // The user said yes, so the panel does not come back, even where this build has no store
+  // page to open.
+  isRated_ = true;
   if (settings_.storePackage.empty()) {
     onTellUser(kNoAddressText);
     return;
   }
-  isRated_ = true;
   Platform().OpenUrl(kStorePageAddress + settings_.storePackage);
   onAppRated();
 }

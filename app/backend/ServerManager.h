@@ -60,7 +60,8 @@ class ServerManager : public SingletonAsset<ServerManager> {
   void FollowSavedChains(engine::Event<Chain&>& onChainSaved, std::function<int()> chainsSaved);
   // Offers the rating panel at every third saved chain until the user has rated.
   void CheckRate(const Chain& chain);
-  // Opens the app's store page and remembers that the user rated.
+  // Opens the app's store page and remembers that the user rated; without a store page it
+  // says so, and still does not ask again.
   void RateApp();
 
   void NameChanged(std::string_view name);

@@ -35,7 +35,8 @@ void TutorialUI::UpdateTutorial() {
   const int count = static_cast<int>(fields_.tutorials.size());
   if (currentTutorial_ < count && fields_.tutorialParent != nullptr) {
     const std::string& page = fields_.tutorials[static_cast<std::size_t>(currentTutorial_)];
-    if (scene().Instantiate(page, fields_.tutorialParent) == nullptr) engine::LogError("The tutorial page \"" + page + "\" has no template");
+    if (scene().Instantiate(page, fields_.tutorialParent) == nullptr)
+      engine::LogError("The tutorial page \"" + page + "\" has no template");
   }
   if (fields_.previousTutorial != nullptr)
     fields_.previousTutorial->SetActive(currentTutorial_ > 0);

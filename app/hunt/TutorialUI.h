@@ -52,7 +52,6 @@ class TutorialUI : public engine::Component {
   int currentTutorial() const { return currentTutorial_; }
 
  private:
-
   Fields fields_;
   int currentTutorial_ = 0;
 };

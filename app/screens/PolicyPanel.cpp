@@ -42,18 +42,18 @@ void BuildPolicyPanel(engine::GameObject& root, const ScreenManagers& managers) 
   engine::ui::TextStyle paragraph = parts::LeftAligned(theme::Body(24));
   paragraph.vertical = engine::ui::VerticalAlign::Top;
   for (std::size_t i = 0; i < kSections.size(); ++i)
-    parts::AddLocalisedLabel(body, kSections[i],
-                             Layout::Box(kInset, kSectionsTop + static_cast<float>(i) * kSectionHeight,
-                                         kInnerWidth, kSectionHeight - 12),
-                             kSections[i], paragraph);
+    parts::AddLocalisedLabel(
+        body, kSections[i],
+        Layout::Box(kInset, kSectionsTop + static_cast<float>(i) * kSectionHeight, kInnerWidth,
+                    kSectionHeight - 12),
+        kSections[i], paragraph);
   // Read before consent, the page goes back to the question; read from the options, to them.
   parts::AddTextButton(
       body, "ClosePolicy",
       Layout::Box(kInset, kCardHeight - kButtonHeight - 32, kInnerWidth, kButtonHeight),
       theme::kAccent, "Back", theme::OnAccent(32),
       [&screens = managers.screens, &server = managers.server] {
-        screens.LoadPanel(server.PrivacyAccepted() ? screen::kOptionsPanel
-                                                   : screen::kPrivacyPanel);
+        screens.LoadPanel(server.PrivacyAccepted() ? screen::kOptionsPanel : screen::kPrivacyPanel);
       });
 }
 

@@ -26,14 +26,16 @@ using engine::ui::Layout;
 // The tutorial's step and buttons stay in one place on every page, so that tapping in the same
 // spot goes through the pages: between the hunt time and the PP row, which two pages point at.
 // Each card ends under the buttons and reaches up as far as its page's controls leave room.
-constexpr float kStepTop = 772.0f;
-constexpr float kButtonsTop = 880.0f;
+constexpr float kStepTop = 776.0f;
+// The step sits at the card's right, so a low card's text has the lines beside it.
+constexpr float kStepWidth = 120.0f;
+constexpr float kButtonsTop = 860.0f;
 constexpr float kButtonHeight = 88.0f;
 constexpr float kCardBottom = kButtonsTop + kButtonHeight + 8.0f;
 // Under the counter, over the odds and the hunt time.
 constexpr float kHighCardTop = 584.0f;
 // Under the hunt time, for the pages that point at it or at the odds: the text has one band.
-constexpr float kLowCardTop = 764.0f;
+constexpr float kLowCardTop = 772.0f;
 
 struct Page {
   std::string_view templateName;
@@ -82,13 +84,15 @@ void BuildPage(GameObject& root, const Page& page) {
 
   parts::AddCard(root, "Card", InColumn(32, page.cardTop, 656, kCardBottom - page.cardTop),
                  theme::kSurface);
-  // A high card has its text above the step; a low one between the step and the buttons.
+  // A high card has its text above the step's line; a low one beside the step, above the
+  // buttons.
   const bool high = page.cardTop < kStepTop - 100.0f;
   engine::ui::TextStyle text = theme::Body(high ? 30.0f : 26.0f);
   text.minFontSize = 20.0f;
-  const float textTop = high ? page.cardTop + 28.0f : kStepTop + 32.0f;
-  const float textBottom = high ? kStepTop - 4.0f : kButtonsTop - 6.0f;
-  parts::AddLocalisedLabel(root, "Text", InColumn(64, textTop, 592, textBottom - textTop),
+  const float textTop = high ? page.cardTop + 28.0f : page.cardTop + 2.0f;
+  const float textBottom = high ? kStepTop - 4.0f : kButtonsTop - 2.0f;
+  const float textWidth = high ? 592.0f : 592.0f - kStepWidth - 8.0f;
+  parts::AddLocalisedLabel(root, "Text", InColumn(64, textTop, textWidth, textBottom - textTop),
                            std::string(page.textId), text);
 }
 
@@ -104,8 +108,9 @@ void AddTutorial(GameObject& huntScreen, GameObject& header) {
   // Drawn after the pages, so over their cards.
   auto& controls = engine::ui::AddUiObject(overlay, "TutorialControls", Layout::Fill());
   engine::ui::TextStyle step = theme::Caption(24);
-  step.horizontal = engine::ui::HorizontalAlign::Left;
-  fields.step = &parts::AddLabel(controls, "Step", InColumn(64, kStepTop, 200, 28), "", step);
+  step.horizontal = engine::ui::HorizontalAlign::Right;
+  fields.step = &parts::AddLabel(controls, "Step",
+                                 InColumn(656 - kStepWidth, kStepTop, kStepWidth, 28), "", step);
   fields.skip = &parts::AddPressableButton(controls, "EndTutorial",
                                            InColumn(64, kButtonsTop, 220, kButtonHeight),
                                            theme::kSurfaceRaised, "Skip", theme::Title(28),

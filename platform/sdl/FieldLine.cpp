@@ -23,8 +23,9 @@ float OffsetOf(const TextBlock& block, std::size_t index) {
     const std::vector<char32_t> codePoints = engine::ui::DecodeUtf8(piece.text);
     if (index <= before + codePoints.size()) {
       std::string prefix;
-      for (std::size_t i = 0; i < index - before; ++i) engine::ui::AppendUtf8(prefix, codePoints[i]);
-      return piece.x + WidthOf(piece.font, prefix);
+      for (std::size_t i = 0; i < index - before; ++i)
+        engine::ui::AppendUtf8(prefix, codePoints[i]);
+      return piece.x + WidthOf(piece.font, prefix) * piece.scale;
     }
     before += codePoints.size();
   }
@@ -34,8 +35,7 @@ float OffsetOf(const TextBlock& block, std::size_t index) {
 
 }  // namespace
 
-FieldLine PlaceFieldLine(const TextBlock& block, const engine::ui::TextEdit& edit,
-                         float boxWidth) {
+FieldLine PlaceFieldLine(const TextBlock& block, const engine::ui::TextEdit& edit, float boxWidth) {
   FieldLine line;
   const float start = block.pieces.empty() ? block.caret.x - 1.0f : block.pieces.front().x;
   const float end = OffsetOf(block, static_cast<std::size_t>(-1));

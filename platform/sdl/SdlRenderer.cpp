@@ -195,16 +195,19 @@ void SdlRenderer::Text(const DrawCommand& command, float scale) {
   for (const TextPiece& piece : block.pieces) {
     const float x = std::round(box.x + piece.x - field.scroll);
     const float y = std::round(box.y + piece.y);
-    if (digits_.Draw(piece.font, piece.text, static_cast<int>(x), static_cast<int>(y),
-                     ToSdl(piece.color)))
+    if (piece.scale == 1.0f && digits_.Draw(piece.font, piece.text, static_cast<int>(x),
+                                            static_cast<int>(y), ToSdl(piece.color)))
       continue;
     SDL_Texture* texture = textures_.Text(piece.font, piece.text);
     if (texture == nullptr) continue;
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_FRect target{x, y, static_cast<float>(width), static_cast<float>(height)};
-    Tint(texture, piece.color);
+    const SDL_FRect target{x, y, static_cast<float>(width) * piece.scale,
+                           static_cast<float>(height) * piece.scale};
+    // Colour glyphs keep their own colours; only the text's opacity applies to them.
+    Tint(texture,
+         piece.scale == 1.0f ? piece.color : engine::ui::Color::White().WithAlpha(piece.color.a));
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
   }
   if (command.edit && command.edit->focused) {

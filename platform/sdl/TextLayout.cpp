@@ -28,6 +28,7 @@ struct TextLayout::Token {
   engine::ui::Color color;
   int width = 0;
   int lineSkip = 0;
+  float scale = 1.0f;
 };
 
 struct TextLayout::Line {
@@ -71,9 +72,12 @@ std::vector<TextLayout::Token> TextLayout::Tokenize(const std::string& text, con
   }
   for (Token& token : tokens) {
     if (token.font == nullptr) continue;
-    token.lineSkip = TTF_FontLineSkip(token.font);
+    token.scale = fonts_.GlyphScale(token.font);
+    token.lineSkip = static_cast<int>(
+        std::lround(static_cast<float>(TTF_FontLineSkip(token.font)) * token.scale));
     int height = 0;
     if (!token.text.empty()) TTF_SizeUTF8(token.font, token.text.c_str(), &token.width, &height);
+    token.width = static_cast<int>(std::lround(static_cast<float>(token.width) * token.scale));
   }
   return tokens;
 }
@@ -143,23 +147,28 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
     fontSize = std::max(smallest, fontSize - 1.0f);
   }
   if (!block.fits && style.overflow == engine::ui::TextOverflow::Ellipsis &&
-      style.wrap == engine::ui::TextWrap::SingleLine &&
-      style.markup == engine::ui::TextMarkup::Plain && lines.size() == 1) {
+      style.markup == engine::ui::TextMarkup::Plain) {
     // The longest start of the text that fits with the ellipsis after it.
     const std::vector<char32_t> codePoints = engine::ui::DecodeUtf8(text);
+    const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    const int baseLineSkip = TTF_FontLineSkip(fonts_.Primary(FontFace::Regular, false, pixels));
     for (std::size_t keep = codePoints.size(); keep-- > 0;) {
       std::string shortened;
       for (std::size_t i = 0; i < keep; ++i) engine::ui::AppendUtf8(shortened, codePoints[i]);
       while (!shortened.empty() && shortened.back() == ' ') shortened.pop_back();
       shortened += "\u2026";
-      const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
       tokens = Tokenize(shortened, style, fontSize, scale);
-      lines = Wrap(tokens, style, box.w,
-                   TTF_FontLineSkip(fonts_.Primary(FontFace::Regular, false, pixels)));
-      if (static_cast<float>(lines.front().width) <= box.w + 0.5f) break;
+      lines = Wrap(tokens, style, box.w, baseLineSkip);
+      totalHeight = 0;
+      int widest = 0;
+      for (const Line& line : lines) {
+        totalHeight += line.height;
+        widest = std::max(widest, line.width);
+      }
+      block.fits = static_cast<float>(widest) <= box.w + 0.5f &&
+                   static_cast<float>(totalHeight) <= box.h + 0.5f;
+      if (block.fits) break;
     }
-    totalHeight = lines.front().height;
-    block.fits = static_cast<float>(totalHeight) <= box.h + 0.5f;
   }
 
   float y = box.y;
@@ -183,7 +192,8 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
         block.pieces.back().text += token->text;
       else
         block.pieces.push_back({token->text, token->font, token->color, x,
-                                y + static_cast<float>(line.height - token->lineSkip)});
+                                y + static_cast<float>(line.height - token->lineSkip),
+                                token->scale});
       x += static_cast<float>(token->width);
     }
     block.caret = {x + 1.0f, y, std::max(2.0f, scale * 3.0f), static_cast<float>(line.height)};

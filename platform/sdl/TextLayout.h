@@ -19,6 +19,9 @@ struct TextPiece {
   engine::ui::Color color;
   float x = 0.0f;
   float y = 0.0f;
+  // The font's glyph scale (FontSet::GlyphScale): a colour bitmap font is drawn scaled, in its
+  // own colours.
+  float scale = 1.0f;
 };
 
 struct TextBlock {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AdSession.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -159,6 +160,28 @@ TEST_F(RewardedVideoTest, ASecondShowWhileOneIsPendingIsIgnored) {
   Finish();
   EXPECT_EQ(outcomes_.back(), "completed Bonus");
   EXPECT_EQ(rewards_, 1);
+}
+
+// While the banner shows, the screens end above it: every control is still there to tap.
+TEST(BannerTest, TheScreensLeaveTheBannersHeightFreeWhileItShows) {
+  AdSession ads(kAlwaysFilled);
+  ads.session().Boot();
+  engine::Scene& scene = ads.app().engine().scene();
+  const auto bottomOf = [&scene](const char* path) {
+    const engine::GameObject* object = scene.Find(path);
+    return object != nullptr ? engine::ui::RectTransform::RectOf(*object).bottom() : -1.0f;
+  };
+  const float before = bottomOf("Menus/MainMenu/Footer/EndChain");
+  Ads().RequestBanner();
+  ads.Run(0.6);
+  ASSERT_TRUE(ads.Shown("HouseBanner"));
+  const float bannerTop = engine::ui::RectTransform::RectOf(*scene.Find("Ads/HouseBanner")).y;
+  for (const char* control :
+       {"Menus/MainMenu/Footer/EndChain", "Menus/MainMenu/Footer/OpenChainMenu"})
+    EXPECT_LE(bottomOf(control), bannerTop) << control;
+  Ads().HideBanner();
+  ads.app().RunFrame();
+  EXPECT_FLOAT_EQ(bottomOf("Menus/MainMenu/Footer/EndChain"), before);
 }
 
 TEST(BannerTest, TheBannerHasHeightOnlyWhileShown) {

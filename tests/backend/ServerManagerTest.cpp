@@ -15,9 +15,9 @@
 #include "engine/MemoryPreferences.h"
 #include "engine/ui/Button.h"
 #include "frame/ResourceManager.h"
+#include "headless/HeadlessPlatform.h"
 #include "localisation/LocalisedText.h"
 #include "localisation/OptionsManager.h"
-#include "headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -224,7 +224,8 @@ TEST_F(ServerManagerTest, ThePrivacyPolicyIsAPageOfTheAppItself) {
   EXPECT_EQ(Screens().GetCurrentPanel(), "PolicyPanel");
   EXPECT_THAT(session.platform().openedUrls(), IsEmpty());
   // Read after consent, the page goes back to the options it was opened from.
-  engine::GameObject* back = session.app().engine().scene().Find("Panels/PolicyPanel/Card/ClosePolicy");
+  engine::GameObject* back =
+      session.app().engine().scene().Find("Panels/PolicyPanel/Card/ClosePolicy");
   ASSERT_NE(back, nullptr);
   back->GetComponent<engine::ui::Button>()->onClick();
   session.app().RunFrames(1);
@@ -254,7 +255,7 @@ TEST_F(ServerManagerTest, LinksWithoutAnAddressSaySoAndASharePutsTheTextOnTheCli
   }
   EXPECT_THAT(session.platform().openedUrls(), IsEmpty());
   EXPECT_EQ(session.platform().ClipboardText(), "My hunt");
-  EXPECT_FALSE(Server().isRated()) << "a store page that did not open was not a rating";
+  EXPECT_TRUE(Server().isRated()) << "the user said yes: the panel is not offered again";
   EXPECT_FALSE(Server().socialMedias().at(0).followed);
 }
 

@@ -317,7 +317,7 @@ TEST_F(ChainListTest, ARenameAnsweredAfterTheRowShowsAnotherChainStillNamesTheFi
   EXPECT_EQ(named, 1);
 }
 
-TEST_F(ChainListTest, SharingFillsTheLanguageTextAndOpensTheComposePage) {
+TEST_F(ChainListTest, SharingFillsTheLanguageTextAndCopiesItToTheClipboard) {
   Start({{"Night run", 512, 5, 0}});
   OpenList();
   std::vector<std::string> shares;
@@ -328,9 +328,8 @@ TEST_F(ChainListTest, SharingFillsTheLanguageTextAndOpensTheComposePage) {
   Drag(RectOf(Part(row, "OpenClose")).center(), -240, 0);
   RunFor(0.5);
   Tap(Part(row, "Actions/Share"));
-  ASSERT_EQ(platform().openedUrls().size(), 1u);
-  EXPECT_THAT(platform().openedUrls()[0],
-              HasSubstr("My%20hunt%20Night%20run%20is%20at%20512%20encounters%21"));
+  EXPECT_THAT(platform().ClipboardText(), HasSubstr("My hunt Night run is at 512 encounters!"));
+  EXPECT_TRUE(platform().openedUrls().empty()) << "this build has no compose page";
   EXPECT_THAT(shares, ElementsAre("ChainShare"));
 }
 

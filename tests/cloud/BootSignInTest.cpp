@@ -95,8 +95,12 @@ TEST_P(BootSignInTest, AfterAFewFailedFirstSignInsTheUserMayWorkOfflineForThisRu
     device.app().RunFor(4.5);
     ASSERT_TRUE(offered());
     EXPECT_EQ(device.network().sent, kFailuresBeforeOffline);
-    device.app().engine().scene().Find("Menus/LoadingMenu/WorkOffline")
-        ->GetComponent<engine::ui::Button>()->onClick();
+    device.app()
+        .engine()
+        .scene()
+        .Find("Menus/LoadingMenu/WorkOffline")
+        ->GetComponent<engine::ui::Button>()
+        ->onClick();
     device.app().RunFor(1.5);
     EXPECT_EQ(CurrentMenu(), "MainMenu");
     EXPECT_EQ(device.network().sent, kFailuresBeforeOffline) << "no more attempts in this run";

@@ -62,8 +62,9 @@ TEST_F(ConsoleFixture, TheHeadingSaysTheSystemItRunsOnBesideTheDeviceItActsAs) {
 #if defined(__linux__) && !defined(__ANDROID__)
   EXPECT_TRUE(Shows("Dev: Android (on Linux)"));
 #endif
-  EXPECT_EQ(HalvethServerGUI::HeadingDevice(HalvethServerGUI::DeviceType::iOS).rfind("Dev: iOS (on ", 0),
-            0u);
+  EXPECT_EQ(
+      HalvethServerGUI::HeadingDevice(HalvethServerGUI::DeviceType::iOS).rfind("Dev: iOS (on ", 0),
+      0u);
 }
 
 TEST_F(ConsoleFixture, SignedInShowsOnlyThatAndThePlayerInsteadOfLogin) {

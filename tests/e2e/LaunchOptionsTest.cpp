@@ -46,7 +46,7 @@ TEST(LaunchOptionsTest, HelpAndVersionEndTheLineWhateverElseItHolds) {
       {{"-h"}, true, false},
       {{"--version"}, false, true},
       // What follows is not read, so a bad option after it does not stop the help.
-      {{"--window", "10x10", "--help", "--window"}, true, false},
+      {{"--window", "540x960", "--help", "--window"}, true, false},
       {{"--version", "--bogus"}, false, true},
   };
   for (const Case& c : cases) {

@@ -52,7 +52,8 @@ TEST(KeyNameTest, EditingKeysAlsoReachTheFocusedField) {
               ElementsAre(EditKey::Enter, EditKey::Backspace, EditKey::SelectLeft,
                           EditKey::SelectAll, EditKey::Copy, EditKey::Cut, EditKey::Paste,
                           EditKey::Paste, EditKey::Home, EditKey::SelectEnd, EditKey::Left));
-  ASSERT_EQ(input.keys.size(), 13u) << "every key also goes to the app, which drops them while typing";
+  ASSERT_EQ(input.keys.size(), 13u)
+      << "every key also goes to the app, which drops them while typing";
   EXPECT_EQ(input.keys[1].name, "space");
 }
 

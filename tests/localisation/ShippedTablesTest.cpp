@@ -75,14 +75,17 @@ TEST_F(ShippedTablesTest, TheDefaultTableHasTheIdentifiersThatCodeAsksFor) {
 // table the two texts differ, and only the plural one has the plural noun English uses.
 TEST_F(ShippedTablesTest, TheShareOfOneEncounterIsSingularInEveryTable) {
   const std::map<std::string, std::pair<std::string, std::string>> nouns = {
-      {"English", {"encounter!", "encounters!"}},  {"French", {"rencontre !", "rencontres !"}},
-      {"German", {"Begegnung!", "Begegnungen!"}},  {"Italian", {"incontro!", "incontri!"}},
-      {"Portuguese", {"encontro!", "encontros!"}}, {"Spanish", {"encuentro!", "encuentros!"}}};
+      {"English", {"encounter", "encounters"}},  {"French", {"rencontre", "rencontres"}},
+      {"German", {"Begegnung", "Begegnungen"}},  {"Italian", {"incontro", "incontri"}},
+      {"Portuguese", {"encontro", "encontros"}}, {"Spanish", {"encuentro", "encuentros"}}};
   for (const auto& [name, table] : ReadAll()) {
     ASSERT_TRUE(nouns.contains(name)) << name;
     const std::string one = table.GetTextById("Twitter One", Language::LanguageType::UI);
     const std::string many = table.GetTextById("Twitter", Language::LanguageType::UI);
-    EXPECT_NE(one.find("*chain* " + nouns.at(name).first), std::string::npos) << name << ": " << one;
+    EXPECT_NE(one.find("*chain* " + nouns.at(name).first), std::string::npos)
+        << name << ": " << one;
+    EXPECT_EQ(one.find("*chain* " + nouns.at(name).second), std::string::npos)
+        << name << ": " << one;
     EXPECT_NE(many.find("*chain* " + nouns.at(name).second), std::string::npos)
         << name << ": " << many;
   }

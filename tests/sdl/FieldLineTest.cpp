@@ -60,10 +60,13 @@ TEST_F(FieldLineTest, TheCaretStaysInsideTheBoxWhereverItIs) {
       EXPECT_LE(line.caret.x + line.caret.w, kBoxWidth + 0.5f);
     }
     const float firstX = block.pieces.front().x - line.scroll;
-    if (c.text == kLong && !c.scrolls)
+    if (c.text != kLong) {
+      EXPECT_FLOAT_EQ(line.scroll, 0.0f);
+    } else if (c.scrolls) {
+      EXPECT_LT(firstX, 0.0f);
+    } else {
       EXPECT_FLOAT_EQ(firstX, 0.0f) << "a long line starts at the box's left edge";
-    if (c.text == kLong && c.scrolls) EXPECT_LT(firstX, 0.0f);
-    if (c.text != kLong) EXPECT_FLOAT_EQ(line.scroll, 0.0f);
+    }
   }
 }
 

@@ -117,32 +117,63 @@ TEST_F(InputFieldTest, EditingKeysMoveTheCaretAndWorkOnTheSelection) {
       {"EndAfterHome", "ab", {EditKey::Home, EditKey::End}, "c", "abc", 3, ""},
       {"BackspaceBeforeTheCaret", "abc", {EditKey::Left, EditKey::Backspace}, "", "ac", 1, ""},
       {"DeleteAfterTheCaret", "abc", {EditKey::Home, EditKey::Delete}, "", "bc", 0, ""},
-      {"ShiftArrowsSelect", "abcd", {EditKey::SelectLeft, EditKey::SelectLeft}, "", "abcd", 2,
+      {"ShiftArrowsSelect",
+       "abcd",
+       {EditKey::SelectLeft, EditKey::SelectLeft},
+       "",
+       "abcd",
+       2,
        "cd"},
-      {"ShiftHomeSelectsToTheStart", "abcd", {EditKey::Left, EditKey::SelectHome}, "", "abcd", 0,
+      {"ShiftHomeSelectsToTheStart",
+       "abcd",
+       {EditKey::Left, EditKey::SelectHome},
+       "",
+       "abcd",
+       0,
        "abc"},
-      {"TypingReplacesTheSelection", "abcd", {EditKey::SelectLeft, EditKey::SelectLeft}, "X",
-       "abX", 3, ""},
-      {"ArrowLandsOnTheSelectionsEdge", "abcd", {EditKey::SelectAll, EditKey::Left}, "", "abcd",
-       0, ""},
+      {"TypingReplacesTheSelection",
+       "abcd",
+       {EditKey::SelectLeft, EditKey::SelectLeft},
+       "X",
+       "abX",
+       3,
+       ""},
+      {"ArrowLandsOnTheSelectionsEdge",
+       "abcd",
+       {EditKey::SelectAll, EditKey::Left},
+       "",
+       "abcd",
+       0,
+       ""},
       // Select all, then backspace: the whole text goes, not one character.
-      {"SelectAllThenBackspaceClears", "Night run", {EditKey::SelectAll, EditKey::Backspace}, "",
-       "", 0, ""},
+      {"SelectAllThenBackspaceClears",
+       "Night run",
+       {EditKey::SelectAll, EditKey::Backspace},
+       "",
+       "",
+       0,
+       ""},
       {"CodePointsNotBytes", "é🦊", {EditKey::Left, EditKey::Backspace}, "", "🦊", 0, ""},
-      {"ArrowsStopAtTheEnds", "ab", {EditKey::Right, EditKey::Home, EditKey::Left}, "", "ab", 0,
+      {"ArrowsStopAtTheEnds",
+       "ab",
+       {EditKey::Right, EditKey::Home, EditKey::Left},
+       "",
+       "ab",
+       0,
        ""},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto& field = AddField(ContentType::Standard, c.start);
     Tap({100, 40});
-    for (EditKey key : c.keys) platform_.QueueEditKey(key);
+    // Keys and typing in frames of their own, as a person presses them.
+    for (EditKey key : c.keys) Type("", {key});
     Type(c.typed);
     EXPECT_EQ(field.text(), c.text);
     EXPECT_EQ(field.caret(), c.caret);
     EXPECT_EQ(field.SelectedText(), c.selected);
     Tap({600, 900});
-    field.gameObject().Destroy();
+    engine_.scene().Destroy(field.gameObject());
     engine_.RunFrame();
   }
 }
@@ -153,7 +184,7 @@ TEST_F(InputFieldTest, CopyCutAndPasteGoThroughTheSystemClipboard) {
   Type("", {EditKey::SelectAll, EditKey::Copy});
   EXPECT_EQ(platform_.ClipboardText(), "Golden");
   Type("", {EditKey::End, EditKey::SelectLeft, EditKey::SelectLeft, EditKey::SelectLeft,
-             EditKey::Paste});
+            EditKey::Paste});
   EXPECT_EQ(field.text(), "GolGol") << "the paste replaces the selection, within the limit of 6";
   Type("", {EditKey::SelectHome, EditKey::Cut});
   EXPECT_EQ(platform_.ClipboardText(), "GolGol");

@@ -178,8 +178,7 @@ bool InputField::isAllSelected() const {
 bool InputField::Accepts(char32_t codePoint, const std::vector<char32_t>& text,
                          std::size_t at) const {
   if (codePoint < 0x20 || codePoint == 0x7F) return false;
-  if (characterLimit_ > 0 && text.size() >= static_cast<std::size_t>(characterLimit_))
-    return false;
+  if (characterLimit_ > 0 && text.size() >= static_cast<std::size_t>(characterLimit_)) return false;
   if (contentType_ != ContentType::IntegerNumber) return true;
   // Nothing goes before a leading sign.
   if (at == 0 && !text.empty() && text.front() == '-') return false;
