@@ -20,6 +20,7 @@ class FieldLineTest : public ::testing::Test {
     style.fontSize = 24;
     style.horizontal = align;
     style.wrap = engine::ui::TextWrap::SingleLine;
+    style.overflow = engine::ui::TextOverflow::Scroll;
     return layout_.Arrange(text, style, {0, 0, kBoxWidth, 40}, 1.0f);
   }
 

@@ -111,4 +111,23 @@ TEST(TextEllipsisTest, ALongTextEndsInAnEllipsisInsideItsBox) {
   }
 }
 
+// Any text that cannot fit, rich or plain, stays inside its box on a tiny window, but only a
+// style that asks for the ellipsis counts as fitting, so the caption test still names it.
+TEST(TextEllipsisTest, ATextThatCannotFitStaysInsideItsBoxAndIsStillReported) {
+  sdl::test::SoftwareCanvas canvas{8, 8};
+  sdl::FontSet fonts{std::filesystem::path(GLINT_CONTENT_DIR) / "fonts.txt"};
+  sdl::TextLayout layout{fonts};
+  engine::ui::TextStyle style;
+  style.fontSize = 18;
+  style.markup = engine::ui::TextMarkup::Rich;
+  style.wrap = engine::ui::TextWrap::SingleLine;
+  // At 0.3125 window pixels a canvas pixel the text is raised to the readable 12 pixels.
+  const sdl::TextBlock block =
+      layout.Arrange("<b>Options</b> and more", style, {0, 0, 39, 10}, 0.3125f);
+  EXPECT_FALSE(block.fits);
+  EXPECT_TRUE(block.shortened);
+  EXPECT_LE(block.bounds.w, 39.0f + 4.0f);
+  EXPECT_EQ(Shown(block).find('<'), std::string::npos) << "no tag is shown";
+}
+
 }  // namespace

@@ -106,7 +106,10 @@ class DrawListBuilder {
     TextStyle style = text->style();
     style.color = Faded(style.color, alpha);
     // A field holds one line: a long text scrolls inside it rather than wrapping out of it.
-    if (edit) style.wrap = TextWrap::SingleLine;
+    if (edit) {
+      style.wrap = TextWrap::SingleLine;
+      style.overflow = TextOverflow::Scroll;
+    }
     commands.push_back({DrawCommand::Kind::Text,
                         rect,
                         style.color,
