@@ -43,9 +43,11 @@ GameObject& AddClose(GameObject& parent, std::string name, std::function<void()>
 
 void Close(GameObject& overlay) { overlay.scene().Destroy(overlay); }
 
-// The menus and panels end above the banner while it shows, so it covers none of their
-// controls; with no banner they have the whole screen again.
+// While the banner shows the window keeps a band for it under the screens' whole height, and the
+// menus and panels end above it, so it covers none of their controls; with no banner they have
+// the whole window again.
 void LeaveRoomForBanner(engine::Scene& scene, float height) {
+  engine::Engine::Current().platform().SetReservedBottom(height);
   for (const char* layer : {"Menus", "Panels"}) {
     GameObject* screens = scene.Find(layer);
     if (screens == nullptr) continue;

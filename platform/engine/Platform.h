@@ -80,6 +80,9 @@ class Platform {
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void OpenUrl(std::string_view address) = 0;
   virtual void RequestQuit() = 0;
+  // Keeps a band of this many canvas pixels at the bottom of the window besides the reference
+  // canvas (0: none), so that the screens keep their whole height above a banner.
+  virtual void SetReservedBottom(float /*canvasPixels*/) {}
   // The system clipboard's text, shared with the device's other programs.
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(std::string_view text) = 0;

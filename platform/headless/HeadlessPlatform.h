@@ -35,6 +35,7 @@ class HeadlessPlatform : public engine::Platform {
   void OpenUrl(std::string_view address) override;
   std::string ClipboardText() override { return clipboard_; }
   void SetClipboardText(std::string_view text) override;
+  void SetReservedBottom(float canvasPixels) override { reservedBottom_ = canvasPixels; }
   void RequestQuit() override;
   void SetTextInputActive(bool active) override { textInputActive_ = active; }
   void ReportEffect(std::string_view line) override { onEffect(std::string(line)); }
@@ -87,6 +88,7 @@ class HeadlessPlatform : public engine::Platform {
   engine::FrameInput pending_;
   double frameDelta_ = 1.0 / 30.0;
   engine::ui::Vec2 canvasSize_ = engine::ui::kReferenceSize;
+  float reservedBottom_ = 0.0f;
   bool inBackground_ = false;
   bool keepAwake_ = false;
   int targetFrameRate_ = 0;

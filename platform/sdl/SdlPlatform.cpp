@@ -117,11 +117,15 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-float SdlPlatform::Scale() const { return engine::ui::CanvasScale(PixelsOf(renderer_)); }
+float SdlPlatform::Scale() const {
+  return engine::ui::CanvasScale(PixelsOf(renderer_), reservedBottom_);
+}
 
 engine::ui::Vec2 SdlPlatform::CanvasSize() const {
-  return engine::ui::CanvasSizeFor(PixelsOf(renderer_));
+  return engine::ui::CanvasSizeFor(PixelsOf(renderer_), reservedBottom_);
 }
+
+void SdlPlatform::SetReservedBottom(float canvasPixels) { reservedBottom_ = canvasPixels; }
 
 engine::FrameInput SdlPlatform::BeginFrame() {
   keyboard_.BeginFrame();

@@ -7,6 +7,7 @@
 
 #include "AdSession.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ReferenceCanvas.h"
 
 namespace {
 
@@ -179,6 +180,12 @@ TEST(BannerTest, TheScreensLeaveTheBannersHeightFreeWhileItShows) {
   for (const char* control :
        {"Menus/MainMenu/Footer/EndChain", "Menus/MainMenu/Footer/OpenChainMenu"})
     EXPECT_LE(bottomOf(control), bannerTop) << control;
+  // The window keeps the banner's band besides the screens' whole height, so nothing on them
+  // has to move over anything else.
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::RectOf(*scene.Find("Menus")).height,
+                  engine::ui::kReferenceSize.y);
+  EXPECT_LE(bottomOf("Menus/MainMenu/GameUI/ChanceCard"),
+            engine::ui::RectTransform::RectOf(*scene.Find("Menus/MainMenu/GameUI/PPCard")).y);
   Ads().HideBanner();
   ads.app().RunFrame();
   EXPECT_FLOAT_EQ(bottomOf("Menus/MainMenu/Footer/EndChain"), before);
