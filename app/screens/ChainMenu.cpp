@@ -25,7 +25,7 @@ using engine::ui::Layout;
 
 constexpr float kHeaderHeight = 200.0f;
 // Under the title, between the back button and the delete-mode toggle: the hint's place.
-const Layout kToastPlace = Layout::Box(144, 92, 384, 108);
+const Layout kToastPlace = Layout::Box(144, 96, 384, 104);
 
 void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   auto& back =

@@ -13,6 +13,7 @@
 #include "ConsentedDevice.h"
 #include "automation/DeviceSetup.h"
 #include "automation/ScriptRunner.h"
+#include "chains/ChainManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Group.h"
@@ -175,6 +176,35 @@ TEST_P(CaptionWidthTest, EveryStopOfTheScreenTourFits) {
   ExpectEverythingFits();
   // The sizes are the same in every language; one is enough to name the small ones.
   if (GetParam() == "English") ExpectFingerSizedTargets();
+}
+
+// A name typed as long as the field takes, emoji and all, stays inside every row that shows it:
+// the chain list and the statistics end it in an ellipsis at the row's own size.
+TEST_P(CaptionWidthTest, ALongNameStaysInsideEveryRowThatShowsIt) {
+  glint::test::MakeReturningDevice(platform_.preferences());
+  Boot();
+  app_->RunFor(1.0);
+  if (auto* header = scene().Find("Menus/MainMenu/GameModeUI"))
+    if (auto* tutorial = header->GetComponent<glint::TutorialUI>()) tutorial->EndTutorial();
+  glint::ChainManager& chains = *glint::ChainManager::Instance();
+  for (const char* name :
+       {"\U0001F95A\U0001F95A\U0001F95A Eggs from the daycare, second box, at last",
+        "Averyveryverylongwordthatnobodywouldevertypebutsomeonewill"}) {
+    glint::ShinyManager::Instance()->ChangeChainValue("4321");
+    chains.EndChain();
+    app_->RunFrames(1);
+    chains.SetChainName(name);
+    chains.SaveChain();
+    app_->RunFrames(2);
+    glint::ResourceManager::Instance()->CloseCurrentPanel();
+  }
+  glint::ResourceManager::Instance()->LoadMenu("ChainMenu");
+  app_->RunFor(0.5);
+  Measure("chain list");
+  glint::ResourceManager::Instance()->LoadPanel("StatsPanel");
+  app_->RunFrames(2);
+  Measure("statistics");
+  ExpectEverythingFits();
 }
 
 // The short messages and pages this app adds to a tap, and the loading screen's way on.
