@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/ui/Rect.h"
@@ -34,6 +35,15 @@ enum class EditKey {
   Copy,
   Cut,
   Paste,
+};
+
+// An editing key as it came among the typed text: after the first `typedBefore` bytes of the
+// frame's text, so that a key and a letter pressed within one frame keep their order.
+struct EditKeyPress {
+  EditKey key = EditKey::Enter;
+  std::size_t typedBefore = 0;
+
+  bool operator==(const EditKeyPress&) const = default;
 };
 
 // Where a caret move goes, by one code point or to an end of the text.

@@ -105,7 +105,8 @@ std::optional<EditKey> EditKeyFor(std::string_view keyName) {
 }
 
 void AddKeyPress(FrameInput& input, KeyPress key) {
-  if (const std::optional<EditKey> edit = EditKeyFor(key.name)) input.editKeys.push_back(*edit);
+  if (const std::optional<EditKey> edit = EditKeyFor(key.name))
+    input.editKeys.push_back({*edit, input.typedText.size()});
   input.keys.push_back(std::move(key));
 }
 

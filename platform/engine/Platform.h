@@ -36,7 +36,7 @@ struct FrameInput {
   bool backKey = false;
   // Text typed since the previous frame and editing keys, for the focused text field.
   std::string typedText;
-  std::vector<EditKey> editKeys;
+  std::vector<EditKeyPress> editKeys;
   // Every key that went down, also those the focused field takes as editing keys.
   std::vector<KeyPress> keys;
   // The canvas the screens are laid out on: the reference one, widened or heightened to the

@@ -48,7 +48,10 @@ class HeadlessPlatform : public engine::Platform {
   }
   void QueueBackKey() { pending_.backKey = true; }
   void QueueTyping(std::string_view text) { pending_.typedText += text; }
-  void QueueEditKey(engine::EditKey key) { pending_.editKeys.push_back(key); }
+  // After the text queued so far.
+  void QueueEditKey(engine::EditKey key) {
+    pending_.editKeys.push_back({key, pending_.typedText.size()});
+  }
   // As a keyboard sends it, also as an editing key.
   void QueueKey(const engine::KeyPress& key);
   void SetFrameDelta(double seconds) { frameDelta_ = seconds; }

@@ -195,6 +195,20 @@ TEST_F(InputFieldTest, CopyCutAndPasteGoThroughTheSystemClipboard) {
   EXPECT_EQ(field.text(), "ab");
 }
 
+// A key and letters pressed within one frame act in the order they were pressed.
+TEST_F(InputFieldTest, KeysAndTextOfOneFrameKeepTheirOrder) {
+  auto& field = AddField(ContentType::Standard, "");
+  Tap({100, 40});
+  platform_.QueueTyping("ac");
+  platform_.QueueEditKey(EditKey::Left);
+  platform_.QueueTyping("b");
+  platform_.QueueEditKey(EditKey::Home);
+  platform_.QueueTyping(">");
+  engine_.RunFrame();
+  EXPECT_EQ(field.text(), ">abc");
+  EXPECT_EQ(field.caret(), 1u);
+}
+
 TEST_F(InputFieldTest, ANumberFieldTakesNoDigitBeforeItsSign) {
   auto& field = AddField(ContentType::IntegerNumber, "-5");
   Tap({100, 40});

@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -127,7 +129,7 @@ void EventSystem::Scroll(Scene& scene, Vec2 point, Vec2 wheel) {
   target->OnScroll(event);
 }
 
-bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<EditKey>& keys,
+bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<EditKeyPress>& keys,
                                   bool backKey) {
   if (focused_ == nullptr) return false;
   if (backKey) {
@@ -136,11 +138,20 @@ bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<Ed
     field->CancelEdit();
     return true;
   }
-  if (!typed.empty()) focused_->Type(typed);
-  for (EditKey key : keys) {
+  // The text and the keys in the order they came.
+  std::size_t typedSoFar = 0;
+  const auto typeUpTo = [&](std::size_t end) {
+    end = std::min(end, typed.size());
+    if (end > typedSoFar && focused_ != nullptr)
+      focused_->Type(std::string_view(typed).substr(typedSoFar, end - typedSoFar));
+    typedSoFar = std::max(typedSoFar, end);
+  };
+  for (const EditKeyPress& press : keys) {
+    typeUpTo(press.typedBefore);
     if (focused_ == nullptr) break;
-    Edit(*focused_, key);
+    Edit(*focused_, press.key);
   }
+  typeUpTo(typed.size());
   return false;
 }
 
