@@ -31,6 +31,7 @@
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
 #include "persistence/DataManager.h"
+#include "screens/BackupNotices.h"
 #include "screens/DebugKeyToggle.h"
 #include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
@@ -49,10 +50,11 @@ CloudAccess CloudOverFacade() {
   using Data = HalvethServer::Data::Client;
   return CloudAccess{
       .isLogged = HalvethServer::Login::isLogged,
-      .getUserData = [](auto result, auto error) { Data::GetUserData(result, error); },
+      .getUserData = [](auto result, auto error) { Data::GetVersionedUserData(result, error); },
       .getTitlesData = [](auto result, auto error) { Data::GetTitlesData(result, error); },
       .setUserData =
-          [](std::map<std::string, std::string> data) { Data::SetUserData(std::move(data)); }};
+          [](std::map<std::string, std::string> data, std::optional<service::DataVersion> basedOn,
+             auto outcome) { Data::SetUserData(std::move(data), basedOn, std::move(outcome)); }};
 }
 
 BootSteps BootStepsOver(DataManager& data) {
@@ -65,6 +67,7 @@ BootSteps BootStepsOver(DataManager& data) {
                        [&data] {
                          data.canSave = true;
                          data.CompleteObsoleteLoad();
+                         data.CompleteCloudMerge();
                        }};
 }
 }  // namespace
@@ -136,6 +139,9 @@ App::App(engine::Platform& platform, AppOptions options)
   };
   tellUser_.push_back(server.onTellUser.Subscribe(tellUser));
   tellUser_.push_back(optionsManager.onTellUser.Subscribe(tellUser));
+  backupNotices_ = ShowBackupNotices(engine_.scene(), data, chains);
+  saveFailedNotice_ = data.onSaveFailed.Subscribe(
+      [this](const std::string& textId) { ShowNotice(engine_.scene(), textId); });
 }
 
 App::~App() = default;
