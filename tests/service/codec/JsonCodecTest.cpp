@@ -111,7 +111,8 @@ TEST(JsonCodecTest, ABodyWithinTheBoundsIsReadWhole) {
                                    R"({"data":{"a":"x\u00e9\n","b":"1"},"permission":"Private"})");
   ASSERT_TRUE(typed.ok()) << typed.error().message;
   EXPECT_EQ(EncodeRequest(typed.value()),
-            R"({"data":{"a":"xé\n","b":"1"},"keysToRemove":[],"permission":"Private"})");
+            R"({"data":{"a":"xé\n","b":"1"},"keysToRemove":[],"permission":"Private",)"
+            R"("basedOnVersion":null})");
 }
 
 TEST(JsonCodecTest, AnswersCarryDataOrAnError) {
