@@ -286,7 +286,7 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
   engine::ui::TextStyle name = theme::Title(38);
   name.horizontal = engine::ui::HorizontalAlign::Left;
   name.minFontSize = 22.0f;
-  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(164, 82, 188, 64), "", name);
+  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(160, 82, 196, 64), "", name);
   AddListButtons(header, screens);
 
   auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(454, 32, 102, 120));

@@ -181,8 +181,9 @@ void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCat
 void SdlRenderer::Text(const DrawCommand& command, float scale) {
   const SDL_FRect box = ToPixels(command.rect, scale);
   const TextBlock& block = layouts_.Arrange(command.text, command.style, box, scale);
-  FieldLine field;
-  if (command.edit) {
+  FieldLine field{0.0f, block.caret, {}};
+  // A one-line field scrolls to its caret; a field of several lines shows its caret at the end.
+  if (command.edit && command.style.wrap == engine::ui::TextWrap::SingleLine) {
     field = PlaceFieldLine(block, *command.edit, box.w);
     if (field.selection.w > 0.0f) {
       const SDL_Color tint = ToSdl(kSelection.WithAlpha(kSelection.a * command.style.color.a));

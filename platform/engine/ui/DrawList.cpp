@@ -105,11 +105,9 @@ class DrawListBuilder {
     if (text->text().empty() && !(edit && edit->focused)) return;
     TextStyle style = text->style();
     style.color = Faded(style.color, alpha);
-    // A field holds one line: a long text scrolls inside it rather than wrapping out of it.
-    if (edit) {
-      style.wrap = TextWrap::SingleLine;
-      style.overflow = TextOverflow::Scroll;
-    }
+    // A field keeps its whole text, cut by its box rather than shortened: a one-line field
+    // scrolls through it.
+    if (edit) style.overflow = TextOverflow::Scroll;
     commands.push_back({DrawCommand::Kind::Text,
                         rect,
                         style.color,

@@ -16,8 +16,8 @@ class Scene;
 
 namespace engine::ui {
 
-// The state of an editable field's text: the field shows one line, scrolled to keep the caret
-// in view while it has the focus. Caret and selection count code points.
+// The state of an editable field's text: a one-line field is scrolled to keep the caret in view
+// while it has the focus. Caret and selection count code points.
 struct TextEdit {
   bool focused = false;
   std::size_t caret = 0;
