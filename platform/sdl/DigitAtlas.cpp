@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "sdl/VisibleBox.h"
 
 namespace sdl {
 
@@ -20,27 +21,29 @@ const DigitAtlas::Sheet* DigitAtlas::SheetFor(TTF_Font* font) {
   std::vector<SDL_Surface*> glyphs;
   int width = 0;
   int height = 0;
-  for (char character : kCharacters) {
-    const char text[2] = {character, '\0'};
+  for (std::size_t i = 0; i < kCharacters.size(); ++i) {
+    const char text[2] = {kCharacters[i], '\0'};
     SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
     if (glyph == nullptr) break;
     glyphs.push_back(glyph);
-    width += glyph->w;
-    height = std::max(height, glyph->h);
+    const SDL_Rect visible = VisibleBox(*glyph);
+    sheet.glyphs[i] = {{width, 0, visible.w, visible.h}, {visible.x, visible.y}, glyph->w};
+    width += visible.w;
+    height = std::max(height, visible.h);
   }
   SDL_Surface* combined =
-      glyphs.size() == kCharacters.size()
+      glyphs.size() == kCharacters.size() && width > 0
           ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
           : nullptr;
-  int x = 0;
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    sheet.glyphs[i] = {x, 0, glyphs[i]->w, glyphs[i]->h};
     if (combined != nullptr) {
       // Copied as they are, coverage included, not blended onto the empty sheet.
+      const Glyph& placed = sheet.glyphs[i];
+      SDL_Rect from{placed.offset.x, placed.offset.y, placed.source.w, placed.source.h};
+      SDL_Rect to = placed.source;
       SDL_SetSurfaceBlendMode(glyphs[i], SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(glyphs[i], nullptr, combined, &sheet.glyphs[i]);
+      SDL_BlitSurface(glyphs[i], &from, combined, &to);
     }
-    x += glyphs[i]->w;
     SDL_FreeSurface(glyphs[i]);
   }
   if (combined != nullptr) {
@@ -67,17 +70,20 @@ bool DigitAtlas::Draw(TTF_Font* font, std::string_view text, int x, int y, SDL_C
   }
   const Sheet* sheet = SheetFor(font);
   if (sheet == nullptr) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) width += sheet->glyphs[indices[i]].w;
+  for (std::size_t i = 0; i < text.size(); ++i) width += sheet->glyphs[indices[i]].advance;
   int whole = 0;
   const std::string copy(text);
   if (TTF_SizeUTF8(font, copy.c_str(), &whole, nullptr) != 0 || whole != width) return false;
   SDL_SetTextureColorMod(sheet->texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(sheet->texture, tint.a);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const SDL_Rect& glyph = sheet->glyphs[indices[i]];
-    const SDL_Rect target{x, y, glyph.w, glyph.h};
-    SDL_RenderCopy(renderer_, sheet->texture, &glyph, &target);
-    x += glyph.w;
+    const Glyph& glyph = sheet->glyphs[indices[i]];
+    // A glyph with no visible pixel (none of these, in a font that has them) only advances.
+    if (glyph.source.w > 0) {
+      const SDL_Rect target{x + glyph.offset.x, y + glyph.offset.y, glyph.source.w, glyph.source.h};
+      SDL_RenderCopy(renderer_, sheet->texture, &glyph.source, &target);
+    }
+    x += glyph.advance;
   }
   return true;
 }

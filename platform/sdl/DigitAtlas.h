@@ -27,10 +27,16 @@ class DigitAtlas {
   bool Draw(TTF_Font* font, std::string_view text, int x, int y, SDL_Color tint);
 
  private:
+  struct Glyph {
+    // Its visible pixels in the texture, and where they go from the glyph's top left.
+    SDL_Rect source{0, 0, 0, 0};
+    SDL_Point offset{0, 0};
+    int advance = 0;
+  };
   struct Sheet {
     SDL_Texture* texture = nullptr;
-    // Per character of kCharacters: its place in the texture; its width is its advance.
-    std::array<SDL_Rect, kCharacters.size()> glyphs{};
+    // Per character of kCharacters.
+    std::array<Glyph, kCharacters.size()> glyphs{};
   };
 
   // Null when the font's sheet can't be made.

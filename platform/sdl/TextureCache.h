@@ -10,6 +10,13 @@
 
 namespace sdl {
 
+// A text's pixels that show: the texture holds only the box around its visible pixels, `place`
+// says where that box sits from the text's top left. Blank pixels cost a blend each when drawn.
+struct TextImage {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect place{0, 0, 0, 0};
+};
+
 // Textures of pictures and corner discs (kept while the app runs) and of text pieces (the
 // least recently used are dropped past a budget in bytes, so memory stays low however many
 // texts pass through a label).
@@ -25,8 +32,9 @@ class TextureCache {
 
   // Null, logged once, when the file can't be loaded.
   SDL_Texture* Picture(const std::string& file);
-  // White text, to be tinted when drawn. Null for empty text or when rendering fails.
-  SDL_Texture* Text(TTF_Font* font, const std::string& text);
+  // White text, to be tinted when drawn. No texture for text that shows no pixel or when
+  // rendering fails.
+  TextImage Text(TTF_Font* font, const std::string& text);
   // The white disc of rounded corners (see RasteriseDisc). Null, logged once, when it fails.
   SDL_Texture* Disc(int radius);
   // The size of the text textures kept.
@@ -35,7 +43,7 @@ class TextureCache {
  private:
   using TextKey = std::pair<TTF_Font*, std::string>;
   struct TextEntry {
-    SDL_Texture* texture = nullptr;
+    TextImage image;
     std::size_t bytes = 0;
     std::list<TextKey>::iterator age;
   };
