@@ -1,5 +1,6 @@
 #include "sdl/OpaqueFill.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -24,12 +25,15 @@ std::optional<OpaqueFill> OpaqueFill::Of(const engine::ui::DrawCommand& command,
   SDL_Rect box{0, 0, 0, 0};
   int radius = 0;
   if (command.cornerRadius <= 0.0f) {
-    // SDL cuts a fractional rectangle to whole pixels on its own terms: only the pixels
-    // inside it however it rounds count.
-    const int left = static_cast<int>(std::ceil(rect.x));
-    const int top = static_cast<int>(std::ceil(rect.y));
-    box = {left, top, static_cast<int>(std::floor(rect.x + rect.w)) - 1 - left,
-           static_cast<int>(std::floor(rect.y + rect.h)) - 1 - top};
+    // SDL cuts a fractional rectangle to whole pixels by its own rule: only the pixels inside
+    // it by that rule and by plain rounding inwards count.
+    const int left = std::max(static_cast<int>(rect.x), static_cast<int>(std::ceil(rect.x)));
+    const int top = std::max(static_cast<int>(rect.y), static_cast<int>(std::ceil(rect.y)));
+    const int right = std::min(static_cast<int>(rect.x) + static_cast<int>(rect.w),
+                               static_cast<int>(std::floor(rect.x + rect.w)));
+    const int bottom = std::min(static_cast<int>(rect.y) + static_cast<int>(rect.h),
+                                static_cast<int>(std::floor(rect.y + rect.h)));
+    box = {left, top, right - left, bottom - top};
   } else {
     const RoundedRectParts parts = SplitRoundedRect(rect, command.cornerRadius * scale);
     if (parts.bands.empty()) return std::nullopt;
