@@ -62,6 +62,8 @@ Area SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::Spri
     if (std::optional<OpaqueFill> fill = OpaqueFill::Of(commands[i], scale))
       opaqueFills_.emplace_back(i, *fill);
   }
+  if (size.x != size_.x || size.y != size_.y)
+    textures_.SetTextBudget(TextureCache::TextBudgetFor(size.x, size.y));
   const bool whole = redraw == Redraw::Whole || size.x != size_.x || size.y != size_.y ||
                      scale != scale_ || background != background_;
   const SDL_Rect window{0, 0, size.x, size.y};

@@ -77,17 +77,26 @@ TextImage TextureCache::Text(TTF_Font* font, const std::string& text) {
   }
   SDL_FreeSurface(surface);
   // The newest texture stays even when it alone is over the budget: it is drawn now.
-  while (!textAges_.empty() && textBytes_ + bytes > kTextBudgetBytes) {
+  MakeRoom(bytes);
+  textAges_.push_front(key);
+  textBytes_ += bytes;
+  texts_[std::move(key)] = {image, bytes, textAges_.begin()};
+  return image;
+}
+
+void TextureCache::SetTextBudget(std::size_t bytes) {
+  textBudget_ = bytes;
+  MakeRoom(0);
+}
+
+void TextureCache::MakeRoom(std::size_t more) {
+  while (!textAges_.empty() && textBytes_ + more > textBudget_) {
     auto oldest = texts_.find(textAges_.back());
     textBytes_ -= oldest->second.bytes;
     if (oldest->second.image.texture != nullptr) SDL_DestroyTexture(oldest->second.image.texture);
     texts_.erase(oldest);
     textAges_.pop_back();
   }
-  textAges_.push_front(key);
-  textBytes_ += bytes;
-  texts_[std::move(key)] = {image, bytes, textAges_.begin()};
-  return image;
 }
 
 }  // namespace sdl

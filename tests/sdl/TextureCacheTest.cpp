@@ -10,24 +10,33 @@ namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// A label showing ever new texts (a counter, a timer) never holds more than the budget.
+// A label showing ever new texts (a counter, a timer) never holds more than the budget, and a
+// smaller window's budget drops the oldest texts at once, the newest kept.
 TEST(TextureCache, TextTexturesStayWithinTheirBudget) {
+  constexpr std::size_t kBudget = 1u << 20;
   sdl::test::SoftwareCanvas canvas(64, 64);
   TTF_Font* font = TTF_OpenFont(kFont, 64);
   ASSERT_NE(font, nullptr);
   {
     sdl::TextureCache cache(canvas.renderer());
+    cache.SetTextBudget(kBudget);
     std::size_t made = 0;
-    for (int value = 0; made <= 2 * sdl::TextureCache::kTextBudgetBytes; ++value) {
-      const std::string text = "Count " + std::to_string(value) + " of the long hunt";
-      const sdl::TextImage image = cache.Text(font, text);
-      ASSERT_NE(image.texture, nullptr);
-      made += static_cast<std::size_t>(image.place.w * image.place.h * 4);
-      ASSERT_LE(cache.textBytes(), sdl::TextureCache::kTextBudgetBytes);
+    sdl::TextImage newest;
+    std::string newestText;
+    for (int value = 0; made <= 2 * kBudget; ++value) {
+      newestText = "Count " + std::to_string(value) + " of the long hunt";
+      newest = cache.Text(font, newestText);
+      ASSERT_NE(newest.texture, nullptr);
+      made += static_cast<std::size_t>(newest.place.w * newest.place.h * 4);
+      ASSERT_LE(cache.textBytes(), kBudget);
       // The newest stays: asking again gives the same texture.
-      ASSERT_EQ(cache.Text(font, text).texture, image.texture);
+      ASSERT_EQ(cache.Text(font, newestText).texture, newest.texture);
     }
+    EXPECT_GT(cache.textBytes(), kBudget * 3 / 4);
+    cache.SetTextBudget(kBudget / 2);
+    EXPECT_LE(cache.textBytes(), kBudget / 2);
     EXPECT_GT(cache.textBytes(), 0u);
+    EXPECT_EQ(cache.Text(font, newestText).texture, newest.texture);
   }
   TTF_CloseFont(font);
 }
