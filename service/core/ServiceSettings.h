@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "api/OperationTraits.h"
 
@@ -42,6 +43,8 @@ struct ServiceSettings {
   // set); both end in '/'.
   std::string contentBaseUrl;
   std::string cdnBaseUrl;
+  // When set, an address is given only for a key that names a file of the title's content.
+  std::function<bool(std::string_view titleId, std::string_view key)> contentExists;
   std::int32_t defaultNewsCount = 10;
   FieldLimits limits;
 };
