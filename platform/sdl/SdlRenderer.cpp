@@ -5,6 +5,7 @@
 
 #include "engine/ui/SpriteCatalog.h"
 #include "sdl/DamageArea.h"
+#include "sdl/FieldLine.h"
 #include "sdl/RoundedRect.h"
 
 namespace sdl {
@@ -30,6 +31,9 @@ SDL_Rect ClipPixels(const engine::ui::Rect& rect, float scale) {
   return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
           static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
 }
+
+// The tint behind a field's selected text.
+constexpr engine::ui::Color kSelection = engine::ui::Color::Hex(0x3D7EFF, 0.35f);
 
 void Tint(SDL_Texture* texture, engine::ui::Color color) {
   const SDL_Color tint = ToSdl(color);
@@ -196,23 +200,45 @@ void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCat
 void SdlRenderer::Text(const DrawCommand& command, float scale) {
   const SDL_FRect box = ToPixels(command.rect, scale);
   const TextBlock& block = layouts_.Arrange(command.text, command.style, box, scale);
+  FieldLine field{0.0f, block.caret, {}};
+  // A one-line field scrolls to its caret; a field of several lines shows its caret at the end.
+  if (command.edit && command.style.wrap == engine::ui::TextWrap::SingleLine) {
+    field = PlaceFieldLine(block, *command.edit, box.w);
+    if (field.selection.w > 0.0f) {
+      SetFillColor(renderer_, ToSdl(kSelection.WithAlpha(kSelection.a * command.style.color.a)));
+      const SDL_FRect selection{box.x + field.selection.x, box.y + field.selection.y,
+                                field.selection.w, field.selection.h};
+      SDL_RenderFillRectF(renderer_, &selection);
+    }
+  }
   for (const TextPiece& piece : block.pieces) {
-    const float x = std::round(box.x + piece.x);
+    const float x = std::round(box.x + piece.x - field.scroll);
     const float y = std::round(box.y + piece.y);
-    if (digits_.Draw(piece.font, piece.text, static_cast<int>(x), static_cast<int>(y),
-                     ToSdl(piece.color)))
+    if (piece.scale == 1.0f && digits_.Draw(piece.font, piece.text, static_cast<int>(x),
+                                            static_cast<int>(y), ToSdl(piece.color)))
       continue;
     const TextImage image = textures_.Text(piece.font, piece.text);
     if (image.texture == nullptr) continue;
-    const SDL_Rect target{static_cast<int>(x) + image.place.x, static_cast<int>(y) + image.place.y,
-                          image.place.w, image.place.h};
-    Tint(image.texture, piece.color);
-    SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
+    if (piece.scale == 1.0f) {
+      const SDL_Rect target{static_cast<int>(x) + image.place.x,
+                            static_cast<int>(y) + image.place.y, image.place.w, image.place.h};
+      Tint(image.texture, piece.color);
+      SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
+      continue;
+    }
+    // A colour bitmap font is drawn scaled to its line and keeps its own colours; only the
+    // text's opacity applies to it.
+    const SDL_FRect target{x + static_cast<float>(image.place.x) * piece.scale,
+                           y + static_cast<float>(image.place.y) * piece.scale,
+                           static_cast<float>(image.place.w) * piece.scale,
+                           static_cast<float>(image.place.h) * piece.scale};
+    Tint(image.texture, engine::ui::Color::White().WithAlpha(piece.color.a));
+    SDL_RenderCopyF(renderer_, image.texture, nullptr, &target);
   }
-  if (command.caret) {
+  if (command.edit && command.edit->focused) {
     SetFillColor(renderer_, ToSdl(command.style.color));
-    const SDL_FRect caret{box.x + block.caret.x, box.y + block.caret.y, block.caret.w,
-                          block.caret.h};
+    const SDL_FRect caret{box.x + field.caret.x, box.y + field.caret.y, field.caret.w,
+                          field.caret.h};
     SDL_RenderFillRectF(renderer_, &caret);
   }
 }
