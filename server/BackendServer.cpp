@@ -92,7 +92,7 @@ void BackendServer::Answer(const httplib::Request& request, httplib::Response& r
                                         std::to_string(maxBodyBytes_) + " bytes")
                     : service::DecodeRequest(operation, body.text, maxBodyBytes_);
   const service::Outcome<service::AnyResult> answer =
-      decoded ? service_.Handle(decoded.value(), BearerTicket(request))
+      decoded ? service_.Handle(decoded.value(), BearerTicket(request), request.remote_addr)
               : service::Outcome<service::AnyResult>(decoded.error());
   response.status = service::HttpStatus(answer);
   response.set_content(service::EncodeAnswer(answer), kJson);

@@ -49,14 +49,8 @@ Outcome<UserDataResult> Handle(RequestContext& ctx, const GetPlayerDataRequest<L
   UserDataResult result;
   for (const SqlRow& row : rows) {
     UserDataEntry entry = EntryFrom(row);
-    if (!own && entry.permission == Permission::Private) {
-      // Asked for by name, a private entry is refused; in a full read it is left out.
-      if (request.keys) {
-        return Fail(ErrorCode::Forbidden,
-                    "The entry " + row.Text(0) + " of that player is private");
-      }
-      continue;
-    }
+    // Another player's private entry answers as a missing one, so its key stays unknown.
+    if (!own && entry.permission == Permission::Private) continue;
     result.data.emplace(row.Text(0), std::move(entry));
   }
   return result;

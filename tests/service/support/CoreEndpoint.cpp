@@ -12,7 +12,7 @@ CoreEndpoint::CoreEndpoint()
         return SqliteStorage::Open(file_, now, log);
       }) {}
 
-CoreEndpoint::CoreEndpoint(const StorageOpener& open)
+CoreEndpoint::CoreEndpoint(const StorageOpener& open, const SettingsChange& change)
     : file_(folder_.path() / "service.db"),
       now_(std::chrono::sys_days(std::chrono::year(2026) / 3 / 14)),
       log_([this](LogLevel, std::string_view text) {
@@ -29,11 +29,13 @@ CoreEndpoint::CoreEndpoint(const StorageOpener& open)
   settings.passwordCost = PasswordCost::Minimum;
   settings.contentBaseUrl = "https://content.example.test/";
   settings.cdnBaseUrl = "https://cdn.example.test/";
+  if (change) change(settings);
   service_ = std::make_unique<Service>(*storage_, std::move(settings), log_);
 }
 
-Outcome<AnyResult> CoreEndpoint::Send(const AnyRequest& request, std::string_view ticket) {
-  return service_->Handle(request, ticket);
+Outcome<AnyResult> CoreEndpoint::Send(const AnyRequest& request, std::string_view ticket,
+                                      std::string_view clientAddress) {
+  return service_->Handle(request, ticket, clientAddress);
 }
 
 void CoreEndpoint::LoadContent(const TitleContent& content) {

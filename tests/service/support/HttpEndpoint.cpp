@@ -1,5 +1,9 @@
 #include "HttpEndpoint.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <stdexcept>
 
 #include "codec/JsonCodec.h"
@@ -28,12 +32,25 @@ HttpEndpoint::~HttpEndpoint() {
   serving_.join();
 }
 
-Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_view ticket) {
+Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_view ticket,
+                                      std::string_view clientAddress) {
   httplib::Headers headers;
   if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + std::string(ticket));
-  const auto answer = client_->Post("/v1/" + std::string(OperationName(request)), headers,
-                                    EncodeRequest(request), "application/json");
-  if (!answer) throw std::runtime_error("the test server did not answer");
+  httplib::Client client("127.0.0.1", port_);
+  client.set_socket_options([address = std::string(clientAddress)](socket_t socket) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    if (inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1 ||
+        bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+      throw std::runtime_error("the test client cannot send from " + address);
+    }
+  });
+  const auto answer = client.Post("/v1/" + std::string(OperationName(request)), headers,
+                                  EncodeRequest(request), "application/json");
+  if (!answer) {
+    throw std::runtime_error("the test server did not answer: " +
+                             httplib::to_string(answer.error()));
+  }
   const Outcome<AnyResult> outcome = DecodeAnswer(request, answer->body);
   const int expected = HttpStatus(outcome);
   if (answer->status != expected) {

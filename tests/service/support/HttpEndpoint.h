@@ -20,7 +20,11 @@ class HttpEndpoint : public ServiceEndpoint {
   explicit HttpEndpoint(const CoreEndpoint::StorageOpener& open);
   ~HttpEndpoint() override;
 
-  Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket) override;
+  using ServiceEndpoint::Send;
+  // Each request on a connection of its own from `clientAddress`, so requests may be sent from
+  // several threads at once.
+  Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket,
+                          std::string_view clientAddress) override;
   void LoadContent(const TitleContent& content) override { core_.LoadContent(content); }
   void AdvanceClock(std::chrono::milliseconds by) override { core_.AdvanceClock(by); }
 
