@@ -1,7 +1,5 @@
 #include "storage/sqlite/SqliteStorage.h"
 
-#include <sqlite3.h>
-
 #include <exception>
 #include <string>
 
@@ -9,27 +7,13 @@
 #include "storage/sqlite/SqliteTransaction.h"
 
 namespace service {
-namespace {
-
-// Rides out a checkpoint or another process's write without failing the request.
-constexpr int kBusyTimeoutMs = 5000;
-
-}  // namespace
 
 std::unique_ptr<SqliteStorage> SqliteStorage::Open(const std::filesystem::path& file, Timestamp now,
-                                                   const ServiceLog& log) {
-  sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    log.Error("Service database " + file.string() +
-              " cannot be opened: " + (db ? sqlite3_errmsg(db) : "out of memory"));
-    sqlite3_close(db);
-    return nullptr;
-  }
-  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(db, log));
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (!storage->Execute("PRAGMA journal_mode=WAL") ||
-      !storage->Execute("PRAGMA synchronous=FULL")) {
+                                                   const ServiceLog& log,
+                                                   const SqliteSettings& settings) {
+  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(file, settings, log));
+  storage->writer_ = storage->Connect(Access::Write);
+  if (!storage->writer_) {
     log.Error("Service database " + file.string() + " cannot be set up");
     return nullptr;
   }
@@ -37,46 +21,97 @@ std::unique_ptr<SqliteStorage> SqliteStorage::Open(const std::filesystem::path& 
   return storage;
 }
 
-SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }
-
-bool SqliteStorage::Execute(const char* sql) {
-  char* message = nullptr;
-  const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK;
-  if (!ok) log_.Error(std::string("Service database: ") + (message ? message : sql));
-  sqlite3_free(message);
-  return ok;
+std::unique_ptr<SqliteConnection> SqliteStorage::Connect(Access access) const {
+  auto connection = SqliteConnection::Open(file_, log_);
+  if (!connection) return nullptr;
+  const std::string cache = "PRAGMA cache_size=-" + std::to_string(settings_.cacheBytes / 1024);
+  const std::string map = "PRAGMA mmap_size=" + std::to_string(settings_.mapBytes);
+  const bool tuned = connection->Execute(cache.c_str()) && connection->Execute(map.c_str());
+  const bool ready =
+      access == Access::Write
+          ? connection->Execute("PRAGMA journal_mode=WAL") &&
+                connection->Execute(settings_.sync == SqliteSync::Full
+                                        ? "PRAGMA synchronous=FULL"
+                                        : "PRAGMA synchronous=NORMAL")
+          // A read connection that was handed a write would fail rather than write unlocked.
+          : connection->Execute("PRAGMA query_only=1");
+  return tuned && ready ? std::move(connection) : nullptr;
 }
 
-bool SqliteStorage::Run(Access access, const std::function<TransactionEnd(Transaction&)>& work) {
-  const std::lock_guard lock(mutex_);
+std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
+  {
+    std::unique_lock lock(readersMutex_);
+    const std::size_t limit = settings_.readers == 0 ? 1 : settings_.readers;
+    readerReturned_.wait(lock, [&] { return !idleReaders_.empty() || openReaders_ < limit; });
+    if (!idleReaders_.empty()) {
+      auto reader = std::move(idleReaders_.back());
+      idleReaders_.pop_back();
+      return reader;
+    }
+    ++openReaders_;
+  }
+  auto reader = Connect(Access::Read);
+  if (!reader) {
+    const std::lock_guard lock(readersMutex_);
+    --openReaders_;
+    readerReturned_.notify_one();
+  }
+  return reader;
+}
+
+void SqliteStorage::ReturnReader(std::unique_ptr<SqliteConnection> reader) {
+  {
+    const std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(std::move(reader));
+  }
+  readerReturned_.notify_one();
+}
+
+bool SqliteStorage::RunOn(SqliteConnection& connection, Access access,
+                          const std::function<TransactionEnd(Transaction&)>& work) {
   // A writer takes the write lock up front, so it never fails half-way on an upgrade.
-  if (!Execute(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN")) return false;
-  SqliteTransaction transaction(db_);
+  if (!connection.Execute(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN")) return false;
+  SqliteTransaction transaction(connection);
   TransactionEnd end = TransactionEnd::Rollback;
   try {
     end = work(transaction);
   } catch (const std::exception& error) {
     // The connection must never stay inside a transaction, or every later request fails.
     log_.Error(std::string("Service request failed, rolled back: ") + error.what());
-    Execute("ROLLBACK");
+    connection.Execute("ROLLBACK");
     return false;
   }
   if (transaction.failed()) {
     log_.Error("Service database statement failed, request rolled back: " + transaction.error());
-    Execute("ROLLBACK");
+    connection.Execute("ROLLBACK");
     return false;
   }
-  if (end == TransactionEnd::Rollback) return Execute("ROLLBACK");
-  if (!Execute("COMMIT")) {
-    Execute("ROLLBACK");
+  if (end == TransactionEnd::Rollback) return connection.Execute("ROLLBACK");
+  if (!connection.Execute("COMMIT")) {
+    connection.Execute("ROLLBACK");
     return false;
   }
   return true;
 }
 
+bool SqliteStorage::Run(Access access, const std::function<TransactionEnd(Transaction&)>& work) {
+  if (access == Access::Write) {
+    const std::lock_guard lock(writing_);
+    return RunOn(*writer_, access, work);
+  }
+  auto reader = TakeReader();
+  if (!reader) return false;
+  const bool ran = RunOn(*reader, access, work);
+  ReturnReader(std::move(reader));
+  return ran;
+}
+
 bool SqliteStorage::Reachable() {
-  const std::lock_guard lock(mutex_);
-  return Execute("SELECT 1");
+  auto reader = TakeReader();
+  if (!reader) return false;
+  const bool answered = reader->Execute("SELECT 1");
+  ReturnReader(std::move(reader));
+  return answered;
 }
 
 }  // namespace service
