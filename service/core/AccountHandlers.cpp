@@ -33,8 +33,8 @@ Outcome<UpdateDisplayNameRequest::Result> Handle(RequestContext& ctx,
                 "displayName must be " + std::to_string(limits.minDisplayNameChars) + " to " +
                     std::to_string(limits.maxDisplayNameChars) + " printable characters");
   }
-  ctx.tx.Execute("UPDATE players SET display_name = ? WHERE title_id = ? AND player_id = ?",
-                 {request.displayName, ctx.titleId, ctx.playerId});
+  ctx.tx.Write("UPDATE players SET display_name = ? WHERE title_id = ? AND player_id = ?",
+               {request.displayName, ctx.titleId, ctx.playerId});
   return UpdateDisplayNameRequest::Result{request.displayName};
 }
 
@@ -67,7 +67,7 @@ Outcome<AddUsernamePasswordRequest::Result> Handle(RequestContext& ctx,
                                                    const std::string& passwordHash) {
   // Checked again: another request may have taken a name while the hash was made.
   if (auto refusal = CheckNewPassword(ctx, request)) return *refusal;
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "INSERT INTO passwords (title_id, player_id, username, email, password_hash) "
       "VALUES (?, ?, ?, ?, ?)",
       {ctx.titleId, ctx.playerId, request.username, NormalisedEmail(request.email), passwordHash});
@@ -76,14 +76,14 @@ Outcome<AddUsernamePasswordRequest::Result> Handle(RequestContext& ctx,
 
 Outcome<Done> Handle(RequestContext& ctx, const AddOrUpdateContactEmailRequest& request) {
   if (auto refusal = RequireEmail("email", request.email, ctx.settings.limits)) return *refusal;
-  ctx.tx.Execute("UPDATE players SET contact_email = ? WHERE title_id = ? AND player_id = ?",
-                 {request.email, ctx.titleId, ctx.playerId});
+  ctx.tx.Write("UPDATE players SET contact_email = ? WHERE title_id = ? AND player_id = ?",
+               {request.email, ctx.titleId, ctx.playerId});
   return Done{};
 }
 
 Outcome<Done> Handle(RequestContext& ctx, const RemoveContactEmailRequest&) {
-  ctx.tx.Execute("UPDATE players SET contact_email = NULL WHERE title_id = ? AND player_id = ?",
-                 {ctx.titleId, ctx.playerId});
+  ctx.tx.Write("UPDATE players SET contact_email = NULL WHERE title_id = ? AND player_id = ?",
+               {ctx.titleId, ctx.playerId});
   return Done{};
 }
 

@@ -16,7 +16,7 @@ struct WrongPasswordCount {
 // Creates the count's row when it has none and only then locks it: a lock on a row that does
 // not exist yet holds no concurrent attempt back.
 WrongPasswordCount LockCount(RequestContext& ctx, const std::string& counter) {
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "INSERT INTO sign_in_attempts (title_id, identifier, failures, locked_until) "
       "VALUES (?, ?, 0, 0) ON CONFLICT (title_id, identifier) DO NOTHING",
       {ctx.titleId, counter});
@@ -39,7 +39,7 @@ void CountWrongPassword(RequestContext& ctx, const std::string& counter,
                                                        settings.longestLockout.count());
     lockedUntil = ctx.NowMs() + window;
   }
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "UPDATE sign_in_attempts SET failures = failures + 1, locked_until = ? "
       "WHERE title_id = ? AND identifier = ?",
       {lockedUntil, ctx.titleId, counter});
@@ -102,8 +102,8 @@ Outcome<PasswordAttempt> BeginPasswordSignIn(RequestContext& ctx,
 Outcome<SignInResult> FinishPasswordSignIn(RequestContext& ctx, const PasswordAttempt& attempt) {
   ctx.titleId = attempt.titleId;
   for (const std::string& counter : attempt.counters) {
-    ctx.tx.Execute("DELETE FROM sign_in_attempts WHERE title_id = ? AND identifier = ?",
-                   {ctx.titleId, counter});
+    ctx.tx.Write("DELETE FROM sign_in_attempts WHERE title_id = ? AND identifier = ?",
+                 {ctx.titleId, counter});
   }
   return StartSession(ctx, attempt.playerId, false);
 }

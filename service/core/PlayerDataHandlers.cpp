@@ -86,10 +86,10 @@ Outcome<Done> Handle(RequestContext& ctx, const UpdatePlayerDataRequest<Level>& 
             "last_updated) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (title_id, player_id, level, "
             "data_key) DO UPDATE SET value = excluded.value, last_updated = excluded.last_updated";
   for (const auto& [key, value] : request.data) {
-    ctx.tx.Execute(upsert, {ctx.titleId, ctx.playerId, level, key, value, permission, ctx.NowMs()});
+    ctx.tx.Write(upsert, {ctx.titleId, ctx.playerId, level, key, value, permission, ctx.NowMs()});
   }
   for (const std::string& key : request.keysToRemove) {
-    ctx.tx.Execute(
+    ctx.tx.Write(
         "DELETE FROM player_data WHERE title_id = ? AND player_id = ? AND level = ? AND "
         "data_key = ?",
         {ctx.titleId, ctx.playerId, level, key});

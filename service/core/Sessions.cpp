@@ -18,11 +18,11 @@ SignInResult StartSession(RequestContext& ctx, const std::string& playerId, bool
     started = rows.front().Int(1);
   }
   const std::int64_t sequence = started + 1;
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "UPDATE players SET last_login_at = ?, sessions_started = ? "
       "WHERE title_id = ? AND player_id = ?",
       {ctx.NowMs(), sequence, ctx.titleId, playerId});
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "DELETE FROM sessions WHERE title_id = ? AND player_id = ? "
       "AND (expires_at <= ? OR sequence <= ?)",
       {ctx.titleId, playerId, ctx.NowMs(), sequence - ctx.settings.liveSessionsPerPlayer});

@@ -44,7 +44,7 @@ bool ClaimIdentity(RequestContext& ctx, std::string_view kind, const std::string
 // creations from one address queue on it.
 Refusal CountNewAccount(RequestContext& ctx) {
   const ServiceSettings& settings = ctx.settings;
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "INSERT INTO account_creations (title_id, client_address, window_started, created) "
       "VALUES (?, ?, ?, 0) ON CONFLICT (title_id, client_address) DO NOTHING",
       {ctx.titleId, ctx.clientAddress, ctx.NowMs()});
@@ -63,7 +63,7 @@ Refusal CountNewAccount(RequestContext& ctx) {
     return Fail(ErrorCode::TooManyAttempts,
                 "Too many new accounts from this address; try again later");
   }
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "UPDATE account_creations SET window_started = ?, created = ? "
       "WHERE title_id = ? AND client_address = ?",
       {windowStarted, created + 1, ctx.titleId, ctx.clientAddress});
@@ -86,8 +86,8 @@ Outcome<SignInResult> SignInWithIdentity(RequestContext& ctx, const std::string&
   }
   // The refusal rolls the claim back with it.
   if (auto refusal = CountNewAccount(ctx)) return *refusal;
-  ctx.tx.Execute("INSERT INTO players (title_id, player_id, created_at) VALUES (?, ?, ?)",
-                 {ctx.titleId, playerId, ctx.NowMs()});
+  ctx.tx.Write("INSERT INTO players (title_id, player_id, created_at) VALUES (?, ?, ?)",
+               {ctx.titleId, playerId, ctx.NowMs()});
   return StartSession(ctx, playerId, true);
 }
 

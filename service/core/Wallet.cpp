@@ -8,7 +8,7 @@ Outcome<std::int32_t> ChangeBalance(RequestContext& ctx, const std::string& curr
                                     std::int64_t delta) {
   if (delta > 0) {
     // Two first deposits at once must both land on one row.
-    ctx.tx.Execute(
+    ctx.tx.Write(
         "INSERT INTO balances (title_id, player_id, currency, amount) VALUES (?, ?, ?, 0) "
         "ON CONFLICT (title_id, player_id, currency) DO NOTHING",
         {ctx.titleId, ctx.playerId, currency});
@@ -24,7 +24,7 @@ Outcome<std::int32_t> ChangeBalance(RequestContext& ctx, const std::string& curr
   if (changed > std::numeric_limits<std::int32_t>::max()) {
     return Fail(ErrorCode::InvalidRequest, "The balance of " + currency + " would overflow");
   }
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "UPDATE balances SET amount = ? WHERE title_id = ? AND player_id = ? AND currency = ?",
       {changed, ctx.titleId, ctx.playerId, currency});
   return static_cast<std::int32_t>(changed);

@@ -33,7 +33,7 @@ ServiceError NotSignedIn() {
 std::string SessionTickets::Issue(Transaction& tx, const NewSession& session) {
   const std::string id = RandomHex(kSessionIdBytes);
   const std::string secret = RandomHex(kSecretBytes);
-  tx.Execute(
+  tx.Write(
       "INSERT INTO sessions (session_id, secret_hash, title_id, player_id, expires_at, "
       "client_address, sequence) VALUES (?, ?, ?, ?, ?, ?, ?)",
       {id, HashSecret(secret), session.session.titleId, session.session.playerId,
