@@ -1,36 +1,40 @@
 #include "core/Sessions.h"
 
+#include "core/PlayerDirectory.h"
 #include "security/SessionTickets.h"
 
 namespace service {
 
-SignInResult StartSession(RequestContext& ctx, const std::string& playerId, bool newlyCreated) {
-  SignInResult result;
-  result.playerId = playerId;
-  result.newlyCreated = newlyCreated;
-  // The row lock orders the player's sign-ins, so their sessions are numbered without gaps.
+Outcome<SignInResult> StartSessionOf(RequestContext& ctx, std::string_view playerIdSql,
+                                     std::vector<SqlValue> params, bool newlyCreated) {
+  // One statement finds the player, locks the row and numbers the session; the lock orders
+  // the player's sign-ins, so the numbers have no gaps.
+  params.insert(params.begin(), {ctx.NowMs(), ctx.titleId});
   const auto rows = ctx.tx.Query(
-      "SELECT last_login_at, sessions_started FROM players WHERE title_id = ? AND player_id = ?",
-      {ctx.titleId, playerId}, RowLock::ForUpdate);
-  std::int64_t started = 0;
-  if (!rows.empty()) {
-    if (auto last = rows.front().OptionalInt(0)) result.lastLoginTime = FromMs(*last);
-    started = rows.front().Int(1);
-  }
-  const std::int64_t sequence = started + 1;
-  ctx.tx.Write(
-      "UPDATE players SET last_login_at = ?, sessions_started = ? "
-      "WHERE title_id = ? AND player_id = ?",
-      {ctx.NowMs(), sequence, ctx.titleId, playerId});
+      "UPDATE players SET previous_login_at = last_login_at, last_login_at = ?, "
+      "sessions_started = sessions_started + 1 WHERE title_id = ? AND player_id = " +
+          std::string(playerIdSql) + " RETURNING player_id, previous_login_at, sessions_started",
+      params);
+  if (rows.empty()) return AccountNotFound();
+  SignInResult result;
+  result.playerId = rows.front().Text(0);
+  result.newlyCreated = newlyCreated;
+  if (auto last = rows.front().OptionalInt(1)) result.lastLoginTime = FromMs(*last);
+  const std::int64_t sequence = rows.front().Int(2);
   ctx.tx.Write(
       "DELETE FROM sessions WHERE title_id = ? AND player_id = ? "
       "AND (expires_at <= ? OR sequence <= ?)",
-      {ctx.titleId, playerId, ctx.NowMs(), sequence - ctx.settings.liveSessionsPerPlayer});
-  result.ticket = SessionTickets::Issue(ctx.tx, NewSession{{ctx.titleId, playerId},
+      {ctx.titleId, result.playerId, ctx.NowMs(), sequence - ctx.settings.liveSessionsPerPlayer});
+  result.ticket = SessionTickets::Issue(ctx.tx, NewSession{{ctx.titleId, result.playerId},
                                                            ctx.now + ctx.settings.ticketLifetime,
                                                            ctx.clientAddress,
                                                            sequence});
   return result;
+}
+
+Outcome<SignInResult> StartSession(RequestContext& ctx, const std::string& playerId,
+                                   bool newlyCreated) {
+  return StartSessionOf(ctx, "?", {playerId}, newlyCreated);
 }
 
 bool SignedInFrom(RequestContext& ctx, const std::string& playerId) {

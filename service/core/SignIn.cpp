@@ -30,6 +30,15 @@ std::optional<std::string> IdentityOwner(RequestContext& ctx, std::string_view k
   return rows.front().Text(0);
 }
 
+// Signs in the account the identifier belongs to; AccountNotFound when it belongs to none.
+Outcome<SignInResult> StartSessionOfIdentity(RequestContext& ctx, std::string_view kind,
+                                             const std::string& identifier) {
+  return StartSessionOf(ctx,
+                        "(SELECT player_id FROM identities WHERE title_id = ? AND kind = ? "
+                        "AND identifier = ?)",
+                        {ctx.titleId, std::string(kind), identifier}, false);
+}
+
 // Claims the identifier for `playerId`; false when another request claimed it first.
 bool ClaimIdentity(RequestContext& ctx, std::string_view kind, const std::string& identifier,
                    const std::string& playerId) {
@@ -76,13 +85,12 @@ Outcome<SignInResult> SignInWithIdentity(RequestContext& ctx, const std::string&
   if (auto refusal = RequireTitleId(titleId, ctx.settings.limits)) return *refusal;
   ctx.titleId = titleId;
   if (auto refusal = RequireText(field, identifier, ctx.settings.limits.idBytes)) return *refusal;
-  if (auto owner = IdentityOwner(ctx, kind, identifier)) return StartSession(ctx, *owner, false);
-  if (!createAccount) return AccountNotFound();
+  auto existing = StartSessionOfIdentity(ctx, kind, identifier);
+  if (existing || !createAccount) return existing;
   const std::string playerId = NewPlayerId();
+  // Else a concurrent sign-in of the same device created the account a moment ago.
   if (!ClaimIdentity(ctx, kind, identifier, playerId)) {
-    // A concurrent sign-in of the same device created the account a moment ago.
-    if (auto owner = IdentityOwner(ctx, kind, identifier)) return StartSession(ctx, *owner, false);
-    return AccountNotFound();
+    return StartSessionOfIdentity(ctx, kind, identifier);
   }
   // The refusal rolls the claim back with it.
   if (auto refusal = CountNewAccount(ctx)) return *refusal;

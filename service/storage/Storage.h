@@ -35,6 +35,12 @@ class Transaction {
   virtual void Write(std::string_view sql, const std::vector<SqlValue>& params) {
     Execute(sql, params);
   }
+  // The request's last statement: a storage may commit the transaction with it, saving a
+  // round trip. No statement may follow, and a request that refuses after it must have changed
+  // nothing (a storage that committed cannot undo it).
+  virtual std::vector<SqlRow> QueryLast(std::string_view sql, const std::vector<SqlValue>& params) {
+    return Query(sql, params, RowLock::None);
+  }
   // Several statements without parameters, for schema steps.
   virtual void ExecuteScript(std::string_view sql) = 0;
   virtual bool failed() const = 0;

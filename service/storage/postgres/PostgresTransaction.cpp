@@ -47,8 +47,16 @@ constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 
 std::vector<SqlRow> PostgresTransaction::Query(std::string_view sql,
                                                const std::vector<SqlValue>& params, RowLock lock) {
+  return RowsOf(Send(sql, params, lock));
+}
+
+std::vector<SqlRow> PostgresTransaction::QueryLast(std::string_view sql,
+                                                   const std::vector<SqlValue>& params) {
+  return RowsOf(Send(sql, params, RowLock::None, Then::Commit));
+}
+
+std::vector<SqlRow> PostgresTransaction::RowsOf(const PostgresResult& result) const {
   std::vector<SqlRow> rows;
-  const PostgresResult result = Send(sql, params, lock);
   if (!result) return rows;
   const int count = PQntuples(result.get());
   const int columns = PQnfields(result.get());
@@ -73,6 +81,10 @@ std::int64_t PostgresTransaction::Execute(std::string_view sql,
 
 void PostgresTransaction::Write(std::string_view sql, const std::vector<SqlValue>& params) {
   if (failed()) return;
+  if (committed_) {
+    error_ = "a statement followed the request's last one";
+    return;
+  }
   if (access_ == Access::Write && !begun_) {
     waiting_.push_back(Plain(kBegin));
     begun_ = true;
@@ -97,8 +109,7 @@ bool PostgresTransaction::Commit() {
   if (failed()) return false;
   std::vector<PostgresStatement> batch = TakeWaiting();
   if (begun_) batch.push_back(Plain("COMMIT"));
-  PostgresResult last;
-  if (!SendBatch(std::move(batch), &last)) return false;
+  if (!SendBatch(std::move(batch), nullptr)) return false;
   begun_ = false;
   return true;
 }
@@ -113,17 +124,27 @@ bool PostgresTransaction::Rollback() {
 }
 
 PostgresResult PostgresTransaction::Send(std::string_view sql, const std::vector<SqlValue>& params,
-                                         RowLock lock) {
+                                         RowLock lock, Then then) {
   if (failed()) return nullptr;
+  if (committed_) {
+    error_ = "a statement followed the request's last one";
+    return nullptr;
+  }
   std::vector<PostgresStatement> batch = TakeWaiting();
   if (access_ == Access::Write && !begun_) {
     batch.insert(batch.begin(), Plain(kBegin));
     begun_ = true;
   }
   batch.push_back(PostgresStatement{ToPostgresSql(sql, lock), params});
-  PostgresResult last;
-  if (!SendBatch(std::move(batch), &last)) return nullptr;
-  return last;
+  const bool commit = then == Then::Commit && begun_;
+  if (commit) batch.push_back(Plain("COMMIT"));
+  std::vector<PostgresResult> results;
+  if (!SendBatch(std::move(batch), &results)) return nullptr;
+  if (then == Then::Commit) {
+    committed_ = true;
+    begun_ = false;
+  }
+  return std::move(results[results.size() - (commit ? 2 : 1)]);
 }
 
 std::vector<PostgresStatement> PostgresTransaction::TakeWaiting() {
@@ -133,7 +154,8 @@ std::vector<PostgresStatement> PostgresTransaction::TakeWaiting() {
   return waiting;
 }
 
-bool PostgresTransaction::SendBatch(std::vector<PostgresStatement> batch, PostgresResult* last) {
+bool PostgresTransaction::SendBatch(std::vector<PostgresStatement> batch,
+                                    std::vector<PostgresResult>* kept) {
   if (batch.empty()) return true;
   std::vector<PostgresResult> results = connection_.Run(batch);
   if (results.size() != batch.size()) {
@@ -146,7 +168,7 @@ bool PostgresTransaction::SendBatch(std::vector<PostgresStatement> batch, Postgr
       return false;
     }
   }
-  if (last) *last = std::move(results.back());
+  if (kept) *kept = std::move(results);
   return true;
 }
 

@@ -22,6 +22,7 @@ class PostgresTransaction : public Transaction {
                             RowLock lock) override;
   std::int64_t Execute(std::string_view sql, const std::vector<SqlValue>& params) override;
   void Write(std::string_view sql, const std::vector<SqlValue>& params) override;
+  std::vector<SqlRow> QueryLast(std::string_view sql, const std::vector<SqlValue>& params) override;
   void ExecuteScript(std::string_view sql) override;
   bool failed() const override { return !error_.empty(); }
 
@@ -35,12 +36,16 @@ class PostgresTransaction : public Transaction {
   const std::string& sqlState() const { return sqlState_; }
 
  private:
-  // Sends what waits, then `statement`; its result, or null with the failure kept.
-  PostgresResult Send(std::string_view sql, const std::vector<SqlValue>& params, RowLock lock);
+  enum class Then { StayOpen, Commit };
+  // Sends what waits, then the statement (and the commit when asked); its result, or null with
+  // the failure kept.
+  PostgresResult Send(std::string_view sql, const std::vector<SqlValue>& params, RowLock lock,
+                      Then then = Then::StayOpen);
+  std::vector<SqlRow> RowsOf(const PostgresResult& result) const;
   // What waits to be sent, taken out.
   std::vector<PostgresStatement> TakeWaiting();
   // Sends the batch; false, with the failure kept, unless every statement succeeded.
-  bool SendBatch(std::vector<PostgresStatement> batch, PostgresResult* last);
+  bool SendBatch(std::vector<PostgresStatement> batch, std::vector<PostgresResult>* kept);
   // Keeps the first failure: the server's message and SQLSTATE.
   void KeepFailure(PGresult* result);
 
@@ -49,6 +54,7 @@ class PostgresTransaction : public Transaction {
   // BEGIN was sent or waits to go out with the next batch.
   bool begun_ = false;
   bool beginWaiting_ = false;
+  bool committed_ = false;
   std::vector<PostgresStatement> waiting_;
   std::string error_;
   std::string sqlState_;
