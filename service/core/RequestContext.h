@@ -19,8 +19,8 @@ struct RequestContext {
   // Where the request came from; empty when the caller is this process.
   std::string clientAddress;
   // The caller's title and player; for a sign-in, the title asked for and no player yet.
-  std::string titleId;
-  std::string playerId;
+  std::string titleId{};
+  std::string playerId{};
   // Set by a refusal that must still be recorded, such as a wrong password.
   bool keepChangesOnError = false;
 

@@ -37,8 +37,11 @@ Outcome<T> Service::Transact(Access access, Caller caller, const Origin& origin,
                              const Work& work) const {
   std::optional<Outcome<T>> outcome;
   const bool stored = storage_.Run(access, [&](Transaction& tx) {
-    RequestContext ctx{tx, settings_, log_, origin.now, std::string(origin.clientAddress),
-                       {}, {},        false};
+    RequestContext ctx{.tx = tx,
+                       .settings = settings_,
+                       .log = log_,
+                       .now = origin.now,
+                       .clientAddress = std::string(origin.clientAddress)};
     if (caller == Caller::SignedIn) {
       const auto session = SessionTickets::Resolve(tx, origin.ticket, origin.now);
       if (!session) {
