@@ -1,6 +1,7 @@
 #include "ServerOptions.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace server {
 namespace {
@@ -18,10 +19,64 @@ bool ParseListen(const std::string& text, ServerOptions& options) {
   return true;
 }
 
+template <typename T>
+bool ParseCount(const std::string& text, T& count) {
+  const char* end = text.data() + text.size();
+  T value{};
+  const auto [rest, failure] = std::from_chars(text.data(), end, value);
+  if (failure != std::errc() || rest != end || value <= 0) return false;
+  count = value;
+  return true;
+}
+
+bool ParseMegabytes(const std::string& text, std::int64_t& bytes) {
+  std::int64_t megabytes = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, failure] = std::from_chars(text.data(), end, megabytes);
+  if (failure != std::errc() || rest != end || megabytes < 0 || megabytes > (1 << 20)) {
+    return false;
+  }
+  bytes = megabytes << 20;
+  return true;
+}
+
+// The storage and access settings of a serving server; false with the reason in `error` for
+// a malformed value, and `known` false for an option that is none of them.
+bool ParseStorageSetting(const std::string& option, const std::string& value,
+                         ServerOptions& options, bool& known, std::string& error) {
+  StorageSettings& storage = options.storage;
+  known = true;
+  bool fit = true;
+  if (option == "--db-connections") {
+    fit = ParseCount(value, storage.postgresConnections);
+  } else if (option == "--sqlite-readers") {
+    fit = ParseCount(value, storage.sqlite.readers);
+  } else if (option == "--sqlite-cache-mb") {
+    fit = ParseMegabytes(value, storage.sqlite.cacheBytes) && storage.sqlite.cacheBytes > 0;
+  } else if (option == "--sqlite-map-mb") {
+    fit = ParseMegabytes(value, storage.sqlite.mapBytes);
+  } else if (option == "--sqlite-sync") {
+    fit = value == "full" || value == "normal";
+    storage.sqlite.sync =
+        value == "normal" ? service::SqliteSync::Normal : service::SqliteSync::Full;
+  } else if (option == "--password-hashers") {
+    fit = ParseCount(value, options.passwordHashers);
+  } else if (option == "--accounts-per-address") {
+    fit = ParseCount(value, options.accountsPerAddress);
+  } else {
+    known = false;
+  }
+  if (!fit) error = option + " does not take " + value;
+  return fit;
+}
+
 }  // namespace
 
 const char* ServerUsage() {
-  return "usage: glint-backend [--listen HOST:PORT] --db sqlite:FILE [--cert FILE --key FILE]\n"
+  return "usage: glint-backend [--listen HOST:PORT] --db sqlite:FILE|postgresql://...\n"
+         "         [--cert FILE --key FILE] [--db-connections N] [--sqlite-readers N]\n"
+         "         [--sqlite-cache-mb N] [--sqlite-map-mb N] [--sqlite-sync full|normal]\n"
+         "         [--password-hashers N] [--accounts-per-address N]\n"
          "       glint-backend load --db sqlite:FILE CONTENT.json\n";
 }
 
@@ -62,8 +117,15 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
     } else if (option == "--key" && options.command == ServerCommand::Serve) {
       privateKey = value;
     } else {
-      error = "unknown option " + option;
-      return std::nullopt;
+      bool known = false;
+      if (options.command == ServerCommand::Serve &&
+          !ParseStorageSetting(option, value, options, known, error)) {
+        return std::nullopt;
+      }
+      if (!known) {
+        error = "unknown option " + option;
+        return std::nullopt;
+      }
     }
   }
   if (options.database.empty()) {

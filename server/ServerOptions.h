@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BackendServer.h"
+#include "StorageFactory.h"
 
 namespace server {
 
@@ -18,6 +19,10 @@ struct ServerOptions {
   int port = 8080;
   std::string database;
   std::optional<TlsFiles> tls;
+  StorageSettings storage;
+  // Password hashes at once (0: one per core) and new accounts per client address an hour.
+  std::size_t passwordHashers = 0;
+  std::int64_t accountsPerAddress = 100;
   // The content file of `load`.
   std::filesystem::path contentFile;
 };

@@ -26,7 +26,10 @@ int LoadContent(const server::ServerOptions& options, service::Storage& storage,
 // finish and the storage closes cleanly.
 int Serve(const server::ServerOptions& options, service::Storage& storage,
           const service::ServiceLog& log) {
-  const service::Service service(storage, service::ServiceSettings{}, log);
+  service::ServiceSettings settings;
+  settings.passwordHashers = options.passwordHashers;
+  settings.newAccountsPerAddress = options.accountsPerAddress;
+  const service::Service service(storage, settings, log);
   server::BackendServer http(service, storage, log, options.tls);
   const auto port = http.Bind(options.host, options.port);
   if (!port) return 1;
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const service::ServiceLog log;
-  const auto storage = server::OpenStorage(options->database, Now(), log);
+  const auto storage = server::OpenStorage(options->database, Now(), log, options->storage);
   if (!storage) return 1;
   return options->command == server::ServerCommand::LoadContent
              ? LoadContent(*options, *storage, log)
