@@ -45,8 +45,15 @@ Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_vie
       throw std::runtime_error("the test client cannot send from " + address);
     }
   });
-  const auto answer = client.Post("/v1/" + std::string(OperationName(request)), headers,
-                                  EncodeRequest(request), "application/json");
+  const auto answer = [&] {
+    inFlight_.acquire();
+    const struct Release {
+      std::counting_semaphore<>& turns;
+      ~Release() { turns.release(); }
+    } release{inFlight_};
+    return client.Post("/v1/" + std::string(OperationName(request)), headers,
+                       EncodeRequest(request), "application/json");
+  }();
   if (!answer) {
     throw std::runtime_error("the test server did not answer: " +
                              httplib::to_string(answer.error()));

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <memory>
+#include <semaphore>
 #include <string>
 #include <thread>
 
@@ -38,6 +39,9 @@ class HttpEndpoint : public ServiceEndpoint {
   void Start();
 
   CoreEndpoint core_;
+  // The server takes a few connections at a time and resets those past its backlog, so
+  // requests from many threads wait here for their turn.
+  std::counting_semaphore<> inFlight_{8};
   server::BackendServer server_;
   int port_ = 0;
   std::thread serving_;
