@@ -12,11 +12,12 @@ std::unique_ptr<SqliteStorage> SqliteStorage::Open(const std::filesystem::path& 
                                                    const ServiceLog& log,
                                                    const SqliteSettings& settings) {
   std::unique_ptr<SqliteStorage> storage(new SqliteStorage(file, settings, log));
-  storage->writer_ = storage->Connect(Access::Write);
-  if (!storage->writer_) {
+  auto writer = storage->Connect(Access::Write);
+  if (!writer) {
     log.Error("Service database " + file.string() + " cannot be set up");
     return nullptr;
   }
+  storage->writer_ = std::make_unique<SqliteWriter>(std::move(writer), log);
   if (!ApplyMigrations(*storage, now, log)) return nullptr;
   return storage;
 }
@@ -67,41 +68,31 @@ void SqliteStorage::ReturnReader(std::unique_ptr<SqliteConnection> reader) {
   readerReturned_.notify_one();
 }
 
-bool SqliteStorage::RunOn(SqliteConnection& connection, Access access,
-                          const std::function<TransactionEnd(Transaction&)>& work) {
-  // A writer takes the write lock up front, so it never fails half-way on an upgrade.
-  if (!connection.Execute(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN")) return false;
+bool SqliteStorage::Read(SqliteConnection& connection,
+                         const std::function<TransactionEnd(Transaction&)>& work) {
+  if (!connection.Execute("BEGIN")) return false;
   SqliteTransaction transaction(connection);
-  TransactionEnd end = TransactionEnd::Rollback;
   try {
-    end = work(transaction);
+    work(transaction);
   } catch (const std::exception& error) {
-    // The connection must never stay inside a transaction, or every later request fails.
-    log_.Error(std::string("Service request failed, rolled back: ") + error.what());
+    log_.Error(std::string("Service request failed: ") + error.what());
     connection.Execute("ROLLBACK");
     return false;
   }
+  // A read changed nothing, so its end is the same either way.
+  const bool ended = connection.Execute("ROLLBACK");
   if (transaction.failed()) {
-    log_.Error("Service database statement failed, request rolled back: " + transaction.error());
-    connection.Execute("ROLLBACK");
+    log_.Error("Service database statement failed: " + transaction.error());
     return false;
   }
-  if (end == TransactionEnd::Rollback) return connection.Execute("ROLLBACK");
-  if (!connection.Execute("COMMIT")) {
-    connection.Execute("ROLLBACK");
-    return false;
-  }
-  return true;
+  return ended;
 }
 
 bool SqliteStorage::Run(Access access, const std::function<TransactionEnd(Transaction&)>& work) {
-  if (access == Access::Write) {
-    const std::lock_guard lock(writing_);
-    return RunOn(*writer_, access, work);
-  }
+  if (access == Access::Write) return writer_->Run(work);
   auto reader = TakeReader();
   if (!reader) return false;
-  const bool ran = RunOn(*reader, access, work);
+  const bool ran = Read(*reader, work);
   ReturnReader(std::move(reader));
   return ran;
 }

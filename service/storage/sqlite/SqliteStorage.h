@@ -11,6 +11,7 @@
 #include "core/ServiceLog.h"
 #include "storage/Storage.h"
 #include "storage/sqlite/SqliteConnection.h"
+#include "storage/sqlite/SqliteWriter.h"
 
 namespace service {
 
@@ -35,9 +36,10 @@ struct SqliteSettings {
 };
 
 // The service's data in one SQLite file (WAL), the schema brought up to date when opened.
-// Writing transactions take turns on one connection, which takes the database's write lock
-// at their start, so a read-modify-write never interleaves with another; reading ones run at
-// once on a pool of connections, each on the snapshot it started with.
+// Writing transactions take turns on one connection, which holds the database's write lock
+// throughout, so a read-modify-write never interleaves with another, and commits them in
+// groups; reading ones run at once on a pool of connections, each on the snapshot it started
+// with.
 class SqliteStorage : public Storage {
  public:
   // Empty, with the reason logged, when the file cannot be opened or migrated. The log must
@@ -60,14 +62,12 @@ class SqliteStorage : public Storage {
   std::unique_ptr<SqliteConnection> Connect(Access access) const;
   std::unique_ptr<SqliteConnection> TakeReader();
   void ReturnReader(std::unique_ptr<SqliteConnection> reader);
-  bool RunOn(SqliteConnection& connection, Access access,
-             const std::function<TransactionEnd(Transaction&)>& work);
+  bool Read(SqliteConnection& connection, const std::function<TransactionEnd(Transaction&)>& work);
 
   const std::filesystem::path file_;
   const SqliteSettings settings_;
   const ServiceLog& log_;
-  std::mutex writing_;
-  std::unique_ptr<SqliteConnection> writer_;
+  std::unique_ptr<SqliteWriter> writer_;
   std::mutex readersMutex_;
   std::condition_variable readerReturned_;
   std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;

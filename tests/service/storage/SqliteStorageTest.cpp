@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -195,6 +197,46 @@ TEST_F(SqliteStorageTest, TheCacheMapAndSyncSettingsReachTheConnections) {
       }));
     }
   }
+}
+
+// Writers from many threads share commits; each keeps exactly what it asked for.
+TEST_F(SqliteStorageTest, ConcurrentWritesKeepWhatEachAskedAndNoMore) {
+  auto storage = Open();
+  ASSERT_TRUE(storage);
+  ASSERT_TRUE(AddTitle(*storage, "taken"));
+  enum class Ask { Keep, RollBack, Fail };
+  constexpr int kThreads = 16;
+  constexpr int kWrites = 12;
+  std::vector<std::thread> threads;
+  std::vector<std::vector<bool>> answers(kThreads, std::vector<bool>(kWrites));
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int w = 0; w < kWrites; ++w) {
+        const Ask ask = static_cast<Ask>((t + w) % 3);
+        answers[t][w] = storage->Run(Access::Write, [&](Transaction& tx) {
+          tx.Execute("INSERT INTO titles (title_id, publisher_id) VALUES (?, 'P')",
+                     {"t" + std::to_string(t) + "-" + std::to_string(w)});
+          // A second row, so a failure must undo the first one of its own request.
+          if (ask == Ask::Fail) tx.Execute("INSERT INTO titles VALUES ('taken', 'P')", {});
+          return ask == Ask::RollBack ? TransactionEnd::Rollback : TransactionEnd::Commit;
+        });
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::set<std::string> expected{"taken"};
+  for (int t = 0; t < kThreads; ++t) {
+    for (int w = 0; w < kWrites; ++w) {
+      const Ask ask = static_cast<Ask>((t + w) % 3);
+      EXPECT_EQ(answers[t][w], ask != Ask::Fail) << t << "-" << w;
+      if (ask == Ask::Keep) expected.insert("t" + std::to_string(t) + "-" + std::to_string(w));
+    }
+  }
+  std::set<std::string> stored;
+  for (const SqlRow& row : Read(*storage, "SELECT title_id FROM titles")) {
+    stored.insert(row.Text(0));
+  }
+  EXPECT_EQ(stored, expected);
 }
 
 }  // namespace
