@@ -18,6 +18,7 @@
 
 #include "core/Service.h"
 #include "security/Random.h"
+#include "storage/postgres/PostgresRoundTrips.h"
 #include "storage/postgres/PostgresStorage.h"
 #include "storage/sqlite/SqliteStorage.h"
 
@@ -163,7 +164,7 @@ int main() {
     const ScratchSchema schema(url);
     auto storage = service::PostgresStorage::Open(schema.url(), {}, log, 16);
     if (!storage) return 1;
-    MeasureAll("postgresql", *storage, [&storage] { return storage->roundTrips(); });
+    MeasureAll("postgresql", *storage, [] { return service::postgresRoundTrips.load(); });
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BackendServer.h"
+#include "ServerSettings.h"
 #include "StorageFactory.h"
 
 namespace server {
@@ -19,10 +20,15 @@ struct ServerOptions {
   int port = 8080;
   std::string database;
   std::optional<TlsFiles> tls;
+  ServerSettings settings;
   StorageSettings storage;
   // Password hashes at once (0: one per core) and new accounts per client address an hour.
   std::size_t passwordHashers = 0;
   std::int64_t accountsPerAddress = 100;
+  // Content downloads: the folder, and the address it is served at (ending in '/'); with a
+  // folder and no address the server serves the folder itself under /content/.
+  std::filesystem::path contentDir;
+  std::string contentUrl;
   // The content file of `load`.
   std::filesystem::path contentFile;
 };

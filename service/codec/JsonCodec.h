@@ -6,6 +6,7 @@
 
 #include "api/Operations.h"
 #include "codec/JsonValue.h"
+#include "codec/WireParser.h"
 
 // The wire form of the service, one codec for both ends: a request is `POST /v1/<Operation>`
 // with its fields as a JSON object; an answer is {"data": result} or
@@ -32,7 +33,8 @@ ServiceError DecodeError(const Json& answer);
 // The client's side: the answer to a request of type R.
 template <typename R>
 Outcome<typename R::Result> DecodeAnswer(std::string_view body) {
-  const Json answer = Json::parse(body, nullptr, false);
+  Outcome<Json> parsed = ParseWire(body, kAnswerBounds);
+  const Json answer = parsed ? std::move(parsed.value()) : Json();
   if (!answer.is_object() || !answer.contains("data")) return DecodeError(answer);
   try {
     return FromJson<typename R::Result>(answer["data"], "data");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "api/OperationTraits.h"
 
@@ -61,6 +62,8 @@ struct ServiceSettings {
   // set); both end in '/'.
   std::string contentBaseUrl;
   std::string cdnBaseUrl;
+  // When set, an address is given only for a key that names a file of the title's content.
+  std::function<bool(std::string_view titleId, std::string_view key)> contentExists;
   std::int32_t defaultNewsCount = 10;
   FieldLimits limits;
 };

@@ -14,6 +14,7 @@
 #include "HttpEndpoint.h"
 #include "ServiceEndpoint.h"
 #include "backend/facade/FacadeBinding.h"
+#include "codec/JsonCodec.h"
 #include "service/ServiceClient.h"
 #include "service/Transport.h"
 

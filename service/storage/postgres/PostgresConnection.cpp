@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include "storage/postgres/PostgresDialect.h"
+#include "storage/postgres/PostgresRoundTrips.h"
 
 namespace service {
 namespace {
@@ -68,7 +69,7 @@ void ClearResult::operator()(PGresult* result) const { PQclear(result); }
 PostgresConnection::~PostgresConnection() { PQfinish(connection_); }
 
 PostgresResult PostgresConnection::Exec(const std::string& sql) {
-  ++roundTrips_;
+  ++postgresRoundTrips;
   return PostgresResult(PQexec(connection_, sql.c_str()));
 }
 
@@ -86,7 +87,7 @@ std::vector<PostgresResult> PostgresConnection::Run(
     const std::vector<PostgresStatement>& statements) {
   std::vector<PostgresResult> results;
   if (statements.empty()) return results;
-  ++roundTrips_;
+  ++postgresRoundTrips;
   if (PQenterPipelineMode(connection_) != 1) return results;
   std::vector<bool> preparing;
   std::vector<std::string> names;

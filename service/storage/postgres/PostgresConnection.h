@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,9 +32,7 @@ using PostgresResult = std::unique_ptr<PGresult, ClearResult>;
 // one thread at a time, as libpq requires.
 class PostgresConnection {
  public:
-  // `roundTrips` counts every exchange with the server; it must outlive the connection.
-  PostgresConnection(PGconn* connection, std::atomic<std::uint64_t>& roundTrips)
-      : connection_(connection), roundTrips_(roundTrips) {}
+  explicit PostgresConnection(PGconn* connection) : connection_(connection) {}
   PostgresConnection(const PostgresConnection&) = delete;
   PostgresConnection& operator=(const PostgresConnection&) = delete;
   ~PostgresConnection();
@@ -55,7 +52,6 @@ class PostgresConnection {
   PGconn* connection_;
   std::unordered_map<std::string, std::string> prepared_;
   std::uint64_t nextName_ = 0;
-  std::atomic<std::uint64_t>& roundTrips_;
 };
 
 }  // namespace service

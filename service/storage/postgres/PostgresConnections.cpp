@@ -42,8 +42,7 @@ std::unique_ptr<PostgresConnection> PostgresConnections::Connect() {
     return nullptr;
   }
   PQsetNoticeProcessor(connection, IgnoreNotice, nullptr);
-  ++roundTrips_;
-  return std::make_unique<PostgresConnection>(connection, roundTrips_);
+  return std::make_unique<PostgresConnection>(connection);
 }
 
 void PostgresConnections::Return(std::unique_ptr<PostgresConnection> connection) {

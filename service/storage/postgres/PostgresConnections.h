@@ -1,9 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -42,8 +40,6 @@ class PostgresConnections {
   };
 
   Lease Acquire();
-  // Every exchange with the server so far, on every connection.
-  std::uint64_t roundTrips() const { return roundTrips_; }
 
  private:
   std::unique_ptr<PostgresConnection> Connect();
@@ -56,7 +52,6 @@ class PostgresConnections {
   std::condition_variable returned_;
   std::vector<std::unique_ptr<PostgresConnection>> idle_;
   std::size_t open_ = 0;
-  std::atomic<std::uint64_t> roundTrips_ = 0;
 };
 
 }  // namespace service

@@ -27,8 +27,6 @@ class PostgresStorage : public Storage {
 
   bool Run(Access access, const std::function<TransactionEnd(Transaction&)>& work) override;
   bool Reachable() override;
-  // Every exchange with the server so far, for measuring requests.
-  std::uint64_t roundTrips() const { return connections_.roundTrips(); }
 
  private:
   PostgresStorage(const std::string& url, std::size_t connections, const ServiceLog& log)

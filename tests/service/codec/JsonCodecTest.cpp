@@ -42,6 +42,20 @@ TEST(JsonCodecTest, ARequestIsReadFieldByFieldWithMissingFieldsAtTheirDefaults) 
             R"({"data":{"k":"v"},"keysToRemove":[],"permission":"Public"})");
 }
 
+// An UpdateUserData body whose data object has `members` keys.
+std::string ManyKeys(std::size_t members) {
+  std::string body = R"({"data":{)";
+  for (std::size_t i = 0; i < members; ++i) {
+    body += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+  }
+  return body + "}}";
+}
+
+// A list nested `levels` deep inside the request object.
+std::string Nested(std::size_t levels) {
+  return R"({"keys":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
 TEST(JsonCodecTest, ABadRequestIsRefusedWithWhatIsWrong) {
   struct Case {
     std::string_view operation;
@@ -62,6 +76,17 @@ TEST(JsonCodecTest, ABadRequestIsRefusedWithWhatIsWrong) {
       {"UpdateUserData", R"({"permission":"Secret"})", ErrorCode::InvalidRequest,
        "request.permission"},
       {"GetUserData", std::string(kMaxBodyBytes + 1, ' '), ErrorCode::TooLarge, "larger"},
+      {"UpdateUserData", ManyKeys(kRequestBounds.maxMembersPerObject + 1),
+       ErrorCode::InvalidRequest, "more than 10000 members"},
+      {"UpdateUserData", ManyKeys(300000), ErrorCode::InvalidRequest, "more than 10000 members"},
+      {"GetUserData", Nested(kRequestBounds.maxDepth), ErrorCode::InvalidRequest,
+       "nests deeper than 64 levels"},
+      {"GetUserData", "{\"keys\":[\"\xff\"]}", ErrorCode::InvalidRequest, "not JSON"},
+      {"GetUserData", "{} {}", ErrorCode::InvalidRequest, "not JSON"},
+      {"UpdateUserData", R"({"data":{"k":"a"},"data":{"k":"b"}})", ErrorCode::InvalidRequest,
+       R"(repeats the member "data")"},
+      {"UpdateUserData", R"({"data":{"k":"a","k":"b"}})", ErrorCode::InvalidRequest,
+       R"(repeats the member "k")"},
   };
   for (const Case& c : cases) {
     const auto decoded = DecodeRequest(c.operation, c.body);
@@ -69,6 +94,23 @@ TEST(JsonCodecTest, ABadRequestIsRefusedWithWhatIsWrong) {
     EXPECT_EQ(decoded.error().code, c.code) << c.operation;
     EXPECT_THAT(decoded.error().message, HasSubstr(std::string(c.message)));
   }
+}
+
+TEST(JsonCodecTest, ABodyWithinTheBoundsIsReadWhole) {
+  const auto many = DecodeRequest("UpdateUserData", ManyKeys(kRequestBounds.maxMembersPerObject));
+  ASSERT_TRUE(many.ok()) << many.error().message;
+  EXPECT_EQ(std::get<UpdateUserDataRequest>(many.value()).data.size(),
+            kRequestBounds.maxMembersPerObject);
+  // The outer object is one level, so the list may nest one level less than the bound.
+  const auto deep = DecodeRequest("GetUserData", Nested(kRequestBounds.maxDepth - 1));
+  ASSERT_FALSE(deep.ok());
+  EXPECT_THAT(deep.error().message, HasSubstr("request.keys[0] must be a text"));
+
+  const auto typed = DecodeRequest("UpdateUserData",
+                                   R"({"data":{"a":"x\u00e9\n","b":"1"},"permission":"Private"})");
+  ASSERT_TRUE(typed.ok()) << typed.error().message;
+  EXPECT_EQ(EncodeRequest(typed.value()),
+            R"({"data":{"a":"xé\n","b":"1"},"keysToRemove":[],"permission":"Private"})");
 }
 
 TEST(JsonCodecTest, AnswersCarryDataOrAnError) {

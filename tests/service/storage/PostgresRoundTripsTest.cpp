@@ -5,6 +5,7 @@
 
 #include "Conformance.h"
 #include "PostgresCoreEndpoint.h"
+#include "storage/postgres/PostgresRoundTrips.h"
 
 namespace service::test {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 TEST(PostgresRoundTripsTest, CommonRequestsTakeAtMostTwoRoundTrips) {
   if (const std::string reason = PostgresUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
   PostgresCoreEndpoint core;
-  const auto& storage = dynamic_cast<const PostgresStorage&>(core.storage());
   const auto player = core.Call(LoginWithDeviceIdRequest{kTitle, "phone", true});
   ASSERT_TRUE(player.ok());
   const std::string ticket = player.value().ticket;
@@ -52,9 +52,9 @@ TEST(PostgresRoundTripsTest, CommonRequestsTakeAtMostTwoRoundTrips) {
   for (const Case& c : cases) {
     // The second run is the steady state, with every statement prepared.
     for (int run = 0; run < 2; ++run) {
-      const std::uint64_t before = storage.roundTrips();
+      const std::uint64_t before = postgresRoundTrips;
       ASSERT_TRUE(c.send()) << c.name;
-      EXPECT_LE(storage.roundTrips() - before, 2u) << c.name << ", run " << run;
+      EXPECT_LE(postgresRoundTrips - before, 2u) << c.name << ", run " << run;
     }
   }
 }

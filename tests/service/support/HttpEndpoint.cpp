@@ -1,19 +1,26 @@
 #include "HttpEndpoint.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <stdexcept>
 
 #include "codec/JsonCodec.h"
 
 namespace service::test {
 
-HttpEndpoint::HttpEndpoint() : server_(core_.service(), core_.storage(), core_.log()) { Start(); }
+server::ServerSettings HttpEndpoint::TestServerSettings() {
+  server::ServerSettings settings;
+  settings.workerThreads = 4;
+  settings.ioThreads = 1;
+  return settings;
+}
+
+HttpEndpoint::HttpEndpoint(server::ServerSettings settings)
+    : server_(core_.service(), core_.storage(), core_.log(), std::nullopt, settings) {
+  Start();
+}
 
 HttpEndpoint::HttpEndpoint(const CoreEndpoint::StorageOpener& open)
-    : core_(open), server_(core_.service(), core_.storage(), core_.log()) {
+    : core_(open),
+      server_(core_.service(), core_.storage(), core_.log(), std::nullopt, TestServerSettings()) {
   Start();
 }
 
@@ -23,41 +30,43 @@ void HttpEndpoint::Start() {
   port_ = *port;
   serving_ = std::thread([this] { server_.Serve(); });
   while (!server_.running()) std::this_thread::yield();
-  client_ = std::make_unique<httplib::Client>("127.0.0.1", *port);
+  client_ = std::make_unique<TestHttpClient>(*port);
 }
 
 HttpEndpoint::~HttpEndpoint() {
   client_.reset();
-  server_.Stop();
-  serving_.join();
+  idleClients_.clear();
+  StopServer();
+}
+
+void HttpEndpoint::StopServer() {
+  std::call_once(stopped_, [this] {
+    server_.Stop();
+    serving_.join();
+  });
 }
 
 Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_view ticket,
                                       std::string_view clientAddress) {
-  httplib::Headers headers;
+  TestHeaders headers;
   if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + std::string(ticket));
-  httplib::Client client("127.0.0.1", port_);
-  client.set_socket_options([address = std::string(clientAddress)](socket_t socket) {
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    if (inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1 ||
-        bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-      throw std::runtime_error("the test client cannot send from " + address);
+  std::unique_ptr<TestHttpClient> client;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto idle = idleClients_.find(clientAddress);
+    if (idle != idleClients_.end() && !idle->second.empty()) {
+      client = std::move(idle->second.back());
+      idle->second.pop_back();
     }
-  });
-  const auto answer = [&] {
-    inFlight_.acquire();
-    const struct Release {
-      std::counting_semaphore<>& turns;
-      ~Release() { turns.release(); }
-    } release{inFlight_};
-    return client.Post("/v1/" + std::string(OperationName(request)), headers,
-                       EncodeRequest(request), "application/json");
-  }();
-  if (!answer) {
-    throw std::runtime_error("the test server did not answer: " +
-                             httplib::to_string(answer.error()));
   }
+  if (!client) client = std::make_unique<TestHttpClient>(port_, std::string(clientAddress));
+  const auto answer =
+      client->Post("/v1/" + std::string(OperationName(request)), headers, EncodeRequest(request));
+  {
+    const std::lock_guard lock(mutex_);
+    idleClients_[std::string(clientAddress)].push_back(std::move(client));
+  }
+  if (!answer) throw std::runtime_error("the test server did not answer");
   const Outcome<AnyResult> outcome = DecodeAnswer(request, answer->body);
   const int expected = HttpStatus(outcome);
   if (answer->status != expected) {
