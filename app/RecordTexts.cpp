@@ -9,6 +9,7 @@
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
 #include "persistence/DataManager.h"
+#include "persistence/SyncState.h"
 #include "timer/TimeManager.h"
 
 template struct engine::RecordText<glint::ChainManager::UserData>;
@@ -19,4 +20,6 @@ template struct engine::RecordText<glint::OverlayManager::UserData>;
 template struct engine::RecordText<glint::ServerManager::UserData>;
 template struct engine::RecordText<glint::ShinyManager::UserData>;
 template struct engine::RecordText<glint::StepSize::UserData>;
+template struct engine::RecordText<glint::SyncMark>;
+template struct engine::RecordText<glint::SyncState>;
 template struct engine::RecordText<glint::TimeManager::UserData>;

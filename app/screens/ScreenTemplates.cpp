@@ -45,6 +45,7 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   scene.RegisterTemplate(kNoticeTemplate, BuildNotice);
+  scene.RegisterTemplate(kBackupNoticeTemplate, BuildNotice);
   RegisterTutorialPages(engine);
 }
 

@@ -21,7 +21,8 @@ enum class PasswordCost { Interactive, Minimum };
 struct FieldLimits {
   std::size_t idBytes = 128;
   std::size_t keyBytes = 256;
-  std::size_t valueBytes = 256 * 1024;
+  // A hundred thousand saved chains come to about 8 MB in one record.
+  std::size_t valueBytes = 16 * 1024 * 1024;
   std::size_t keysPerRequest = 100;
   std::size_t listItems = 100;
   std::size_t textBytes = 1024;

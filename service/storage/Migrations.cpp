@@ -181,6 +181,18 @@ CREATE TABLE news (
 );
 )sql";
 
+// One row per player and level, made by its first versioned write; data written before this
+// step counts as version 0.
+constexpr std::string_view kPlayerDataVersions = R"sql(
+CREATE TABLE player_data_versions (
+  title_id TEXT NOT NULL,
+  player_id TEXT NOT NULL,
+  level TEXT NOT NULL,
+  version BIGINT NOT NULL,
+  PRIMARY KEY (title_id, player_id, level)
+);
+)sql";
+
 // Sessions remember where they were started and their place among the player's, so a player
 // keeps a bounded number of them and the owner's address is known; the index covers the expiry
 // that every sign-in clears by. A sign-in keeps the time of the one before on the player's row,
@@ -201,11 +213,12 @@ CREATE TABLE account_creations (
 );
 )sql";
 
-constexpr std::array<Migration, 5> kMigrations{{
+constexpr std::array<Migration, 6> kMigrations{{
     {1, kAccounts},
     {2, kPlayerData},
     {3, kEconomy},
     {4, kContent},
+    {5, kPlayerDataVersions},
     {6, kAccessRules},
 }};
 

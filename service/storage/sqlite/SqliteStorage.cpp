@@ -1,42 +1,99 @@
 #include "storage/sqlite/SqliteStorage.h"
 
+#include <sqlite3.h>
+
 #include <exception>
 #include <string>
+#include <system_error>
 
 #include "storage/MigrationRunner.h"
 #include "storage/sqlite/SqliteTransaction.h"
 
 namespace service {
+namespace {
+
+// Marks a database as the service's own (PRAGMA application_id), so that another program's
+// file is never taken for one: "GlSv".
+constexpr int kServiceApplicationId = 0x476C5376;
+
+// The columns of the migration table, which the versions before the mark made too.
+constexpr const char* kMigrationColumns = "version,applied_at";
+
+// True when the file, read without changing anything, is the service's: marked as ours, an
+// empty database, or an unmarked one that holds the service's migration table. Anything else
+// gives the reason.
+bool IsServiceDatabase(sqlite3* db, std::string& reason) {
+  sqlite3_stmt* facts = nullptr;
+  const char* sql =
+      "SELECT (SELECT application_id FROM pragma_application_id), "
+      "(SELECT count(*) FROM sqlite_schema), "
+      "(SELECT group_concat(name, ',') FROM pragma_table_info('schema_migrations'))";
+  if (sqlite3_prepare_v2(db, sql, -1, &facts, nullptr) != SQLITE_OK ||
+      sqlite3_step(facts) != SQLITE_ROW) {
+    reason = sqlite3_errmsg(db);
+    sqlite3_finalize(facts);
+    return false;
+  }
+  const long long applicationId = sqlite3_column_int64(facts, 0);
+  const long long objects = sqlite3_column_int64(facts, 1);
+  const auto* columns = reinterpret_cast<const char*>(sqlite3_column_text(facts, 2));
+  const bool earlierVersion = columns != nullptr && std::string(columns) == kMigrationColumns;
+  sqlite3_finalize(facts);
+  if (applicationId == kServiceApplicationId ||
+      (applicationId == 0 && (objects == 0 || earlierVersion)))
+    return true;
+  reason = "it belongs to another program";
+  return false;
+}
+
+}  // namespace
 
 std::unique_ptr<SqliteStorage> SqliteStorage::Open(const std::filesystem::path& file, Timestamp now,
                                                    const ServiceLog& log,
                                                    const SqliteSettings& settings) {
-  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(file, settings, log));
-  auto writer = storage->Connect(Access::Write);
-  if (!writer) {
-    log.Error("Service database " + file.string() + " cannot be set up");
+  // By its absolute path with URI names off, so no folder name is read as options or as
+  // another file.
+  std::error_code pathError;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, pathError);
+  if (pathError) {
+    log.Error("Service database " + file.string() + " cannot be found: " + pathError.message());
+    return nullptr;
+  }
+  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(absolute, settings, log));
+  auto writer = SqliteConnection::Open(absolute, log);
+  if (!writer) return nullptr;
+  // Checked before anything is written: another program's file is left as it is.
+  if (std::string reason; !IsServiceDatabase(writer->db(), reason)) {
+    log.Error("Service database " + absolute.string() +
+              " is not used, and left untouched: " + reason);
+    return nullptr;
+  }
+  if (!storage->Tune(*writer, Access::Write)) {
+    log.Error("Service database " + absolute.string() + " cannot be set up");
     return nullptr;
   }
   storage->writer_ = std::make_unique<SqliteWriter>(std::move(writer), log);
-  if (!ApplyMigrations(*storage, now, log)) return nullptr;
-  return storage;
+  const std::string mark = "PRAGMA application_id=" + std::to_string(kServiceApplicationId);
+  const bool marked =
+      ApplyMigrations(*storage, now, log) && storage->Run(Access::Write, [&](Transaction& tx) {
+        tx.ExecuteScript(mark);
+        return TransactionEnd::Commit;
+      });
+  return marked ? std::move(storage) : nullptr;
 }
 
-std::unique_ptr<SqliteConnection> SqliteStorage::Connect(Access access) const {
-  auto connection = SqliteConnection::Open(file_, log_);
-  if (!connection) return nullptr;
+bool SqliteStorage::Tune(SqliteConnection& connection, Access access) const {
   const std::string cache = "PRAGMA cache_size=-" + std::to_string(settings_.cacheBytes / 1024);
   const std::string map = "PRAGMA mmap_size=" + std::to_string(settings_.mapBytes);
-  const bool tuned = connection->Execute(cache.c_str()) && connection->Execute(map.c_str());
-  const bool ready =
-      access == Access::Write
-          ? connection->Execute("PRAGMA journal_mode=WAL") &&
-                connection->Execute(settings_.sync == SqliteSync::Full
-                                        ? "PRAGMA synchronous=FULL"
-                                        : "PRAGMA synchronous=NORMAL")
-          // A read connection that was handed a write would fail rather than write unlocked.
-          : connection->Execute("PRAGMA query_only=1");
-  return tuned && ready ? std::move(connection) : nullptr;
+  const bool tuned = connection.Execute(cache.c_str()) && connection.Execute(map.c_str());
+  return tuned &&
+         (access == Access::Write ? connection.Execute("PRAGMA journal_mode=WAL") &&
+                                        connection.Execute(settings_.sync == SqliteSync::Full
+                                                               ? "PRAGMA synchronous=FULL"
+                                                               : "PRAGMA synchronous=NORMAL")
+                                  // A read connection that was handed a write would fail rather
+                                  // than write unlocked.
+                                  : connection.Execute("PRAGMA query_only=1"));
 }
 
 std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
@@ -51,7 +108,8 @@ std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
     }
     ++openReaders_;
   }
-  auto reader = Connect(Access::Read);
+  auto reader = SqliteConnection::Open(file_, log_);
+  if (reader && !Tune(*reader, Access::Read)) reader.reset();
   if (!reader) {
     const std::lock_guard lock(readersMutex_);
     --openReaders_;

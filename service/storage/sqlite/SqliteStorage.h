@@ -58,8 +58,8 @@ class SqliteStorage : public Storage {
   SqliteStorage(std::filesystem::path file, const SqliteSettings& settings, const ServiceLog& log)
       : file_(std::move(file)), settings_(settings), log_(log) {}
 
-  // A connection with the settings applied; null, with the reason logged, on failure.
-  std::unique_ptr<SqliteConnection> Connect(Access access) const;
+  // Applies the settings to a connection; false, with the reason logged, on failure.
+  bool Tune(SqliteConnection& connection, Access access) const;
   std::unique_ptr<SqliteConnection> TakeReader();
   void ReturnReader(std::unique_ptr<SqliteConnection> reader);
   bool Read(SqliteConnection& connection, const std::function<TransactionEnd(Transaction&)>& work);

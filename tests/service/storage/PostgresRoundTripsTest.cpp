@@ -11,7 +11,9 @@ namespace service::test {
 namespace {
 
 // The requests a busy night is made of reach the database at most twice each: a read asks for
-// the session and the data, a write adds its changes and the commit to its second exchange.
+// the session and the data, a write adds its changes and the commit to its second exchange. A
+// write of player data takes a third: its changes wait until the version step shows the data
+// has not moved on.
 TEST(PostgresRoundTripsTest, CommonRequestsTakeAtMostTwoRoundTrips) {
   if (const std::string reason = PostgresUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
   PostgresCoreEndpoint core;
@@ -23,6 +25,7 @@ TEST(PostgresRoundTripsTest, CommonRequestsTakeAtMostTwoRoundTrips) {
   struct Case {
     const char* name;
     std::function<bool()> send;
+    std::uint64_t most = 2;
   };
   const Case cases[] = {
       {"sign-in",
@@ -35,7 +38,8 @@ TEST(PostgresRoundTripsTest, CommonRequestsTakeAtMostTwoRoundTrips) {
          return core
              .Call(UpdateUserDataRequest{{{"chains", "[1,2]"}, {"odds", "8192"}}, {}, {}}, ticket)
              .ok();
-       }},
+       },
+       3},
       {"deposit",
        [&] {
          return core.Call(AddUserVirtualCurrencyRequest{"GC", 5}, ticket).ok();
@@ -54,7 +58,7 @@ TEST(PostgresRoundTripsTest, CommonRequestsTakeAtMostTwoRoundTrips) {
     for (int run = 0; run < 2; ++run) {
       const std::uint64_t before = postgresRoundTrips;
       ASSERT_TRUE(c.send()) << c.name;
-      EXPECT_LE(postgresRoundTrips - before, 2u) << c.name << ", run " << run;
+      EXPECT_LE(postgresRoundTrips - before, c.most) << c.name << ", run " << run;
     }
   }
 }
