@@ -21,11 +21,13 @@
 #include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
 #include "frame/ScreenNames.h"
+#include "hunt/CounterLimit.h"
 #include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "hunt/UndoHistory.h"
+#include "kept/KeptHunts.h"
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
@@ -114,7 +116,9 @@ App::App(engine::Platform& platform, AppOptions options)
           .ads = adsManager, .options = optionsManager, .server = server, .chains = chains});
   // Last, so the records saved before them keep their order.
   AddManager<StepSize>(hunt);
-  AddManager<UndoHistory>(hunt);
+  AddManager<CounterLimit>(hunt);
+  UndoHistory& history = AddManager<UndoHistory>(hunt);
+  AddManager<KeptHunts>(hunt, timer, history);
   AddManager<DesktopKeys>(platform.device().persistentDataPath);
   RegisterScreenTemplates(
       engine_, options.contentDir,

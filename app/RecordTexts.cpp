@@ -3,8 +3,10 @@
 #include "backend/ServerManager.h"
 #include "chains/ChainManager.h"
 #include "engine/RecordJson.h"
+#include "hunt/CounterLimit.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
+#include "kept/KeptHunts.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
@@ -13,7 +15,9 @@
 #include "timer/TimeManager.h"
 
 template struct engine::RecordText<glint::ChainManager::UserData>;
+template struct engine::RecordText<glint::CounterLimit::UserData>;
 template struct engine::RecordText<glint::DataManager::UserData>;
+template struct engine::RecordText<glint::KeptHunts::UserData>;
 template struct engine::RecordText<glint::LanguageManager::UserData>;
 template struct engine::RecordText<glint::OptionsManager::UserData>;
 template struct engine::RecordText<glint::OverlayManager::UserData>;

@@ -45,13 +45,14 @@ void ChainManager::SaveChain() {
   TimeManager& timer = *TimeManager::Instance();
   chains.push_back(std::make_unique<Chain>(chainName_, hunt.chain(), hunt.gameSelected(),
                                            hunt.modeSelected(), SaveDateText(),
-                                           DurationText(timer.timePassed())));
+                                           DurationText(timer.timePassed()), hunt.details()));
   Chain& saved = *chains.back();
   if (ResourceManager* screens = ResourceManager::Instance()) {
     screens->CloseCurrentPanel();
     screens->LoadMenu(screen::kChainMenu);
   }
   hunt.Reset();
+  hunt.ClearDetails();
   timer.ResetTimer();
   chainName_.clear();
   ++numChainsTotal_;
@@ -104,13 +105,15 @@ void ChainManager::UpdateEditChain() {
 ChainManager::UserData ChainManager::Record() const {
   UserData record{.numChains = numChainsTotal_};
   record.chains.reserve(chains.size());
-  for (const std::unique_ptr<Chain>& chain : chains)
+  for (const std::unique_ptr<Chain>& chain : chains) {
     record.chains.push_back({.n = chain->name(),
                              .ch = chain->chain(),
                              .g = chain->game(),
                              .m = chain->mode(),
                              .d = chain->date(),
-                             .t = chain->time()});
+                             .t = chain->time(),
+                             .hd = chain->details()});
+  }
   return record;
 }
 
@@ -118,7 +121,8 @@ void ChainManager::AddChains(std::vector<UserData::ChainData> added) {
   chains.reserve(chains.size() + added.size());
   for (UserData::ChainData& chain : added)
     chains.push_back(std::make_unique<Chain>(std::move(chain.n), chain.ch, chain.g, chain.m,
-                                             std::move(chain.d), std::move(chain.t)));
+                                             std::move(chain.d), std::move(chain.t),
+                                             std::move(chain.hd)));
 }
 
 void ChainManager::SaveData() { DataManager::SaveUserData(Record()); }

@@ -27,13 +27,17 @@ class ChainManager : public SingletonAsset<ChainManager> {
       int m = 0;
       std::string d = {};
       std::string t = {};
+      // Written only when it differs from a fresh hunt's, so older stores read as before.
+      HuntDetails hd = {};
 
       bool operator==(const ChainData&) const = default;
 
       static constexpr auto Fields() {
-        return std::tuple{engine::Field("n", &ChainData::n), engine::Field("ch", &ChainData::ch),
-                          engine::Field("g", &ChainData::g), engine::Field("m", &ChainData::m),
-                          engine::Field("d", &ChainData::d), engine::Field("t", &ChainData::t)};
+        return std::tuple{
+            engine::Field("n", &ChainData::n),          engine::Field("ch", &ChainData::ch),
+            engine::Field("g", &ChainData::g),          engine::Field("m", &ChainData::m),
+            engine::Field("d", &ChainData::d),          engine::Field("t", &ChainData::t),
+            engine::OptionalField("hd", &ChainData::hd)};
       }
     };
 

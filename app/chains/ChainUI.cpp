@@ -6,6 +6,7 @@
 
 #include "backend/ServerManager.h"
 #include "chains/Chain.h"
+#include "chains/ChainDetailsText.h"
 #include "chains/ChainManager.h"
 #include "chains/ChainMenuUI.h"
 #include "chains/ChainShareText.h"
@@ -113,6 +114,11 @@ void ChainUI::UpdateUI() {
   fields_.gameImage->gameObject().SetActive(game != nullptr);
   if (game != nullptr) fields_.gameImage->SetSprite(game->sprite);
   fields_.mode->SetText(ShownModeName(mode));
+  if (fields_.details != nullptr) {
+    const std::string details = ChainDetailsText(_chain->details(), mode, _chain->chain());
+    fields_.details->gameObject().SetActive(!details.empty());
+    fields_.details->SetText(details);
+  }
 }
 
 void ChainUI::UpdateUIButton(bool deleteMode) {

@@ -36,6 +36,9 @@ ScreenCatalog ScreenCatalog::Authored() {
               // The method list is the selected game's, so it is built at each opening.
               {kRecreated, screen::kGameListPanel},
               {kRecreated, screen::kModeListPanel},
+              // Each opening shows the running hunt, and the kept hunts, as they are then.
+              {kRecreated, screen::kHuntPanel},
+              {kRecreated, screen::kHuntsPanel},
           },
   };
 }

@@ -18,5 +18,7 @@ inline constexpr const char* kDataPanel = "DataPanel";
 inline constexpr const char* kStatsPanel = "StatsPanel";
 inline constexpr const char* kGameListPanel = "GameListPanel";
 inline constexpr const char* kModeListPanel = "ModeListPanel";
+inline constexpr const char* kHuntPanel = "HuntPanel";
+inline constexpr const char* kHuntsPanel = "HuntsPanel";
 
 }  // namespace glint::screen

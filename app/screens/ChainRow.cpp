@@ -123,9 +123,16 @@ void BuildDetails(GameObject& row, ChainUI::Fields& fields) {
                            Aligned(theme::Caption(24), left));
   fields.time = &parts::AddLabel(body, "time", Layout::Box(280, 56, 136, 48), "",
                                  Aligned(theme::Body(30), left));
-  parts::AddPressableButton(
-      body, "ChangeName", Layout{{1, 0.5f}, {1, 0.5f}, {-236, -44}, {-20, 44}}, theme::kSurface,
-      "Rename", theme::Title(28), parts::OnComponent(row, &ChainUI::ChangeName));
+  // Top-aligned, so a chain without details leaves the band empty under its date.
+  engine::ui::TextStyle extra = Aligned(theme::Body(24), left);
+  extra.wrap = engine::ui::TextWrap::Wrap;
+  extra.vertical = engine::ui::VerticalAlign::Top;
+  extra.minFontSize = 16.0f;
+  fields.details = &parts::AddLabel(body, "details", Layout{{0, 0}, {1, 1}, {28, 116}, {-28, -12}},
+                                    "", theme::Typed(extra));
+  parts::AddPressableButton(body, "ChangeName", Layout{{1, 0}, {1, 0}, {-236, 16}, {-20, 104}},
+                            theme::kSurface, "Rename", theme::Title(28),
+                            parts::OnComponent(row, &ChainUI::ChangeName));
 }
 
 }  // namespace

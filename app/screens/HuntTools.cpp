@@ -1,18 +1,22 @@
 #include "screens/HuntTools.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
 #include "hunt/ChanceByNowUI.h"
 #include "hunt/CounterKeys.h"
+#include "hunt/StepButtonsUI.h"
 #include "hunt/StepSize.h"
 #include "hunt/StepSizeUI.h"
 #include "hunt/UndoButtonsUI.h"
 #include "hunt/UndoHistory.h"
+#include "kept/KeptHunts.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 
@@ -93,7 +97,24 @@ void AddCounterKeys(GameObject& gameUI) {
   for (const char* path : {"cgView1/IncreaseChain", "cgView2/IncreaseChain"})
     if (GameObject* object = gameUI.FindChild(path))
       if (auto* button = object->GetComponent<engine::ui::Button>()) countButtons.push_back(button);
-  gameUI.AddComponent<CounterKeys>(std::move(countButtons));
+  gameUI.AddComponent<CounterKeys>(std::move(countButtons), [] {
+    if (KeptHunts* hunts = KeptHunts::Instance()) hunts->ResumeNextHunt();
+  });
+}
+
+// The captions of both layouts' counter buttons follow the step.
+void AddStepCaptions(GameObject& gameUI, StepSize& steps) {
+  std::vector<engine::ui::Text*> increase;
+  std::vector<engine::ui::Text*> decrease;
+  const auto add = [&gameUI](std::vector<engine::ui::Text*>& captions, const char* path) {
+    if (GameObject* object = gameUI.FindChild(path))
+      if (auto* text = object->GetComponent<engine::ui::Text>()) captions.push_back(text);
+  };
+  for (const char* layout : {"cgView1", "cgView2"}) {
+    add(increase, (std::string(layout) + "/IncreaseChain/Text").c_str());
+    add(decrease, (std::string(layout) + "/DecreaseChain/Text").c_str());
+  }
+  gameUI.AddComponent<StepButtonsUI>(std::move(increase), std::move(decrease), steps);
 }
 
 }  // namespace
@@ -109,6 +130,7 @@ void BuildHuntTools(GameObject& gameUI, ShinyManager& hunt) {
   BuildChanceCard(gameUI, hunt);
   BuildStepCard(gameUI, *steps);
   AddCounterKeys(gameUI);
+  AddStepCaptions(gameUI, *steps);
 }
 
 }  // namespace glint

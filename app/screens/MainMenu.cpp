@@ -17,8 +17,10 @@
 #include "hunt/IntegerText.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
+#include "screens/CounterLimitNotice.h"
 #include "screens/HuntTimeLabel.h"
 #include "screens/HuntTools.h"
+#include "screens/PhaseLabel.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
@@ -101,8 +103,8 @@ const GameObject& ToastPlace(GameObject& root) {
   return place != nullptr ? *place : root;
 }
 
-// A typed count outside what a counter holds is limited; the toast says so, as the change
-// would otherwise pass unseen.
+// A typed count below 0 is limited; the toast says so, as the change would otherwise pass
+// unseen. One above the top is told by the counter's limit notice.
 std::function<void(const std::string&)> TypedCount(GameObject& screen,
                                                    void (ShinyManager::*change)(std::string_view),
                                                    ShinyManager& hunt) {
@@ -110,8 +112,8 @@ std::function<void(const std::string&)> TypedCount(GameObject& screen,
     // Read first: the redraw that follows the change rewrites the field's text.
     const std::optional<int> value = ParseInt32(typed);
     (hunt.*change)(typed);
-    if (value && (*value < ShinyManager::kCounterMin || *value > ShinyManager::kCounterMax))
-      ShowToast(ToastPlace(*screen.parent()), "Value Limited");
+    if (value && *value < ShinyManager::kCounterMin)
+      ShowToast(ToastPlace(*screen.parent()), CounterLimitNotice::BelowZeroTextId());
   };
 }
 
@@ -216,7 +218,7 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
 
 // The seconds since the last count at the top right, with what they are, and the hunt's
 // running time on a row of its own under the odds, as the undo buttons hold the top left.
-void BuildTimer(GameObject& gameUI) {
+void BuildTimer(GameObject& gameUI, ShinyManager& hunt) {
   auto& timer = engine::ui::AddUiObject(gameUI, "TimerUI", Layout::Box(472, 0, 216, kTopRowHeight));
   engine::ui::TextStyle seconds = theme::Title(30);
   seconds.color = theme::kAccent;
@@ -234,9 +236,17 @@ void BuildTimer(GameObject& gameUI) {
   duration.horizontal = engine::ui::HorizontalAlign::Left;
   duration.wrap = engine::ui::TextWrap::SingleLine;
   auto& huntTime = parts::AddLocalisedLabel(gameUI, "HuntTime",
-                                            Layout::Box(32, kHuntTimeTop, 656, kHuntTimeHeight),
+                                            Layout::Box(32, kHuntTimeTop, 232, kHuntTimeHeight),
                                             "Hunt Time", duration);
   huntTime.gameObject().AddComponent<HuntTimeLabel>();
+  // The phase and the encounters over all phases, once a phase has ended.
+  engine::ui::TextStyle phase = duration;
+  phase.horizontal = engine::ui::HorizontalAlign::Right;
+  phase.minFontSize = 14.0f;
+  parts::AddLabel(gameUI, "PhaseText", Layout::Box(272, kHuntTimeTop, 416, kHuntTimeHeight), "",
+                  phase)
+      .gameObject()
+      .AddComponent<PhaseLabel>(hunt);
 }
 
 // Beside the cycling buttons, one opens the list of games and one the selected game's methods,
@@ -297,12 +307,15 @@ void BuildFooter(GameObject& root, const ScreenManagers& managers) {
   auto& footer = engine::ui::AddUiObject(
       root, "Footer",
       parts::InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
-  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
-                       theme::kSurfaceRaised, "Saved Chains", theme::Title(32),
+  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.36f, 1}, {0, 0}, {-8, 0}},
+                       theme::kSurfaceRaised, "Saved Chains", theme::Title(30),
                        [&screens = managers.screens] { screens.LoadMenu(screen::kChainMenu); });
+  parts::AddTextButton(footer, "OpenHuntPanel", Layout{{0.36f, 0}, {0.64f, 1}, {8, 0}, {-8, 0}},
+                       theme::kSurfaceRaised, "This Hunt", theme::Title(30),
+                       [&screens = managers.screens] { screens.LoadPanel(screen::kHuntPanel); });
   // At 0 there is nothing to save and the save panel stays shut: the toast says why.
-  parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}},
-                       theme::kAccent, "End Hunt", theme::OnAccent(32), [&footer, &managers] {
+  parts::AddTextButton(footer, "EndChain", Layout{{0.64f, 0}, {1, 1}, {8, 0}, {0, 0}},
+                       theme::kAccent, "End Hunt", theme::OnAccent(30), [&footer, &managers] {
                          if (managers.hunt.chain() <= 0)
                            ShowToast(ToastPlace(*footer.parent()), "Nothing To Save");
                          managers.chains.EndChain();
@@ -323,8 +336,9 @@ void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   auto& view2 = BuildLayout2(body, fields, managers.hunt);
   BuildSharedRows(body, fields, managers.hunt);
   BuildHuntTools(body, managers.hunt);
-  BuildTimer(body);
+  BuildTimer(body, managers.hunt);
   AddToastPlace(body);
+  body.AddComponent<CounterLimitNotice>(managers.hunt, ToastPlace(root));
   body.AddComponent<GameUI>(fields, managers.hunt);
   BuildHeader(root, view1, view2, managers.hunt, managers.screens);
   BuildFooter(root, managers);

@@ -6,6 +6,8 @@
 #include "screens/ChainRow.h"
 #include "screens/DataPanel.h"
 #include "screens/ExitPanel.h"
+#include "screens/HuntPanel.h"
+#include "screens/HuntsPanel.h"
 #include "screens/LoadingMenu.h"
 #include "screens/MainMenu.h"
 #include "screens/Notice.h"
@@ -42,6 +44,8 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kStatsPanel, With(BuildStatsPanel, managers));
   scene.RegisterTemplate(screen::kGameListPanel, With(BuildGameListPanel, managers));
   scene.RegisterTemplate(screen::kModeListPanel, With(BuildModeListPanel, managers));
+  scene.RegisterTemplate(screen::kHuntPanel, With(BuildHuntPanel, managers));
+  scene.RegisterTemplate(screen::kHuntsPanel, With(BuildHuntsPanel, managers));
   scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   scene.RegisterTemplate(kNoticeTemplate, BuildNotice);

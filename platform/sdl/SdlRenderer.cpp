@@ -37,12 +37,18 @@ void Tint(SDL_Texture* texture, engine::ui::Color color) {
   SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
+// An opaque colour covers what is below it: filled without blending, the pixels are the same
+// and SDL fills a row at memset speed instead of blending every pixel.
+void SetFillColor(SDL_Renderer* renderer, SDL_Color color) {
+  SDL_SetRenderDrawBlendMode(
+      renderer, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), textures_(renderer), digits_(renderer), layouts_(fonts) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+    : renderer_(renderer), textures_(renderer), digits_(renderer), layouts_(fonts) {}
 
 Area SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::SpriteCatalog& sprites,
                        float scale, engine::ui::Color background, Redraw redraw) {
@@ -50,7 +56,14 @@ Area SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::Spri
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   std::vector<SDL_Rect> reach;
   reach.reserve(commands.size());
-  for (const DrawCommand& command : commands) reach.push_back(Reach(command, scale));
+  opaqueFills_.clear();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    reach.push_back(Reach(commands[i], scale));
+    if (std::optional<OpaqueFill> fill = OpaqueFill::Of(commands[i], scale))
+      opaqueFills_.emplace_back(i, *fill);
+  }
+  if (size.x != size_.x || size.y != size_.y)
+    textures_.SetTextBudget(TextureCache::TextBudgetFor(size.x, size.y));
   const bool whole = redraw == Redraw::Whole || size.x != size_.x || size.y != size_.y ||
                      scale != scale_ || background != background_;
   const SDL_Rect window{0, 0, size.x, size.y};
@@ -81,19 +94,20 @@ void SdlRenderer::Paint(const std::vector<DrawCommand>& commands,
                         engine::ui::Color background, Redraw redraw, const SDL_Rect& area) {
   const SDL_Color clear = ToSdl(background);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  if (redraw == Redraw::Whole) {
-    SDL_RenderClear(renderer_);
-  } else {
-    // The rest of the window keeps the pixels it has.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SetFillColor(renderer_, {clear.r, clear.g, clear.b, 255});
+  if (!HiddenLater(0, area)) {
+    if (redraw == Redraw::Whole)
+      SDL_RenderClear(renderer_);
+    else
+      // The rest of the window keeps the pixels it has.
+      SDL_RenderFillRect(renderer_, &area);
   }
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& command = commands[i];
     SDL_Rect clip = area;
-    if (SDL_HasIntersection(&reach[i], &area) == SDL_FALSE) continue;
+    SDL_Rect reached{};
+    if (SDL_IntersectRect(&reach[i], &area, &reached) == SDL_FALSE || HiddenLater(i + 1, reached))
+      continue;
     if (command.clip) {
       const SDL_Rect own = ClipPixels(*command.clip, scale);
       if (SDL_IntersectRect(&own, &area, &clip) == SDL_FALSE) continue;
@@ -112,6 +126,13 @@ void SdlRenderer::Paint(const std::vector<DrawCommand>& commands,
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::HiddenLater(std::size_t index, const SDL_Rect& rect) const {
+  for (auto fill = opaqueFills_.rbegin(); fill != opaqueFills_.rend() && fill->first >= index;
+       ++fill)
+    if (fill->second.Covers(rect)) return true;
+  return false;
 }
 
 SDL_Rect SdlRenderer::Reach(const DrawCommand& command, float scale) {
@@ -138,14 +159,12 @@ SDL_Rect SdlRenderer::Reach(const DrawCommand& command, float scale) {
 
 void SdlRenderer::Fill(const DrawCommand& command, float scale) {
   const SDL_FRect rect = ToPixels(command.rect, scale);
-  const SDL_Color color = ToSdl(command.color);
+  SetFillColor(renderer_, ToSdl(command.color));
   if (command.cornerRadius <= 0.0f) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
   const RoundedRectParts parts = SplitRoundedRect(rect, command.cornerRadius * scale);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRects(renderer_, parts.bands.data(), static_cast<int>(parts.bands.size()));
   if (parts.radius == 0) return;
   SDL_Texture* disc = textures_.Disc(parts.radius);
@@ -183,18 +202,15 @@ void SdlRenderer::Text(const DrawCommand& command, float scale) {
     if (digits_.Draw(piece.font, piece.text, static_cast<int>(x), static_cast<int>(y),
                      ToSdl(piece.color)))
       continue;
-    SDL_Texture* texture = textures_.Text(piece.font, piece.text);
-    if (texture == nullptr) continue;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_FRect target{x, y, static_cast<float>(width), static_cast<float>(height)};
-    Tint(texture, piece.color);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    const TextImage image = textures_.Text(piece.font, piece.text);
+    if (image.texture == nullptr) continue;
+    const SDL_Rect target{static_cast<int>(x) + image.place.x, static_cast<int>(y) + image.place.y,
+                          image.place.w, image.place.h};
+    Tint(image.texture, piece.color);
+    SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
   }
   if (command.caret) {
-    const SDL_Color color = ToSdl(command.style.color);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SetFillColor(renderer_, ToSdl(command.style.color));
     const SDL_FRect caret{box.x + block.caret.x, box.y + block.caret.y, block.caret.w,
                           block.caret.h};
     SDL_RenderFillRectF(renderer_, &caret);
