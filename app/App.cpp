@@ -38,6 +38,8 @@
 #include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/Theme.h"
+#include "screens/Toast.h"
 #include "service/EngineServiceLog.h"
 #include "service/TransportFactory.h"
 #include "timer/TimeManager.h"
@@ -93,8 +95,11 @@ App::App(engine::Platform& platform, AppOptions options)
   OptionsManager& optionsManager = AddManager<OptionsManager>();
   AddManager<OverlayManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
+  ServerSettings serverSettings = options.server;
+  if (options.backend.kind == service_client::BackendKind::Http)
+    serverSettings.backupServer = options.backend.url;
   ServerManager& server = AddManager<ServerManager>(
-      options.server, LoadSocialMedias(options.contentDir / "social.json"));
+      std::move(serverSettings), LoadSocialMedias(options.contentDir / "social.json"));
   server.FollowSavedChains(chains.onChainSaved, [&chains] { return chains.numChainsTotal(); });
   adPresenter_ = std::make_unique<HouseAdPresenter>(server, optionsManager);
   houseAds_ =
@@ -125,6 +130,19 @@ App::App(engine::Platform& platform, AppOptions options)
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
   BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
+  // The window's entry box for names looks like the app's own cards.
+  platform.keyboard().SetLook({.veil = theme::kVeil,
+                               .card = theme::kSurface,
+                               .field = theme::kSurfaceRaised,
+                               .text = theme::kText,
+                               .confirm = theme::kAccent,
+                               .onConfirm = theme::kOnAccent,
+                               .cancel = theme::kSurfaceRaised});
+  const auto tellUser = [this](const std::string& textId) {
+    ShowToastOnScreen(engine_.scene(), textId);
+  };
+  tellUser_.push_back(server.onTellUser.Subscribe(tellUser));
+  tellUser_.push_back(optionsManager.onTellUser.Subscribe(tellUser));
   backupNotices_ = ShowBackupNotices(engine_.scene(), data, chains);
   saveFailedNotice_ = data.onSaveFailed.Subscribe(
       [this](const std::string& textId) { ShowNotice(engine_.scene(), textId); });

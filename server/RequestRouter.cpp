@@ -98,7 +98,8 @@ HttpAnswer RequestRouter::Operation(const HttpRequest& request, Asked& asked) co
   if (decoded) asked.route = service::OperationName(decoded.value());
   asked.logged = "POST " + (decoded ? std::string(asked.route) : std::string("(refused)"));
   const service::Outcome<service::AnyResult> answer =
-      decoded ? service_.Handle(decoded.value(), BearerTicket(request.authorization))
+      decoded ? service_.Handle(decoded.value(), BearerTicket(request.authorization),
+                                request.clientAddress)
               : service::Outcome<service::AnyResult>(decoded.error());
   if (!answer) asked.error = answer.error().code;
   return HttpAnswer{static_cast<unsigned>(service::HttpStatus(answer)),

@@ -42,6 +42,17 @@ bool ParseCount(const std::string& text, T& count) {
   return true;
 }
 
+bool ParseMegabytes(const std::string& text, std::int64_t& bytes) {
+  std::int64_t megabytes = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, failure] = std::from_chars(text.data(), end, megabytes);
+  if (failure != std::errc() || rest != end || megabytes < 0 || megabytes > (1 << 20)) {
+    return false;
+  }
+  bytes = megabytes << 20;
+  return true;
+}
+
 bool ParseSeconds(const std::string& text, std::chrono::milliseconds& duration) {
   const char* end = text.data() + text.size();
   double seconds = 0;
@@ -51,11 +62,13 @@ bool ParseSeconds(const std::string& text, std::chrono::milliseconds& duration) 
   return duration.count() > 0;
 }
 
-// The settings of a serving server; false with the reason in `error` for a malformed value,
-// and `known` false for an option that is none of them.
+// The settings of a serving server (its limits, storage and access rules); false with the
+// reason in `error` for a malformed value, and `known` false for an option that is none of
+// them.
 bool ParseSetting(const std::string& option, const std::string& value, ServerOptions& options,
                   bool& known, std::string& error) {
   ServerSettings& settings = options.settings;
+  StorageSettings& storage = options.storage;
   known = true;
   bool fit = true;
   if (option == "--max-connections") {
@@ -82,6 +95,22 @@ bool ParseSetting(const std::string& option, const std::string& value, ServerOpt
   } else if (option == "--content-url") {
     options.contentUrl = value.ends_with('/') ? value : value + "/";
     fit = value.starts_with("http://") || value.starts_with("https://");
+  } else if (option == "--db-connections") {
+    fit = ParseCount(value, storage.postgresConnections);
+  } else if (option == "--sqlite-readers") {
+    fit = ParseCount(value, storage.sqlite.readers);
+  } else if (option == "--sqlite-cache-mb") {
+    fit = ParseMegabytes(value, storage.sqlite.cacheBytes) && storage.sqlite.cacheBytes > 0;
+  } else if (option == "--sqlite-map-mb") {
+    fit = ParseMegabytes(value, storage.sqlite.mapBytes);
+  } else if (option == "--sqlite-sync") {
+    fit = value == "full" || value == "normal";
+    storage.sqlite.sync =
+        value == "normal" ? service::SqliteSync::Normal : service::SqliteSync::Full;
+  } else if (option == "--password-hashers") {
+    fit = ParseCount(value, options.passwordHashers);
+  } else if (option == "--accounts-per-address") {
+    fit = ParseCount(value, options.accountsPerAddress);
   } else {
     known = false;
   }
@@ -147,6 +176,16 @@ std::string ServerHelp() {
          "  --idle-timeout S        seconds a kept-alive connection may wait (default 30)\n"
          "  --workers N             threads running the service (default: the machine's cores)\n"
          "  --io-threads N          threads moving the bytes (default 2)\n"
+         "  --db-connections N      PostgreSQL connections kept open (default 8)\n"
+         "  --sqlite-readers N      SQLite connections reading beside the writer (default 4)\n"
+         "  --sqlite-cache-mb N     each SQLite connection's page cache (default 16)\n"
+         "  --sqlite-map-mb N       how much of the SQLite file is read through a memory map\n"
+         "                          (default 256)\n"
+         "  --sqlite-sync MODE      full (the default) waits for the disk at each commit;\n"
+         "                          normal only for the operating system\n"
+         "  --password-hashers N    password hashes at once (default: one per core)\n"
+         "  --accounts-per-address N\n"
+         "                          new accounts a client address may make an hour (100)\n"
          "  --metrics WHERE         GET /metrics in the Prometheus text format: on (the\n"
          "                          service's own address, the default), off, or HOST:PORT,\n"
          "                          a listener of its own that need not face the internet\n"
@@ -166,8 +205,10 @@ const char* ServerUsage() {
          "         [--cert FILE --key FILE] [--content-dir DIR [--content-url URL]]\n"
          "         [--max-connections N] [--max-body-bytes N] [--header-timeout SECONDS]\n"
          "         [--body-timeout SECONDS] [--idle-timeout SECONDS] [--workers N]\n"
-         "         [--io-threads N] [--metrics on|off|HOST:PORT] [--log-format plain|json]\n"
-         "         [--config FILE]\n"
+         "         [--io-threads N] [--db-connections N] [--sqlite-readers N]\n"
+         "         [--sqlite-cache-mb N] [--sqlite-map-mb N] [--sqlite-sync full|normal]\n"
+         "         [--password-hashers N] [--accounts-per-address N]\n"
+         "         [--metrics on|off|HOST:PORT] [--log-format plain|json] [--config FILE]\n"
          "       glint-backend load --db sqlite:FILE|postgresql://... CONTENT.json\n"
          "       glint-backend --help | --version\n";
 }

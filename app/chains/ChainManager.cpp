@@ -17,6 +17,7 @@ namespace glint {
 
 namespace {
 // The keys of the keyboard that renames a chain.
+constexpr const char* kKeyboardTitleId = "Rename Title";
 constexpr const char* kKeyboardConfirmId = "Keyboard Done";
 constexpr const char* kKeyboardCancelId = "Cancel";
 }  // namespace
@@ -82,8 +83,10 @@ void ChainManager::EditChain(std::function<void(const std::string&)> callback,
   methodChangeName = std::move(callback);
   keyboard = &engine::Engine::Current().platform().keyboard();
   if (LanguageManager* languages = LanguageManager::Instance())
-    keyboard->SetCaptions(languages->GetText(kKeyboardConfirmId, LanguageManager::LanguageType::UI),
-                          languages->GetText(kKeyboardCancelId, LanguageManager::LanguageType::UI));
+    keyboard->SetCaptions(
+        {.title = languages->GetText(kKeyboardTitleId, LanguageManager::LanguageType::UI),
+         .confirm = languages->GetText(kKeyboardConfirmId, LanguageManager::LanguageType::UI),
+         .cancel = languages->GetText(kKeyboardCancelId, LanguageManager::LanguageType::UI)});
   keyboard->Open(currentName);
 }
 

@@ -29,7 +29,6 @@ namespace glint {
 
 namespace {
 
-constexpr std::string_view kShareTextId = "Twitter";
 constexpr std::string_view kShareTag = "ChainShare";
 
 bool IsStored(const Chain* chain) {
@@ -198,7 +197,8 @@ void ChainUI::Share() {
     engine::LogError("A chain can't be shared without the language tables and the server manager");
     return;
   }
-  const std::string text = languages->GetText(kShareTextId, LanguageManager::LanguageType::UI);
+  const std::string text = languages->GetText(std::string(ChainShareTextId(_chain->chain())),
+                                              LanguageManager::LanguageType::UI);
   server->Share(ChainShareText(text, *_chain), kShareTag);
 }
 

@@ -24,6 +24,7 @@ ScreenCatalog ScreenCatalog::Authored() {
       .panelTemplates =
           {
               {kRecreated, screen::kPrivacyPanel},
+              {kRecreated, screen::kPolicyPanel},
               // Fills its support line and odds view once per opening.
               {kRecreated, screen::kOptionsPanel},
               // Shows the count being saved when it starts, so each opening is fresh.

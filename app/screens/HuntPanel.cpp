@@ -30,7 +30,8 @@ using parts::kInnerWidth;
 using parts::kInset;
 using parts::LeftAligned;
 constexpr float kCardHeight = 1128.0f;
-constexpr float kFieldHeight = 80.0f;
+// A finger's 44 pixels at 360x640, for the fields and the switches alike.
+constexpr float kFieldHeight = 88.0f;
 constexpr float kSwitchWidth = 184.0f;
 // A target's name fits one line; notes may take several.
 constexpr int kTargetLimit = 40;
@@ -48,7 +49,7 @@ engine::ui::InputField& AddField(GameObject& body, std::string name, const Layou
                                  std::function<void(const std::string&)> onEndEdit) {
   auto& frame = parts::AddCard(body, name + "Box", box, theme::kSurfaceRaised);
   auto& fieldObject = engine::ui::AddUiObject(frame.gameObject(), std::move(name),
-                                              Layout{{0, 0}, {1, 1}, {20, 6}, {-20, -6}});
+                                              Layout{{0, 0}, {1, 1}, {20, 0}, {-20, 0}});
   engine::ui::TextStyle typed = LeftAligned(theme::Typed(theme::Body(28)));
   typed.wrap = lines ? engine::ui::TextWrap::Wrap : engine::ui::TextWrap::SingleLine;
   if (lines) typed.vertical = engine::ui::VerticalAlign::Top;
@@ -123,10 +124,10 @@ void BuildCustomOdds(GameObject& body, HuntPanelUI::Fields& fields, ShinyManager
                 engine::ui::ContentType::IntegerNumber, 9, false,
                 [&hunt](const std::string& typed) { hunt.ChangeCustomOdds(typed); });
   parts::AddLocalisedLabel(body, "CharmRollsCaption",
-                           Layout::Box(kInset + half + theme::kGap, 792, half - 112, kFieldHeight),
+                           Layout::Box(kInset + half + theme::kGap, 792, half - 136, kFieldHeight),
                            "Charm Rolls", label);
   fields.customCharmRolls = &AddField(
-      body, "CustomCharmRolls", Layout::Box(kCardWidth - kInset - 104, 792, 104, kFieldHeight),
+      body, "CustomCharmRolls", Layout::Box(kCardWidth - kInset - 128, 792, 128, kFieldHeight),
       engine::ui::ContentType::IntegerNumber, 4, false,
       [&hunt](const std::string& typed) { hunt.ChangeCustomCharmRolls(typed); });
 }

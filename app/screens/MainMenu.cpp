@@ -8,6 +8,7 @@
 #include "audio/AudioDummy.h"
 #include "chains/ChainManager.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/ReferenceCanvas.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
@@ -26,6 +27,7 @@
 #include "screens/Theme.h"
 #include "screens/Toast.h"
 #include "screens/TutorialPages.h"
+#include "screens/WideHuntLayout.h"
 #include "timer/TimerUI.h"
 
 // The hunt screen: a header with the game and method, the counter in one of two layouts, the
@@ -41,8 +43,9 @@ constexpr float kHeaderHeight = 168.0f;
 constexpr float kFooterHeight = 112.0f;
 // The rows from the top: the undo buttons and the timer, the counter and its buttons, the odds,
 // the hunt's running time, the hints; the tools and the PP row sit under them.
-constexpr float kTopRowHeight = 56.0f;
-constexpr float kCounterTop = 56.0f;
+// Every control a finger taps is at least 88 canvas pixels, 44 window pixels at 360x640.
+constexpr float kTopRowHeight = 88.0f;
+constexpr float kCounterTop = 88.0f;
 constexpr float kButtonsTop = 268.0f;
 constexpr float kButtonsHeight = 136.0f;
 constexpr float kOddsTop = 416.0f;
@@ -141,7 +144,7 @@ engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields, Shin
   auto& group = AddLayout(gameUI, "cgView1");
   GameObject& layout = group.gameObject();
   // Between the undo buttons and the timer of the top row.
-  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(208, 6, 256, 44), "Encounters",
+  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(224, 22, 240, 44), "Encounters",
                            theme::Caption(28));
   fields.chain1 = &parts::AddNumberField(
       layout, "chain1", Layout::TopBand(kCounterTop, kButtonsTop - 12 - kCounterTop, 48),
@@ -162,14 +165,16 @@ engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields, Shin
   constexpr float kBottom = kButtonsTop + kButtonsHeight;
   parts::AddCard(layout, "CounterCard", Layout::Box(32, kCounterTop, 400, kBottom - kCounterTop),
                  theme::kSurface);
-  fields.gameImage = &parts::AddPicture(layout, "gameImage", Layout::At({0, 0}, 104, 124, 96, 96));
+  fields.gameImage =
+      &parts::AddPicture(layout, "gameImage", Layout::At({0, 0}, 104, kCounterTop + 60, 96, 96));
   engine::ui::TextStyle caption = theme::Caption(28);
   caption.horizontal = engine::ui::HorizontalAlign::Left;
-  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(168, 100, 248, 48), "Encounters",
-                           caption);
+  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(168, kCounterTop + 36, 248, 48),
+                           "Encounters", caption);
+  constexpr float kChain2Top = kCounterTop + 116;
   fields.chain2 = &parts::AddNumberField(
-      layout, "chain2", Layout::Box(48, 180, 368, kBottom - 8 - 180), theme::Counter(150),
-      TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
+      layout, "chain2", Layout::Box(48, kChain2Top, 368, kBottom - 8 - kChain2Top),
+      theme::Counter(150), TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
   AddCounterButtons(layout, Layout::Box(448, kBottom - 104, 240, 104),
                     Layout::Box(448, kCounterTop, 240, kBottom - 116 - kCounterTop));
   fields.prob2 = &AddOdds(layout, "prob2", hunt);
@@ -205,13 +210,13 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
   GameObject& row = card.gameObject();
   engine::ui::TextStyle label = theme::Title(32);
   parts::AddLabel(row, "Caption", Layout::Box(12, 20, 76, 80), "PP", label);
-  AddSymbolButton(row, "DecreasePP", Layout::Box(92, 18, 88, 84), theme::kSurfaceRaised, "\u2212",
+  AddSymbolButton(row, "DecreasePP", Layout::Box(92, 16, 88, 88), theme::kSurfaceRaised, "\u2212",
                   theme::Headline(56), std::bind_front(&ShinyManager::DecreasePP, &hunt));
-  fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(184, 18, 124, 84), theme::Headline(56),
+  fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(184, 16, 124, 88), theme::Headline(56),
                                      TypedCount(gameUI, &ShinyManager::ChangePPValue, hunt));
-  AddSymbolButton(row, "IncreasePP", Layout::Box(312, 18, 88, 84), theme::kSurfaceRaised, "+",
+  AddSymbolButton(row, "IncreasePP", Layout::Box(312, 16, 88, 88), theme::kSurfaceRaised, "+",
                   theme::Headline(56), std::bind_front(&ShinyManager::IncreasePP, &hunt));
-  parts::AddTextButton(row, "ResetPP", Layout::Box(416, 18, 224, 84), theme::kSurfaceRaised,
+  parts::AddTextButton(row, "ResetPP", Layout::Box(416, 16, 224, 88), theme::kSurfaceRaised,
                        "Reset PP", theme::Title(30),
                        std::bind_front(&ShinyManager::ResetPP, &hunt));
 }
@@ -252,9 +257,11 @@ void BuildTimer(GameObject& gameUI, ShinyManager& hunt) {
 // Beside the cycling buttons, one opens the list of games and one the selected game's methods,
 // each level with the line of the method button that it picks.
 void AddListButtons(GameObject& header, ResourceManager& screens) {
-  AddSymbolButton(header, "OpenGameList", Layout::Box(376, 32, 56, 56), theme::kSurface, "\u25BE",
+  // A finger's size each, so the two reach up to the screen's edge and a little under the
+  // header.
+  AddSymbolButton(header, "OpenGameList", Layout::Box(358, 4, 88, 88), theme::kSurface, "\u25BE",
                   theme::Title(36), [&screens] { screens.LoadPanel(screen::kGameListPanel); });
-  AddSymbolButton(header, "OpenModeList", Layout::Box(376, 96, 56, 56), theme::kSurface, "\u25BE",
+  AddSymbolButton(header, "OpenModeList", Layout::Box(358, 96, 88, 88), theme::kSurface, "\u25BE",
                   theme::Title(36), [&screens] { screens.LoadPanel(screen::kModeListPanel); });
 }
 
@@ -268,21 +275,21 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
                    std::bind_front(&ShinyManager::ChangeNextGame, &hunt));
   fields.gameImage = &parts::AddPicture(header, "gameImage", Layout::At({0, 0}, 84, 92, 88, 88));
   auto& method =
-      parts::AddButton(header, "ChangeNextMode", Layout::Box(148, 32, 220, 120), theme::kSurface,
+      parts::AddButton(header, "ChangeNextMode", Layout::Box(148, 32, 204, 120), theme::kSurface,
                        std::bind_front(&ShinyManager::ChangeNextMode, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
   caption.wrap = engine::ui::TextWrap::SingleLine;
   fields.gameName =
-      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(16, 14, 180, 34), "", caption);
+      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(16, 14, 168, 34), "", caption);
   // A long method name shrinks, then takes a second line.
   engine::ui::TextStyle name = theme::Title(38);
   name.horizontal = engine::ui::HorizontalAlign::Left;
   name.minFontSize = 22.0f;
-  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(164, 82, 196, 64), "", name);
+  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(160, 82, 196, 64), "", name);
   AddListButtons(header, screens);
 
-  auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(444, 32, 108, 120));
+  auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(454, 32, 102, 120));
   parts::AddButton(switcher, "ChangeViewUI", Layout::Fill(), theme::kSurface, [&switcher] {
     // The button is part of the switch, so the switch is there whenever it is tapped.
     switcher.GetComponent<ChangeView>()->ChangeViewUI();
@@ -343,6 +350,16 @@ void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   BuildHeader(root, view1, view2, managers.hunt, managers.screens);
   BuildFooter(root, managers);
   AddTutorial(root, *root.FindChild("GameModeUI"));
+  root.AddComponent<WideHuntLayout>(WideHuntLayout::Fields{
+      .header = root.FindChild("GameModeUI"),
+      .body = &body,
+      .footer = root.FindChild("Footer"),
+      .headerHeight = kHeaderHeight,
+      .bodyHeight =
+          engine::ui::kReferenceSize.y - kHeaderHeight - kFooterHeight - 2 * theme::kMargin,
+      .footerHeight = kFooterHeight + 2 * theme::kMargin,
+      .cardsTop = kOddsTop,
+      .cardsRaise = kOddsTop - kCounterTop});
 }
 
 }  // namespace glint

@@ -12,6 +12,7 @@
 #include "screens/MainMenu.h"
 #include "screens/Notice.h"
 #include "screens/OptionsPanel.h"
+#include "screens/PolicyPanel.h"
 #include "screens/PrivacyPanel.h"
 #include "screens/RatePanel.h"
 #include "screens/SavePanel.h"
@@ -38,6 +39,7 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kExitPanel, With(BuildExitPanel, managers));
   scene.RegisterTemplate(screen::kOptionsPanel, With(BuildOptionsPanel, managers));
   scene.RegisterTemplate(screen::kPrivacyPanel, With(BuildPrivacyPanel, managers));
+  scene.RegisterTemplate(screen::kPolicyPanel, With(BuildPolicyPanel, managers));
   scene.RegisterTemplate(screen::kRatePanel, With(BuildRatePanel, managers));
   scene.RegisterTemplate(screen::kSavePanel, With(BuildSavePanel, managers));
   scene.RegisterTemplate(screen::kDataPanel, With(BuildDataPanel, managers));
