@@ -148,6 +148,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   asio::awaitable<bool> Write(HttpAnswer answer, unsigned version, bool keepAlive) {
     http::response<http::string_body> response{static_cast<http::status>(answer.status), version};
     response.set(http::field::content_type, answer.contentType);
+    if (!answer.requestId.empty()) response.set("X-Request-Id", answer.requestId);
     response.keep_alive(keepAlive);
     response.body() = std::move(answer.body);
     response.prepare_payload();
@@ -169,17 +170,17 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
       refusal = ErrorAnswer(service::ErrorCode::TooLarge,
                             "The request body is larger than " +
                                 std::to_string(context_.settings.maxBodyBytes) + " bytes");
-      context_.router.LogRefusal("(body too large)", refusal.status);
+      context_.router.RecordRefusal("(body too large)", refusal);
     } else if (error == http::error::header_limit) {
       refusal = ErrorAnswer(service::ErrorCode::InvalidRequest,
                             "The request headers are larger than " +
                                 std::to_string(context_.settings.maxHeaderBytes) + " bytes");
       refusal.status = 431;
-      context_.router.LogRefusal("(headers too large)", refusal.status);
+      context_.router.RecordRefusal("(headers too large)", refusal);
     } else {
       refusal = ErrorAnswer(service::ErrorCode::InvalidRequest,
                             "The request is malformed: " + error.message());
-      context_.router.LogRefusal("(malformed)", refusal.status);
+      context_.router.RecordRefusal("(malformed)", refusal);
     }
     busy_ = true;
     const bool written = co_await Write(std::move(refusal), 11, false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
 namespace server {
 namespace {
 
@@ -127,6 +129,67 @@ TEST(ServerOptionsTest, RefusesWhatItCannotRun) {
     EXPECT_FALSE(ParseServerOptions(arguments, error)) << line;
     EXPECT_FALSE(error.empty()) << line;
   }
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+TEST(ServerOptionsConfigTest, TheCommandLineWinsOverTheSettingsFile) {
+  const glint::test::TempFolder folder;
+  const auto file = folder.Write("backend.conf",
+                                 "listen = 0.0.0.0:8080\ndb = sqlite:/var/lib/a.db\n"
+                                 "max-connections = 200\n");
+  std::string error;
+  const auto options = ParseServerOptions(
+      {"--listen", "127.0.0.1:9000", "--config", file.string(), "--workers", "4"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->host, "127.0.0.1");
+  EXPECT_EQ(options->port, 9000);
+  EXPECT_EQ(options->database, "sqlite:/var/lib/a.db");
+  EXPECT_EQ(options->settings.maxConnections, 200u);
+  EXPECT_EQ(options->settings.workerThreads, 4u);
+}
+
+TEST(ServerOptionsConfigTest, LoadTakesOnlyTheFilesDatabase) {
+  const glint::test::TempFolder folder;
+  const auto file = folder.Write("backend.conf", "listen = 0.0.0.0:8080\ndb = sqlite:a.db\n");
+  std::string error;
+  const auto options = ParseServerOptions({"load", "--config", file.string(), "t.json"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->command, ServerCommand::LoadContent);
+  EXPECT_EQ(options->database, "sqlite:a.db");
+  EXPECT_EQ(options->contentFile, "t.json");
+}
+
+TEST(ServerOptionsConfigTest, RefusesABadFileOrSettingWithTheReason) {
+  const glint::test::TempFolder folder;
+  const auto typo = folder.Write("typo.conf", "db = sqlite:a.db\nmax-conections = 5\n");
+  const auto broken = folder.Write("broken.conf", "db sqlite:a.db\n");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--config", typo.string()}, "unknown option --max-conections"},
+      {{"--config", broken.string()}, "broken.conf:1: not a NAME = VALUE setting"},
+      {{"--config", (folder.path() / "none.conf").string()}, "cannot read the settings file"},
+      {{"--db", "sqlite:a.db", "--config"}, "--config needs a value"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseServerOptions(arguments, error)) << reason;
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+  }
+}
+
+TEST(ServerOptionsConfigTest, HelpAndVersionNeedNothingElse) {
+  std::string error;
+  const auto help = ParseServerOptions({"--db", "--help"}, error);
+  ASSERT_TRUE(help) << error;
+  EXPECT_EQ(help->command, ServerCommand::Help);
+  const auto version = ParseServerOptions({"--version"}, error);
+  ASSERT_TRUE(version) << error;
+  EXPECT_EQ(version->command, ServerCommand::Version);
+  EXPECT_TRUE(ServerVersion().starts_with("glint-backend "));
 }
 
 }  // namespace
