@@ -270,8 +270,8 @@ void SdlPlatform::WaitForNextFrame(double secondsUntilDue) {
   }
 #ifdef __EMSCRIPTEN__
   // The page must get the time back to run its events; SDL's delay gives it.
-  SDL_Delay(static_cast<Uint32>(std::ceil(
-      std::chrono::duration<double, std::milli>(nextFrame_ - now).count())));
+  SDL_Delay(static_cast<Uint32>(
+      std::ceil(std::chrono::duration<double, std::milli>(nextFrame_ - now).count())));
 #else
   std::this_thread::sleep_until(nextFrame_);
 #endif
