@@ -21,20 +21,25 @@
 #include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
 #include "frame/ScreenNames.h"
+#include "hunt/CounterLimit.h"
 #include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "hunt/UndoHistory.h"
+#include "kept/KeptHunts.h"
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
 #include "persistence/DataManager.h"
+#include "screens/BackupNotices.h"
 #include "screens/DebugKeyToggle.h"
 #include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/Theme.h"
+#include "screens/Toast.h"
 #include "service/EngineServiceLog.h"
 #include "service/TransportFactory.h"
 #include "timer/TimeManager.h"
@@ -47,10 +52,11 @@ CloudAccess CloudOverFacade() {
   using Data = HalvethServer::Data::Client;
   return CloudAccess{
       .isLogged = HalvethServer::Login::isLogged,
-      .getUserData = [](auto result, auto error) { Data::GetUserData(result, error); },
+      .getUserData = [](auto result, auto error) { Data::GetVersionedUserData(result, error); },
       .getTitlesData = [](auto result, auto error) { Data::GetTitlesData(result, error); },
       .setUserData =
-          [](std::map<std::string, std::string> data) { Data::SetUserData(std::move(data)); }};
+          [](std::map<std::string, std::string> data, std::optional<service::DataVersion> basedOn,
+             auto outcome) { Data::SetUserData(std::move(data), basedOn, std::move(outcome)); }};
 }
 
 BootSteps BootStepsOver(DataManager& data) {
@@ -63,6 +69,7 @@ BootSteps BootStepsOver(DataManager& data) {
                        [&data] {
                          data.canSave = true;
                          data.CompleteObsoleteLoad();
+                         data.CompleteCloudMerge();
                        }};
 }
 }  // namespace
@@ -88,8 +95,11 @@ App::App(engine::Platform& platform, AppOptions options)
   OptionsManager& optionsManager = AddManager<OptionsManager>();
   AddManager<OverlayManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
+  ServerSettings serverSettings = options.server;
+  if (options.backend.kind == service_client::BackendKind::Http)
+    serverSettings.backupServer = options.backend.url;
   ServerManager& server = AddManager<ServerManager>(
-      options.server, LoadSocialMedias(options.contentDir / "social.json"));
+      std::move(serverSettings), LoadSocialMedias(options.contentDir / "social.json"));
   server.FollowSavedChains(chains.onChainSaved, [&chains] { return chains.numChainsTotal(); });
   adPresenter_ = std::make_unique<HouseAdPresenter>(server, optionsManager);
   houseAds_ =
@@ -111,13 +121,31 @@ App::App(engine::Platform& platform, AppOptions options)
           .ads = adsManager, .options = optionsManager, .server = server, .chains = chains});
   // Last, so the records saved before them keep their order.
   AddManager<StepSize>(hunt);
-  AddManager<UndoHistory>(hunt);
+  AddManager<CounterLimit>(hunt);
+  UndoHistory& history = AddManager<UndoHistory>(hunt);
+  AddManager<KeptHunts>(hunt, timer, history);
   AddManager<DesktopKeys>(platform.device().persistentDataPath);
   RegisterScreenTemplates(
       engine_, options.contentDir,
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
   BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
+  // The window's entry box for names looks like the app's own cards.
+  platform.keyboard().SetLook({.veil = theme::kVeil,
+                               .card = theme::kSurface,
+                               .field = theme::kSurfaceRaised,
+                               .text = theme::kText,
+                               .confirm = theme::kAccent,
+                               .onConfirm = theme::kOnAccent,
+                               .cancel = theme::kSurfaceRaised});
+  const auto tellUser = [this](const std::string& textId) {
+    ShowToastOnScreen(engine_.scene(), textId);
+  };
+  tellUser_.push_back(server.onTellUser.Subscribe(tellUser));
+  tellUser_.push_back(optionsManager.onTellUser.Subscribe(tellUser));
+  backupNotices_ = ShowBackupNotices(engine_.scene(), data, chains);
+  saveFailedNotice_ = data.onSaveFailed.Subscribe(
+      [this](const std::string& textId) { ShowNotice(engine_.scene(), textId); });
 }
 
 App::~App() = default;

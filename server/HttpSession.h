@@ -44,7 +44,7 @@ template <class Stream>
 class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
  public:
   HttpSession(Stream stream, const SessionContext& context)
-      : stream_(std::move(stream)), context_(context) {}
+      : stream_(std::move(stream)), context_(context), clientAddress_(PeerAddress(stream_)) {}
   HttpSession(const HttpSession&) = delete;
   HttpSession& operator=(const HttpSession&) = delete;
   ~HttpSession() {
@@ -133,7 +133,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   asio::awaitable<bool> Answer(http::request<http::string_body> request) {
     busy_ = true;
     const HttpRequest asked{request.method_string(), request.target(),
-                            request[http::field::authorization], request.body()};
+                            request[http::field::authorization], request.body(), clientAddress_};
     const RequestRouter& router = context_.router;
     HttpAnswer answer = co_await asio::co_spawn(
         context_.work,
@@ -201,8 +201,16 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     }
   }
 
+  // Empty when the peer has gone already; its requests then fail on the socket anyway.
+  static std::string PeerAddress(Stream& stream) {
+    beast::error_code ignored;
+    const auto peer = beast::get_lowest_layer(stream).socket().remote_endpoint(ignored);
+    return ignored ? std::string() : peer.address().to_string();
+  }
+
   Stream stream_;
   const SessionContext& context_;
+  const std::string clientAddress_;
   beast::flat_buffer buffer_;
   std::optional<ConnectionRegistry::Id> id_;
   bool busy_ = false;

@@ -84,7 +84,8 @@ HttpAnswer RequestRouter::Operation(const HttpRequest& request, std::string& log
   logged = "POST " + (decoded ? std::string(service::OperationName(decoded.value()))
                               : std::string("(refused)"));
   const service::Outcome<service::AnyResult> answer =
-      decoded ? service_.Handle(decoded.value(), BearerTicket(request.authorization))
+      decoded ? service_.Handle(decoded.value(), BearerTicket(request.authorization),
+                                request.clientAddress)
               : service::Outcome<service::AnyResult>(decoded.error());
   return HttpAnswer{static_cast<unsigned>(service::HttpStatus(answer)),
                     service::EncodeAnswer(answer)};

@@ -17,6 +17,8 @@ struct HttpRequest {
   std::string_view target;
   std::string_view authorization;
   std::string_view body;
+  // The peer's address, which sign-ins and new accounts are throttled by.
+  std::string_view clientAddress;
 };
 
 struct HttpAnswer {

@@ -30,6 +30,17 @@ bool ParseCount(const std::string& text, T& count) {
   return true;
 }
 
+bool ParseMegabytes(const std::string& text, std::int64_t& bytes) {
+  std::int64_t megabytes = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, failure] = std::from_chars(text.data(), end, megabytes);
+  if (failure != std::errc() || rest != end || megabytes < 0 || megabytes > (1 << 20)) {
+    return false;
+  }
+  bytes = megabytes << 20;
+  return true;
+}
+
 bool ParseSeconds(const std::string& text, std::chrono::milliseconds& duration) {
   const char* end = text.data() + text.size();
   double seconds = 0;
@@ -39,11 +50,13 @@ bool ParseSeconds(const std::string& text, std::chrono::milliseconds& duration) 
   return duration.count() > 0;
 }
 
-// The settings of a serving server; false with the reason in `error` for a malformed value,
-// and `known` false for an option that is none of them.
+// The settings of a serving server (its limits, storage and access rules); false with the
+// reason in `error` for a malformed value, and `known` false for an option that is none of
+// them.
 bool ParseSetting(const std::string& option, const std::string& value, ServerOptions& options,
                   bool& known, std::string& error) {
   ServerSettings& settings = options.settings;
+  StorageSettings& storage = options.storage;
   known = true;
   bool fit = true;
   if (option == "--max-connections") {
@@ -65,6 +78,22 @@ bool ParseSetting(const std::string& option, const std::string& value, ServerOpt
   } else if (option == "--content-url") {
     options.contentUrl = value.ends_with('/') ? value : value + "/";
     fit = value.starts_with("http://") || value.starts_with("https://");
+  } else if (option == "--db-connections") {
+    fit = ParseCount(value, storage.postgresConnections);
+  } else if (option == "--sqlite-readers") {
+    fit = ParseCount(value, storage.sqlite.readers);
+  } else if (option == "--sqlite-cache-mb") {
+    fit = ParseMegabytes(value, storage.sqlite.cacheBytes) && storage.sqlite.cacheBytes > 0;
+  } else if (option == "--sqlite-map-mb") {
+    fit = ParseMegabytes(value, storage.sqlite.mapBytes);
+  } else if (option == "--sqlite-sync") {
+    fit = value == "full" || value == "normal";
+    storage.sqlite.sync =
+        value == "normal" ? service::SqliteSync::Normal : service::SqliteSync::Full;
+  } else if (option == "--password-hashers") {
+    fit = ParseCount(value, options.passwordHashers);
+  } else if (option == "--accounts-per-address") {
+    fit = ParseCount(value, options.accountsPerAddress);
   } else {
     known = false;
   }
@@ -79,7 +108,9 @@ const char* ServerUsage() {
          "         [--cert FILE --key FILE] [--content-dir DIR [--content-url URL]]\n"
          "         [--max-connections N] [--max-body-bytes N] [--header-timeout SECONDS]\n"
          "         [--body-timeout SECONDS] [--idle-timeout SECONDS] [--workers N]\n"
-         "         [--io-threads N]\n"
+         "         [--io-threads N] [--db-connections N] [--sqlite-readers N]\n"
+         "         [--sqlite-cache-mb N] [--sqlite-map-mb N] [--sqlite-sync full|normal]\n"
+         "         [--password-hashers N] [--accounts-per-address N]\n"
          "       glint-backend load --db sqlite:FILE CONTENT.json\n";
 }
 

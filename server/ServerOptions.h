@@ -7,6 +7,7 @@
 
 #include "BackendServer.h"
 #include "ServerSettings.h"
+#include "StorageFactory.h"
 
 namespace server {
 
@@ -20,6 +21,10 @@ struct ServerOptions {
   std::string database;
   std::optional<TlsFiles> tls;
   ServerSettings settings;
+  StorageSettings storage;
+  // Password hashes at once (0: one per core) and new accounts per client address an hour.
+  std::size_t passwordHashers = 0;
+  std::int64_t accountsPerAddress = 100;
   // Content downloads: the folder, and the address it is served at (ending in '/'); with a
   // folder and no address the server serves the folder itself under /content/.
   std::filesystem::path contentDir;

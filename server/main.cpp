@@ -58,6 +58,8 @@ int Serve(const server::ServerOptions& options, service::Storage& storage,
   RaiseDescriptorLimit(options.settings.maxConnections, log);
   std::optional<server::ContentFolder> content;
   service::ServiceSettings settings;
+  settings.passwordHashers = options.passwordHashers;
+  settings.newAccountsPerAddress = options.accountsPerAddress;
   if (!options.contentDir.empty()) {
     content.emplace(options.contentDir);
     settings.contentBaseUrl = ContentAddress(options);
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const service::ServiceLog log;
-  const auto storage = server::OpenStorage(options->database, Now(), log);
+  const auto storage = server::OpenStorage(options->database, Now(), log, options->storage);
   if (!storage) return 1;
   return options->command == server::ServerCommand::LoadContent
              ? LoadContent(*options, *storage, log)

@@ -3,18 +3,22 @@
 #include <string>
 #include <utility>
 
+#include "hunt/HuntDetails.h"
+
 namespace glint {
 
 // One saved hunt. Two chains are the same chain only when they are the same object.
 class Chain {
  public:
-  Chain(std::string name, int chain, int game, int mode, std::string date, std::string time)
+  Chain(std::string name, int chain, int game, int mode, std::string date, std::string time,
+        HuntDetails details = {})
       : name_(std::move(name)),
         chain_(chain),
         game_(game),
         mode_(mode),
         date_(std::move(date)),
-        time_(std::move(time)) {}
+        time_(std::move(time)),
+        details_(std::move(details)) {}
   Chain(const Chain&) = delete;
   Chain& operator=(const Chain&) = delete;
 
@@ -28,6 +32,8 @@ class Chain {
   // When the chain was saved and how long the hunt lasted, as displayed.
   const std::string& date() const { return date_; }
   const std::string& time() const { return time_; }
+  // The hunt's target, notes, phases and Custom odds as they were at the save.
+  const HuntDetails& details() const { return details_; }
 
  private:
   std::string name_;
@@ -36,6 +42,7 @@ class Chain {
   int mode_;
   std::string date_;
   std::string time_;
+  HuntDetails details_;
 };
 
 }  // namespace glint

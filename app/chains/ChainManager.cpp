@@ -17,6 +17,7 @@ namespace glint {
 
 namespace {
 // The keys of the keyboard that renames a chain.
+constexpr const char* kKeyboardTitleId = "Rename Title";
 constexpr const char* kKeyboardConfirmId = "Keyboard Done";
 constexpr const char* kKeyboardCancelId = "Cancel";
 }  // namespace
@@ -25,6 +26,7 @@ void ChainManager::OnBegin() {
   DataManager* data = DataManager::Instance();
   subscriptions_.push_back(data->onSaveUserData.Subscribe([this] { SaveData(); }));
   subscriptions_.push_back(data->onLoadUserData.Subscribe([this] { LoadData(); }));
+  subscriptions_.push_back(data->onMergeCloudCopy.Subscribe([this] { MergeCloudData(); }));
   ResetData();
 }
 
@@ -44,13 +46,14 @@ void ChainManager::SaveChain() {
   TimeManager& timer = *TimeManager::Instance();
   chains.push_back(std::make_unique<Chain>(chainName_, hunt.chain(), hunt.gameSelected(),
                                            hunt.modeSelected(), SaveDateText(),
-                                           DurationText(timer.timePassed())));
+                                           DurationText(timer.timePassed()), hunt.details()));
   Chain& saved = *chains.back();
   if (ResourceManager* screens = ResourceManager::Instance()) {
     screens->CloseCurrentPanel();
     screens->LoadMenu(screen::kChainMenu);
   }
   hunt.Reset();
+  hunt.ClearDetails();
   timer.ResetTimer();
   chainName_.clear();
   ++numChainsTotal_;
@@ -80,8 +83,10 @@ void ChainManager::EditChain(std::function<void(const std::string&)> callback,
   methodChangeName = std::move(callback);
   keyboard = &engine::Engine::Current().platform().keyboard();
   if (LanguageManager* languages = LanguageManager::Instance())
-    keyboard->SetCaptions(languages->GetText(kKeyboardConfirmId, LanguageManager::LanguageType::UI),
-                          languages->GetText(kKeyboardCancelId, LanguageManager::LanguageType::UI));
+    keyboard->SetCaptions(
+        {.title = languages->GetText(kKeyboardTitleId, LanguageManager::LanguageType::UI),
+         .confirm = languages->GetText(kKeyboardConfirmId, LanguageManager::LanguageType::UI),
+         .cancel = languages->GetText(kKeyboardCancelId, LanguageManager::LanguageType::UI)});
   keyboard->Open(currentName);
 }
 
@@ -103,13 +108,15 @@ void ChainManager::UpdateEditChain() {
 ChainManager::UserData ChainManager::Record() const {
   UserData record{.numChains = numChainsTotal_};
   record.chains.reserve(chains.size());
-  for (const std::unique_ptr<Chain>& chain : chains)
+  for (const std::unique_ptr<Chain>& chain : chains) {
     record.chains.push_back({.n = chain->name(),
                              .ch = chain->chain(),
                              .g = chain->game(),
                              .m = chain->mode(),
                              .d = chain->date(),
-                             .t = chain->time()});
+                             .t = chain->time(),
+                             .hd = chain->details()});
+  }
   return record;
 }
 
@@ -117,7 +124,8 @@ void ChainManager::AddChains(std::vector<UserData::ChainData> added) {
   chains.reserve(chains.size() + added.size());
   for (UserData::ChainData& chain : added)
     chains.push_back(std::make_unique<Chain>(std::move(chain.n), chain.ch, chain.g, chain.m,
-                                             std::move(chain.d), std::move(chain.t)));
+                                             std::move(chain.d), std::move(chain.t),
+                                             std::move(chain.hd)));
 }
 
 void ChainManager::SaveData() { DataManager::SaveUserData(Record()); }

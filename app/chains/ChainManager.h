@@ -27,13 +27,17 @@ class ChainManager : public SingletonAsset<ChainManager> {
       int m = 0;
       std::string d = {};
       std::string t = {};
+      // Written only when it differs from a fresh hunt's, so older stores read as before.
+      HuntDetails hd = {};
 
       bool operator==(const ChainData&) const = default;
 
       static constexpr auto Fields() {
-        return std::tuple{engine::Field("n", &ChainData::n), engine::Field("ch", &ChainData::ch),
-                          engine::Field("g", &ChainData::g), engine::Field("m", &ChainData::m),
-                          engine::Field("d", &ChainData::d), engine::Field("t", &ChainData::t)};
+        return std::tuple{
+            engine::Field("n", &ChainData::n),          engine::Field("ch", &ChainData::ch),
+            engine::Field("g", &ChainData::g),          engine::Field("m", &ChainData::m),
+            engine::Field("d", &ChainData::d),          engine::Field("t", &ChainData::t),
+            engine::OptionalField("hd", &ChainData::hd)};
       }
     };
 
@@ -83,6 +87,12 @@ class ChainManager : public SingletonAsset<ChainManager> {
   void SaveData();
   void LoadData();
   void ResetData();
+  // When both copies changed since they last synced: adds the cloud copy's chains that are not
+  // here, and its hunt, when it is not the one going on here, as a chain named after the backup.
+  void MergeCloudData();
+
+  // Raised after a merge that added anything, once.
+  engine::Event<> onCloudChainsMerged;
 
   // Raised after each save with the new chain.
   engine::Event<Chain&> onChainSaved;

@@ -5,7 +5,10 @@ namespace glint {
 bool HuntStarted(const HuntArchive::Hunt& hunt) { return hunt.chain > 0 || hunt.seconds > 0; }
 
 ImportPlan PlanImport(const HuntArchive& incoming, const HuntArchive::Hunt& current) {
-  ImportPlan plan{.chains = incoming.chains, .hunt = std::nullopt, .huntLeftOut = false};
+  ImportPlan plan{.chains = incoming.chains,
+                  .hunt = std::nullopt,
+                  .huntLeftOut = false,
+                  .keptHunts = incoming.keptHunts};
   if (!HuntStarted(incoming.hunt)) return plan;
   if (HuntStarted(current))
     plan.huntLeftOut = true;
@@ -21,6 +24,9 @@ std::string ImportSummary(const ImportPlan& plan) {
     summary += (index == 0 ? ": \"" : ", \"") + plan.chains[index].n + "\"";
   if (plan.hunt) summary += "; the hunt at " + std::to_string(plan.hunt->chain) + " encounters";
   if (plan.huntLeftOut) summary += "; not its hunt, as one is running here";
+  if (!plan.keptHunts.empty())
+    summary += "; " + std::to_string(plan.keptHunts.size()) +
+               (plan.keptHunts.size() == 1 ? " kept hunt" : " kept hunts");
   return summary;
 }
 

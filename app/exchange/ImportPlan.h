@@ -16,8 +16,10 @@ struct ImportPlan {
   std::optional<HuntArchive::Hunt> hunt;
   // The archive's hunt was left out because one is running here.
   bool huntLeftOut = false;
+  // The archive's kept hunts, kept beside the ones here.
+  std::vector<HuntArchive::Hunt> keptHunts = {};
 
-  bool empty() const { return chains.empty() && !hunt; }
+  bool empty() const { return chains.empty() && !hunt && keptHunts.empty(); }
 };
 
 ImportPlan PlanImport(const HuntArchive& incoming, const HuntArchive::Hunt& current);

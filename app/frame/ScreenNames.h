@@ -10,6 +10,7 @@ inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kChainMenu = "ChainMenu";
 
 inline constexpr const char* kPrivacyPanel = "PrivacyPanel";
+inline constexpr const char* kPolicyPanel = "PolicyPanel";
 inline constexpr const char* kOptionsPanel = "OptionsPanel";
 inline constexpr const char* kSavePanel = "SavePanel";
 inline constexpr const char* kRatePanel = "RatePanel";
@@ -18,5 +19,7 @@ inline constexpr const char* kDataPanel = "DataPanel";
 inline constexpr const char* kStatsPanel = "StatsPanel";
 inline constexpr const char* kGameListPanel = "GameListPanel";
 inline constexpr const char* kModeListPanel = "ModeListPanel";
+inline constexpr const char* kHuntPanel = "HuntPanel";
+inline constexpr const char* kHuntsPanel = "HuntsPanel";
 
 }  // namespace glint::screen

@@ -36,7 +36,7 @@ struct FrameInput {
   bool backKey = false;
   // Text typed since the previous frame and editing keys, for the focused text field.
   std::string typedText;
-  std::vector<EditKey> editKeys;
+  std::vector<EditKeyPress> editKeys;
   // Every key that went down, also those the focused field takes as editing keys.
   std::vector<KeyPress> keys;
   // The canvas the screens are laid out on: the reference one, widened or heightened to the
@@ -80,6 +80,12 @@ class Platform {
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void OpenUrl(std::string_view address) = 0;
   virtual void RequestQuit() = 0;
+  // Keeps a band of this many canvas pixels at the bottom of the window besides the reference
+  // canvas (0: none), so that the screens keep their whole height above a banner.
+  virtual void SetReservedBottom(float /*canvasPixels*/) {}
+  // The system clipboard's text, shared with the device's other programs.
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
   // A text field has the focus: the platform raises its text entry (the phone's keyboard).
   virtual void SetTextInputActive(bool /*active*/) {}
   // The engine running on this platform hands over the scene and the focus that the platform's

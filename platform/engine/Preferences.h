@@ -6,6 +6,17 @@
 
 namespace engine {
 
+// Why the store could not take a write, as the user is told.
+enum class WriteFailure {
+  kNone,
+  // No room is left on the device.
+  kStorageFull,
+  // The store or its folder can no longer be written.
+  kReadOnly,
+  // The device reported an error, or the store cannot tell.
+  kDeviceError,
+};
+
 // The device's key-value preferences store: ints, floats and strings by key.
 class Preferences {
  public:
@@ -31,6 +42,8 @@ class Preferences {
   // Whether what is written here is still there after the app ends; a store kept only in
   // memory must not be trusted with data that exists nowhere else.
   virtual bool KeepsDataAcrossRuns() const = 0;
+  // Why the last write, transaction start or commit that failed did so.
+  virtual WriteFailure LastWriteFailure() const { return WriteFailure::kDeviceError; }
 
   int GetInt(std::string_view key, int fallback) const { return GetInt(key).value_or(fallback); }
 };

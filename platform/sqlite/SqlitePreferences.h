@@ -41,6 +41,7 @@ class SqlitePreferences : public engine::Preferences {
   bool CommitTransaction() override;
   void RollbackTransaction() override;
   bool KeepsDataAcrossRuns() const override { return true; }
+  engine::WriteFailure LastWriteFailure() const override { return lastFailure_; }
 
  private:
   SqlitePreferences(sqlite3* db, SqliteStatement select, SqliteStatement upsert,
@@ -54,6 +55,8 @@ class SqlitePreferences : public engine::Preferences {
   // Rolls the open transaction back, saying so.
   void Undo();
   bool Execute(const char* sql);
+  // Keeps why the connection's last operation failed.
+  void NoteFailure();
   std::string LastError() const;
 
   sqlite3* db_;
@@ -63,6 +66,7 @@ class SqlitePreferences : public engine::Preferences {
   int transactionDepth_ = 0;
   // A write of the open transaction failed: it is rolled back instead of committed.
   bool transactionFailed_ = false;
+  engine::WriteFailure lastFailure_ = engine::WriteFailure::kNone;
 };
 
 }  // namespace sqlite

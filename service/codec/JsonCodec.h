@@ -13,8 +13,9 @@
 // {"error": {"code": ..., "message": ...}} with the HTTP status of the code.
 namespace service {
 
-// Larger bodies are refused before they are parsed.
-inline constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+// Larger bodies are refused before they are parsed. Room for one value of the largest size
+// the service takes, written out with every quote escaped.
+inline constexpr std::size_t kMaxBodyBytes = 48 * 1024 * 1024;
 
 std::string_view OperationName(const AnyRequest& request);
 std::string EncodeRequest(const AnyRequest& request);

@@ -42,6 +42,52 @@ TEST(ArchiveJsonTest, AWrittenArchiveReadsBackAsItWas) {
   EXPECT_EQ(read.archive->hunt, written.hunt);
 }
 
+// A hunt of the newer kind: past 9,999, with a target, notes, phases, Custom odds and a paused
+// clock, and hunts kept beside it.
+TEST(ArchiveJsonTest, DetailsAndKeptHuntsReadBackAsTheyWere) {
+  HuntArchive written = ArchiveOfAwkwardNames();
+  const HuntDetails details{.targetName = "Ditto \"B\"",
+                            .huntNotes = "Route 3\nsecond save",
+                            .phases = {{.n = "Zubat", .ch = 120, .d = "3/1/26 10:00 AM"},
+                                       {.n = "", .ch = 12345, .d = ""}},
+                            .customOdds = 683,
+                            .customCharmRolls = 1};
+  written.chains[0].hd = details;
+  written.chains[1].ch = 999'999'999;
+  written.hunt = {.game = 7,
+                  .mode = 4,
+                  .chain = 123456,
+                  .shinyCharm = false,
+                  .seconds = 5,
+                  .details = details,
+                  .paused = true};
+  written.keptHunts = {{.game = 0, .mode = 1, .chain = 11, .shinyCharm = true, .seconds = 3},
+                       {.game = 5, .mode = 0, .chain = 10500, .details = details}};
+  const ArchiveRead read = ReadArchiveJson(ArchiveToJson(written), ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  EXPECT_EQ(read.archive->chains, written.chains);
+  EXPECT_EQ(read.archive->hunt, written.hunt);
+  EXPECT_EQ(read.archive->keptHunts, written.keptHunts);
+}
+
+// Files written before these members existed read as fresh hunts, and a hunt without them
+// writes none, so such files stay as they were.
+TEST(ArchiveJsonTest, AFileWithoutTheNewerMembersReadsAsBeforeAndIsWrittenSo) {
+  const ArchiveRead read = ReadArchiveJson(
+      R"({"format":"glint-hunts","version":1,"chains":[{"name":"A","encounters":3,"game":0,)"
+      R"("method":1,"saved":"d","duration":"00:00:01"}],"hunt":{"game":0,"method":0,)"
+      R"("encounters":4,"shinyCharm":false,"seconds":9}})",
+      ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  EXPECT_EQ(read.archive->chains[0].hd, HuntDetails{});
+  EXPECT_EQ(read.archive->hunt.details, HuntDetails{});
+  EXPECT_FALSE(read.archive->hunt.paused);
+  EXPECT_TRUE(read.archive->keptHunts.empty());
+  const std::string rewritten = ArchiveToJson(*read.archive);
+  for (const char* member : {"keptHunts", "phases", "target", "notes", "customOdds", "paused"})
+    EXPECT_EQ(rewritten.find(member), std::string::npos) << member;
+}
+
 constexpr const char* kGoodChain =
     R"({"name":"A","encounters":3,"game":0,"method":1,"saved":"d","duration":"00:00:01"})";
 constexpr const char* kGoodHunt =
@@ -82,10 +128,22 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
       {Document(Chain(R"("name":"A")", R"("name":5)")), "chains[0].name is not a text"},
       {Document(Chain(R"("encounters":3)", R"("encounters":3.5)")),
        "chains[0].encounters is not a whole number"},
-      {Document(Chain(R"("encounters":3)", R"("encounters":10000)")),
-       "chains[0].encounters is 10000, outside 0..9999"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":1000000000)")),
+       "chains[0].encounters is 1000000000, outside 0..999999999"},
       {Document(Chain(R"("encounters":3)", R"("encounters":-1)")),
-       "chains[0].encounters is -1, outside 0..9999"},
+       "chains[0].encounters is -1, outside 0..999999999"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":3,"customOdds":0)")),
+       "chains[0].customOdds is 0, outside 1..2147483647"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":3,"phases":{})")),
+       "chains[0].phases is not a list"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":3,"phases":[{"name":"x"}])")),
+       "chains[0].phases[0].encounters is missing"},
+      {"{" + std::string(R"("format":"glint-hunts","version":1,"chains":[],"hunt":)") + kGoodHunt +
+           R"(,"keptHunts":{}})",
+       "keptHunts is not a list"},
+      {"{" + std::string(R"("format":"glint-hunts","version":1,"chains":[],"hunt":)") + kGoodHunt +
+           R"(,"keptHunts":[{"game":99,"method":0,"encounters":1,"shinyCharm":false,"seconds":0}]})",
+       "keptHunts[0].game 99 is no game of this app"},
       {Document(Chain(R"("game":0)", R"("game":-1)")),
        "chains[0].game is -1, outside 0..2147483647"},
       {Document(Chain(R"("game":0)", R"("game":99999999999)")),
@@ -103,6 +161,15 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
        "hunt.game 99 is no game of this app"},
       {Document("[]", R"({"game":0,"method":5,"encounters":0,"shinyCharm":false,"seconds":0})"),
        "hunt.method 5 is no method of game 0"},
+      {Document("[]", kGoodHunt,
+                R"("format":"glint-hunts","version":1,"notes":)" + std::string(64, '[') +
+                    std::string(64, ']')),
+       "the file nests deeper than 64 levels"},
+      {Document(Chain(R"("name":"A")", R"("name":{"first":"A"})")), "chains[0].name is not a text"},
+      {Document("[]", kGoodHunt, R"("format":["glint-hunts"],"version":1)"),
+       "format is not \"glint-hunts\""},
+      {Document("[{},[],3]"), "chains[0].name is missing"},
+      {Document("[" + std::string(kGoodChain) + ",[1]]"), "chains[1] is not an object"},
   };
   for (const Case& bad : cases) {
     const ArchiveRead read = ReadArchiveJson(bad.text, ShippedGames());
@@ -147,6 +214,24 @@ TEST(ArchiveJsonTest, AChainIsTakenAsTheChainListKeepsOne) {
   ASSERT_TRUE(read.archive) << read.error;
   EXPECT_EQ(read.archive->chains, (std::vector<HuntArchive::SavedChain>{
                                       {.n = "", .ch = 3, .g = 99, .m = 7, .d = "", .t = "x"}}));
+}
+
+// Members an archive does not use, nested or not, in the document, a chain or the hunt, are
+// passed over; a member given twice counts by its last value.
+TEST(ArchiveJsonTest, MembersTheArchiveDoesNotUseArePassedOverWhereverTheyAre) {
+  const std::string nested = std::string(60, '[') + R"({"name":7})" + std::string(60, ']');
+  const std::string text =
+      R"({"notes":)" + nested + R"(,"format":"glint-hunts","version":1,"chains":[{"x":)" + nested +
+      R"(,"name":"B","encounters":1,"game":0,"method":1,"saved":"d","duration":"t"}],)" +
+      R"("chains":[)" + kGoodChain + R"(],"hunt":{"colour":{"r":1},"game":0,"method":0,)" +
+      R"("encounters":2,"shinyCharm":true,"seconds":5,"encounters":3}})";
+  const ArchiveRead read = ReadArchiveJson(text, ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  ASSERT_EQ(read.archive->chains.size(), 1u);
+  EXPECT_EQ(read.archive->chains[0].n, "A");
+  EXPECT_EQ(
+      read.archive->hunt,
+      (HuntArchive::Hunt{.game = 0, .mode = 0, .chain = 3, .shinyCharm = true, .seconds = 5}));
 }
 
 TEST(ArchiveJsonTest, AGoodFileAfterTheBadOnesIsTaken) {

@@ -52,6 +52,28 @@ TEST(RecordTextTest, EveryRecordIsWrittenInDeclarationOrderWithoutWhitespace) {
             R"({"ticks":639028656000000000})");
 }
 
+TEST(RecordTextTest, AnOptionalMemberIsWrittenOnlyWhenItDiffersFromAFreshRecord) {
+  const std::string head =
+      R"({"gameSelected":0,"modeSelected":0,"shinyCharm":false,"chain":0,"view1":true,)"
+      R"("percent":false)";
+  Hunt hunt;
+  EXPECT_EQ(engine::RecordToText(hunt), head + "}");
+  hunt.details.targetName = "Ditto";
+  hunt.details.customOdds = 683;
+  EXPECT_EQ(engine::RecordToText(hunt),
+            head + R"(,"details":{"targetName":"Ditto","customOdds":683}})");
+  hunt.details.phases = {{.n = "", .ch = 12, .d = "d"}};
+  const std::string text = engine::RecordToText(hunt);
+  EXPECT_THAT(text, HasSubstr(R"("phases":[{"n":"","ch":12,"d":"d"}])"));
+  std::string error;
+  const std::optional<Hunt> read = engine::RecordFromText<Hunt>(text, error);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(read->details, hunt.details);
+  // Back at a fresh value, a member goes from the text again.
+  hunt.details = {};
+  EXPECT_EQ(engine::RecordToText(hunt), head + "}");
+}
+
 TEST(RecordTextTest, ANameWithQuotesBackslashesControlsAndNonAsciiTextSurvivesTheRoundTrip) {
   const std::string name = "Say \"hi\" \\ o'k_1.\n\t\x01\x1f\x7f \u00f1and\u00fa \u8272 \U0001F31F";
   const Chains record{.chains = {{.n = name, .ch = 1, .g = 0, .m = 0, .d = "", .t = "00:00:01"}},

@@ -38,8 +38,9 @@ TEST(JsonCodecTest, ARequestIsReadFieldByFieldWithMissingFieldsAtTheirDefaults) 
   EXPECT_EQ(request.data, (std::map<std::string, std::string>{{"k", "v"}}));
   EXPECT_TRUE(request.keysToRemove.empty());
   EXPECT_EQ(request.permission, Permission::Public);
+  EXPECT_EQ(request.basedOnVersion, std::nullopt);
   EXPECT_EQ(EncodeRequest(decoded.value()),
-            R"({"data":{"k":"v"},"keysToRemove":[],"permission":"Public"})");
+            R"({"data":{"k":"v"},"keysToRemove":[],"permission":"Public","basedOnVersion":null})");
 }
 
 // An UpdateUserData body whose data object has `members` keys.
@@ -110,7 +111,8 @@ TEST(JsonCodecTest, ABodyWithinTheBoundsIsReadWhole) {
                                    R"({"data":{"a":"x\u00e9\n","b":"1"},"permission":"Private"})");
   ASSERT_TRUE(typed.ok()) << typed.error().message;
   EXPECT_EQ(EncodeRequest(typed.value()),
-            R"({"data":{"a":"xé\n","b":"1"},"keysToRemove":[],"permission":"Private"})");
+            R"({"data":{"a":"xé\n","b":"1"},"keysToRemove":[],"permission":"Private",)"
+            R"("basedOnVersion":null})");
 }
 
 TEST(JsonCodecTest, AnswersCarryDataOrAnError) {
@@ -118,11 +120,12 @@ TEST(JsonCodecTest, AnswersCarryDataOrAnError) {
                        std::chrono::milliseconds(4005)};
   UserDataResult data;
   data.data["k"] = UserDataEntry{"v", time, Permission::Private};
+  data.dataVersion = 12;
   const Outcome<AnyResult> success(
       AnyResult(std::in_place_index<AlternativeIndex<GetUserDataRequest, AnyRequest>()>, data));
   EXPECT_EQ(EncodeAnswer(success),
             R"({"data":{"data":{"k":{"value":"v","lastUpdated":"2026-02-03T00:00:04.005Z",)"
-            R"("permission":"Private"}}}})");
+            R"("permission":"Private"}},"dataVersion":12}})");
   const Outcome<AnyResult> failure(Fail(ErrorCode::NotSignedIn, "Sign in first"));
   EXPECT_EQ(EncodeAnswer(failure), R"({"error":{"code":"NotSignedIn","message":"Sign in first"}})");
 

@@ -26,6 +26,27 @@ TEST(ServerOptionsTest, ReadsServeAndLoadCommands) {
   EXPECT_FALSE(load->tls);
 }
 
+TEST(ServerOptionsTest, ReadsTheStorageAndAccessSettings) {
+  std::string error;
+  const auto options =
+      ParseServerOptions({"--db", "sqlite:s.db", "--db-connections", "32", "--sqlite-readers", "6",
+                          "--sqlite-cache-mb", "64", "--sqlite-map-mb", "0", "--sqlite-sync",
+                          "normal", "--password-hashers", "3", "--accounts-per-address", "20"},
+                         error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->storage.postgresConnections, 32u);
+  EXPECT_EQ(options->storage.sqlite.readers, 6u);
+  EXPECT_EQ(options->storage.sqlite.cacheBytes, 64 << 20);
+  EXPECT_EQ(options->storage.sqlite.mapBytes, 0);
+  EXPECT_EQ(options->storage.sqlite.sync, service::SqliteSync::Normal);
+  EXPECT_EQ(options->passwordHashers, 3u);
+  EXPECT_EQ(options->accountsPerAddress, 20);
+
+  const auto defaults = ParseServerOptions({"--db", "sqlite:s.db"}, error);
+  ASSERT_TRUE(defaults) << error;
+  EXPECT_EQ(defaults->storage.sqlite.sync, service::SqliteSync::Full);
+}
+
 TEST(ServerOptionsTest, ReadsTheServersSettings) {
   std::string error;
   const auto options = ParseServerOptions({"--db",
@@ -79,6 +100,13 @@ TEST(ServerOptionsTest, RefusesWhatItCannotRun) {
       {"--db", "sqlite:s.db", "--cert", "c.pem"},
       {"--db", "sqlite:s.db", "--verbose", "1"},
       {"--db", "sqlite:s.db", "title.json"},
+      {"--db", "sqlite:s.db", "--db-connections", "0"},
+      {"--db", "sqlite:s.db", "--sqlite-readers", "many"},
+      {"--db", "sqlite:s.db", "--sqlite-cache-mb", "0"},
+      {"--db", "sqlite:s.db", "--sqlite-map-mb", "-1"},
+      {"--db", "sqlite:s.db", "--sqlite-sync", "off"},
+      {"--db", "sqlite:s.db", "--accounts-per-address", "1e3"},
+      {"load", "--db", "sqlite:s.db", "--sqlite-sync", "normal", "a.json"},
       {"load", "--db", "sqlite:s.db"},
       {"load", "--db", "sqlite:s.db", "a.json", "b.json"},
       {"load", "--db", "sqlite:s.db", "--listen", "127.0.0.1:8080", "a.json"},
