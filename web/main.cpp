@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
   }
   // The page keeps this folder in IndexedDB; every file sync writes it through.
   const std::filesystem::path dataFolder = options->dataDir.value_or(GLINT_WEB_DATA_DIR);
-  glint::RunPreferences preferences = glint::OpenPreferences(dataFolder);
+  // Another tab has a copy of its own in memory: the lock guards this page's run only.
+  const std::optional<glint::DataFolderHold> hold = glint::HoldDataFolder(dataFolder);
+  if (!hold) return glint::kDataFolderInUse;
+  glint::RunPreferences preferences = glint::OpenPreferences(dataFolder, *hold);
   sdl::WindowOptions window;
   window.width = options->windowWidth;
   window.height = options->windowHeight;

@@ -11,7 +11,7 @@ const [url, shots] = process.argv.slice(2);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Places on the 360×640 page, in CSS pixels.
 const accept = {x: 250, y: 429};
-const skipTour = {x: 87, y: 532};
+const skipTour = {x: 87, y: 452};
 const plus = {x: 234, y: 252};
 const counter = {x: 100, y: 120, width: 160, height: 80};
 
