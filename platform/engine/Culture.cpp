@@ -5,31 +5,15 @@
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 
-#include <array>
 #include <memory>
 #include <utility>
 
+#include "engine/LanguageCodes.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
-
-// The languages the app has tables for, by ISO 639 code.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 46> kLanguages{{
-    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},     {"be", "Belarusian"},
-    {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"zh", "Chinese"},    {"cs", "Czech"},
-    {"da", "Danish"},        {"nl", "Dutch"},         {"en", "English"},    {"et", "Estonian"},
-    {"fo", "Faroese"},       {"fi", "Finnish"},       {"fr", "French"},     {"de", "German"},
-    {"el", "Greek"},         {"he", "Hebrew"},        {"iw", "Hebrew"},     {"hu", "Hungarian"},
-    {"is", "Icelandic"},     {"id", "Indonesian"},    {"in", "Indonesian"}, {"it", "Italian"},
-    {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},    {"lt", "Lithuanian"},
-    {"nb", "Norwegian"},     {"nn", "Norwegian"},     {"no", "Norwegian"},  {"pl", "Polish"},
-    {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},    {"hr", "SerboCroatian"},
-    {"sr", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"},
-    {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},       {"tr", "Turkish"},
-    {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
-}};
 
 std::string ToUtf8(const icu::UnicodeString& text) {
   std::string out;
@@ -56,9 +40,7 @@ std::string LanguageName(const icu::Locale& locale) {
     if (script == "Hans") return "ChineseSimplified";
     if (script == "Hant") return "ChineseTraditional";
   }
-  for (const auto& [languageCode, name] : kLanguages)
-    if (languageCode == code) return std::string(name);
-  return "Unknown";
+  return std::string(LanguageNameOfCode(code));
 }
 
 Culture FromIcuLocale(const icu::Locale& locale) {
@@ -88,9 +70,8 @@ Culture FromIcuLocale(const icu::Locale& locale) {
 Culture Culture::ForLanguage(std::string_view languageName) {
   if (languageName == "ChineseSimplified") return ForLocale("zh_Hans_CN");
   if (languageName == "ChineseTraditional") return ForLocale("zh_Hant_TW");
-  for (const auto& [code, name] : kLanguages) {
-    if (name != languageName) continue;
-    icu::Locale locale(std::string(code).c_str());
+  if (const auto code = CodeOfLanguageName(languageName)) {
+    icu::Locale locale(std::string(*code).c_str());
     UErrorCode status = U_ZERO_ERROR;
     locale.addLikelySubtags(status);
     // The script subtag is implied by the language; the formatters only need the region.

@@ -5,6 +5,13 @@
 #include <functional>
 #include <utility>
 
+// The browser toolchain cannot make the tail call that resuming a returned handle needs, so
+// there a child runs inside the await itself, and a child that finishes in a later frame
+// resumes its parent directly.
+#ifdef __EMSCRIPTEN__
+#define GLINT_ROUTINE_NESTED_RESUME 1
+#endif
+
 namespace engine {
 
 class RoutineRunner;
@@ -29,6 +36,11 @@ class [[nodiscard]] Routine {
   struct promise_type {
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
+#ifdef GLINT_ROUTINE_NESTED_RESUME
+    // True while the awaiting parent runs this routine inside its await: the parent then goes
+    // on by itself when this one ends.
+    bool insideParentsAwait = false;
+#endif
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -36,6 +48,17 @@ class [[nodiscard]] Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
+#ifdef GLINT_ROUTINE_NESTED_RESUME
+      void await_suspend(std::coroutine_handle<promise_type> self) noexcept {
+        promise_type& promise = self.promise();
+        if (!promise.continuation) {
+          promise.state->done = true;
+          return;
+        }
+        promise.state->resumePoint = promise.continuation;
+        if (!promise.insideParentsAwait) promise.continuation.resume();
+      }
+#else
       std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
         promise_type& promise = self.promise();
         if (promise.continuation) {
@@ -45,6 +68,7 @@ class [[nodiscard]] Routine {
         promise.state->done = true;
         return std::noop_coroutine();
       }
+#endif
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -72,6 +96,19 @@ class [[nodiscard]] Routine {
 
   // Awaiting a routine starts it at once inside the caller's own state.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+#ifdef GLINT_ROUTINE_NESTED_RESUME
+  // The parent stays suspended only while the child waits for a later frame.
+  bool await_suspend(Handle parent) noexcept {
+    promise_type& child = handle_.promise();
+    child.state = parent.promise().state;
+    child.continuation = parent;
+    child.state->resumePoint = handle_;
+    child.insideParentsAwait = true;
+    handle_.resume();
+    child.insideParentsAwait = false;
+    return !handle_.done();
+  }
+#else
   std::coroutine_handle<> await_suspend(Handle parent) noexcept {
     promise_type& child = handle_.promise();
     child.state = parent.promise().state;
@@ -79,6 +116,7 @@ class [[nodiscard]] Routine {
     child.state->resumePoint = handle_;
     return handle_;
   }
+#endif
   void await_resume() const noexcept {}
 
  private:

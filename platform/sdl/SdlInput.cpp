@@ -62,10 +62,13 @@ void SdlInput::Handle(const SDL_Event& event, engine::FrameInput& input, float p
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
+        // A page that is hidden (another tab, the phone's home screen) is only hidden.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           Background(input, true);
           break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
           Background(input, false);
           input.redraw = true;
           break;

@@ -80,9 +80,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
     return nullptr;
   }
   IMG_Init(IMG_INIT_PNG);
-  SDL_Window* window =
-      SDL_CreateWindow("Glint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#ifdef __EMSCRIPTEN__
+  // The page gives the canvas's size in device pixels and stretches it over its CSS box. SDL's
+  // dense canvas would hold a software frame of only the CSS size, and its resizable one
+  // would follow the browser's CSS size.
+  constexpr Uint32 kWindowFlags = 0;
+#else
+  constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+  SDL_Window* window = SDL_CreateWindow("Glint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, kWindowFlags);
   SDL_Renderer* renderer =
       window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (renderer == nullptr) {
@@ -287,7 +294,13 @@ void SdlPlatform::WaitForNextFrame(double secondsUntilDue) {
     nextFrame_ = now;
     return;
   }
+#ifdef __EMSCRIPTEN__
+  // The page must get the time back to run its events; SDL's delay gives it.
+  SDL_Delay(static_cast<Uint32>(
+      std::ceil(std::chrono::duration<double, std::milli>(nextFrame_ - now).count())));
+#else
   std::this_thread::sleep_until(nextFrame_);
+#endif
 }
 
 void SdlPlatform::WaitForInput(double seconds) {

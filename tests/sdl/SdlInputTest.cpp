@@ -93,3 +93,37 @@ TEST(SdlInputTest, EnterIsBothTheFieldsEditingKeyAndAKeyThatRepeats) {
 }
 
 }  // namespace
+
+// A hidden page and a minimised window both send the app to the background, once, and the
+// matching event brings it back; a page shown again also needs a whole redraw.
+TEST(SdlInputTest, HidingOrMinimisingPausesOnceAndShowingResumes) {
+  using engine::AppNotice;
+  struct Case {
+    std::vector<Uint8> events;
+    std::vector<AppNotice> expected;
+    bool redraw;
+  };
+  for (const Case& c : {
+           Case{{SDL_WINDOWEVENT_HIDDEN}, {AppNotice::Pause}, false},
+           Case{{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}, {AppNotice::Pause}, false},
+           Case{{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+                {AppNotice::Pause, AppNotice::Resume},
+                true},
+           Case{{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                {AppNotice::Pause, AppNotice::Resume},
+                true},
+           Case{{SDL_WINDOWEVENT_SHOWN}, {}, true},
+       }) {
+    sdl::SdlInput input;
+    engine::FrameInput frame;
+    for (const Uint8 windowEvent : c.events) {
+      SDL_Event event{};
+      event.type = SDL_WINDOWEVENT;
+      event.window.event = windowEvent;
+      input.Handle(event, frame, 1.0f, {720, 1280}, {720, 1280});
+    }
+    EXPECT_EQ(frame.notices, c.expected) << "after " << c.events.size() << " events";
+    EXPECT_EQ(frame.redraw, c.redraw);
+    EXPECT_EQ(input.inBackground(), !c.expected.empty() && c.expected.back() == AppNotice::Pause);
+  }
+}
