@@ -30,6 +30,7 @@
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
+#include "persistence/BackupManager.h"
 #include "persistence/DataManager.h"
 #include "screens/DebugKeyToggle.h"
 #include "screens/HouseAdPresenter.h"
@@ -84,6 +85,7 @@ App::App(engine::Platform& platform, AppOptions options)
   ChainManager& chains = AddManager<ChainManager>();
   DataManager& data = AddManager<DataManager>();
   data.cloud = CloudOverFacade();
+  AddManager<BackupManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
   OptionsManager& optionsManager = AddManager<OptionsManager>();
   AddManager<OverlayManager>();

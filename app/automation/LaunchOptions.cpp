@@ -50,7 +50,8 @@ const char* LaunchUsage() {
          "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n"
          "             [--console]\n"
          "       glint [--data-dir DIR] --export FILE.json|FILE.csv\n"
-         "       glint [--data-dir DIR] --import FILE.json [--yes]\n";
+         "       glint [--data-dir DIR] --import FILE.json [--yes]\n"
+         "       glint [--data-dir DIR] --restore FILE [--yes]\n";
 }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments,
@@ -120,6 +121,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       options.exportFile = value;
     } else if (option == "--import") {
       options.importFile = value;
+    } else if (option == "--restore") {
+      options.restoreFile = value;
     } else if (option == "--now") {
       options.now = ParseStartClock(value);
       if (!options.now) {
@@ -131,12 +134,14 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       return std::nullopt;
     }
   }
-  if (options.exportFile && options.importFile) {
-    error = "--export and --import run one at a time";
+  const int commands = int{options.exportFile.has_value()} + int{options.importFile.has_value()} +
+                       int{options.restoreFile.has_value()};
+  if (commands > 1) {
+    error = "--export, --import and --restore run one at a time";
     return std::nullopt;
   }
-  if ((options.exportFile || options.importFile) && options.script) {
-    error = "--export and --import run without a script";
+  if (commands > 0 && options.script) {
+    error = "--export, --import and --restore run without a script";
     return std::nullopt;
   }
   return options;

@@ -44,7 +44,9 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> exportFile;
   // Adds the chains of this archive to the data folder and ends, without starting the app.
   std::optional<std::filesystem::path> importFile;
-  // The import adds without asking.
+  // Puts this backup of the store back in the data folder and ends, without starting the app.
+  std::optional<std::filesystem::path> restoreFile;
+  // The import adds, and the restore puts back, without asking.
   bool yes = false;
 };
 

@@ -8,13 +8,15 @@ namespace glint {
 // One saved hunt. Two chains are the same chain only when they are the same object.
 class Chain {
  public:
-  Chain(std::string name, int chain, int game, int mode, std::string date, std::string time)
+  Chain(std::string name, int chain, int game, int mode, std::string date, std::string time,
+        std::string savedAt = {})
       : name_(std::move(name)),
         chain_(chain),
         game_(game),
         mode_(mode),
         date_(std::move(date)),
-        time_(std::move(time)) {}
+        time_(std::move(time)),
+        savedAt_(std::move(savedAt)) {}
   Chain(const Chain&) = delete;
   Chain& operator=(const Chain&) = delete;
 
@@ -28,6 +30,8 @@ class Chain {
   // When the chain was saved and how long the hunt lasted, as displayed.
   const std::string& date() const { return date_; }
   const std::string& time() const { return time_; }
+  // The instant of saving in UTC as ISO 8601; empty for a chain saved before it was kept.
+  const std::string& savedAt() const { return savedAt_; }
 
  private:
   std::string name_;
@@ -36,6 +40,7 @@ class Chain {
   int mode_;
   std::string date_;
   std::string time_;
+  std::string savedAt_;
 };
 
 }  // namespace glint

@@ -6,6 +6,7 @@
 #include "chains/ChainTexts.h"
 #include "chains/MigratedChains.h"
 #include "engine/Engine.h"
+#include "engine/UtcMoment.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
 #include "hunt/ShinyManager.h"
@@ -42,9 +43,10 @@ void ChainManager::SaveChain() {
   if (chainName_.empty()) return;
   ShinyManager& hunt = *ShinyManager::Instance();
   TimeManager& timer = *TimeManager::Instance();
-  chains.push_back(std::make_unique<Chain>(chainName_, hunt.chain(), hunt.gameSelected(),
-                                           hunt.modeSelected(), SaveDateText(),
-                                           DurationText(timer.timePassed())));
+  chains.push_back(std::make_unique<Chain>(
+      chainName_, hunt.chain(), hunt.gameSelected(), hunt.modeSelected(), SaveDateText(),
+      DurationText(timer.timePassed()),
+      engine::UtcMomentText(engine::Engine::Current().platform().UtcNow())));
   Chain& saved = *chains.back();
   if (ResourceManager* screens = ResourceManager::Instance()) {
     screens->CloseCurrentPanel();
@@ -109,7 +111,8 @@ ChainManager::UserData ChainManager::Record() const {
                              .g = chain->game(),
                              .m = chain->mode(),
                              .d = chain->date(),
-                             .t = chain->time()});
+                             .t = chain->time(),
+                             .u = chain->savedAt()});
   return record;
 }
 
@@ -117,7 +120,8 @@ void ChainManager::AddChains(std::vector<UserData::ChainData> added) {
   chains.reserve(chains.size() + added.size());
   for (UserData::ChainData& chain : added)
     chains.push_back(std::make_unique<Chain>(std::move(chain.n), chain.ch, chain.g, chain.m,
-                                             std::move(chain.d), std::move(chain.t)));
+                                             std::move(chain.d), std::move(chain.t),
+                                             std::move(chain.u)));
 }
 
 void ChainManager::SaveData() { DataManager::SaveUserData(Record()); }

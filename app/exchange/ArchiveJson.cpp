@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/UtcMoment.h"
 #include "hunt/Game.h"
 #include "hunt/ShinyManager.h"
 
@@ -63,6 +64,16 @@ void CheckGameAndMode(const ShinyManager& games, const std::string& path, int ga
                 std::to_string(game)};
 }
 
+// The saved instant is optional, as chains saved before it was kept have none; one given must
+// be an instant, or the list would show its text as a date.
+std::string MomentMember(const json& object, const std::string& path, const char* name) {
+  if (!object.contains(name)) return {};
+  std::string text = TextMember(object, path, name);
+  if (!engine::ParseUtcMoment(text))
+    throw Unfit{path + name + " is not a UTC instant such as 2027-01-02T22:34:05Z"};
+  return text;
+}
+
 // A chain is taken as the chain list keeps one: also with an empty name, or of a game or a
 // method no longer shipped, which the list still shows.
 HuntArchive::SavedChain ReadChain(const json& value, const std::string& path) {
@@ -73,7 +84,8 @@ HuntArchive::SavedChain ReadChain(const json& value, const std::string& path) {
           .g = IntMember(value, prefix, "game", 0, std::numeric_limits<int>::max()),
           .m = IntMember(value, prefix, "method", 0, std::numeric_limits<int>::max()),
           .d = TextMember(value, prefix, "saved"),
-          .t = TextMember(value, prefix, "duration")};
+          .t = TextMember(value, prefix, "duration"),
+          .u = MomentMember(value, prefix, "savedUtc")};
 }
 
 HuntArchive::Hunt ReadHunt(const json& value, const ShinyManager& games) {
@@ -112,13 +124,12 @@ HuntArchive ReadDocument(const json& document, const ShinyManager& games) {
 
 std::string ArchiveToJson(const HuntArchive& archive) {
   json chains = json::array();
-  for (const HuntArchive::SavedChain& chain : archive.chains)
-    chains.push_back({{"name", chain.n},
-                      {"encounters", chain.ch},
-                      {"game", chain.g},
-                      {"method", chain.m},
-                      {"saved", chain.d},
-                      {"duration", chain.t}});
+  for (const HuntArchive::SavedChain& chain : archive.chains) {
+    json saved = {{"name", chain.n},   {"encounters", chain.ch}, {"game", chain.g},
+                  {"method", chain.m}, {"saved", chain.d},       {"duration", chain.t}};
+    if (!chain.u.empty()) saved["savedUtc"] = chain.u;
+    chains.push_back(std::move(saved));
+  }
   const json document = {{"format", kFormat},
                          {"version", kArchiveVersion},
                          {"chains", std::move(chains)},

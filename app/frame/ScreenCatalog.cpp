@@ -33,6 +33,8 @@ ScreenCatalog ScreenCatalog::Authored() {
               // Each opening shows the option, the chains and the hunt as they are then.
               {kRecreated, screen::kDataPanel},
               {kRecreated, screen::kStatsPanel},
+              // Lists the backups as they are at each opening.
+              {kRecreated, screen::kBackupsPanel},
               // The method list is the selected game's, so it is built at each opening.
               {kRecreated, screen::kGameListPanel},
               {kRecreated, screen::kModeListPanel},

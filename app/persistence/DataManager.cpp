@@ -140,6 +140,7 @@ void DataManager::saveAllUserData() {
   }
   savingTexts_.clear();
   FinishObsoleteLoad(committed);
+  if (committed) onUserDataSaved();
   // Also when the local save was undone: the cloud copy then holds the newer records.
   UploadCloudCopy();
 }

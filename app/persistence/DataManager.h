@@ -99,6 +99,8 @@ class DataManager : public SingletonAsset<DataManager> {
   OnAction onSaveUserData;
   OnAction onLoadUserData;
   OnAction onLoadTitleData;
+  // Raised after a full save has landed in the local store.
+  OnAction onUserDataSaved;
   // Records are loaded from the cloud copy (true) or the local one (false).
   bool hasServerPriority = true;
   // The fetched cloud copy, by record key, while the load handlers run.

@@ -104,9 +104,14 @@ void BuildDataPanel(GameObject& root, const ScreenManagers& managers) {
   fields.statusText = &parts::AddLabel(body, "ArchiveStatus",
                                        Layout::Box(kInset, 500, kInnerWidth, 260), "", status);
   fields.confirmRow = &AddConfirmRow(root, body);
-  parts::AddTextButton(body, "OpenStatistics", Layout::Box(kInset, 888, kInnerWidth, kButtonHeight),
+  const float half = (kInnerWidth - theme::kGap) / 2;
+  parts::AddTextButton(body, "OpenStatistics", Layout::Box(kInset, 888, half, kButtonHeight),
                        theme::kSurfaceRaised, "Statistics", theme::Title(30),
                        [&screens = managers.screens] { screens.LoadPanel(screen::kStatsPanel); });
+  parts::AddTextButton(body, "OpenBackups",
+                       Layout::Box(kInset + half + theme::kGap, 888, half, kButtonHeight),
+                       theme::kSurfaceRaised, "Backups", theme::Title(30),
+                       [&screens = managers.screens] { screens.LoadPanel(screen::kBackupsPanel); });
   parts::AddTextButton(body, "CloseCurrentPanel",
                        Layout::Box(kInset, 996, kInnerWidth, kButtonHeight), theme::kAccent,
                        "Close", theme::OnAccent(32),

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "frame/ScreenNames.h"
+#include "screens/BackupsPanel.h"
 #include "screens/ChainMenu.h"
 #include "screens/ChainRow.h"
 #include "screens/DataPanel.h"
@@ -40,6 +41,7 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kSavePanel, With(BuildSavePanel, managers));
   scene.RegisterTemplate(screen::kDataPanel, With(BuildDataPanel, managers));
   scene.RegisterTemplate(screen::kStatsPanel, With(BuildStatsPanel, managers));
+  scene.RegisterTemplate(screen::kBackupsPanel, With(BuildBackupsPanel, managers));
   scene.RegisterTemplate(screen::kGameListPanel, With(BuildGameListPanel, managers));
   scene.RegisterTemplate(screen::kModeListPanel, With(BuildModeListPanel, managers));
   scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);

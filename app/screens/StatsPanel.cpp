@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "chains/ChainManager.h"
+#include "chains/ChainTexts.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
+#include "hunt/SelectedGeneration.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/ShownModeName.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/Placeholders.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/StatsChartUI.h"
@@ -29,7 +33,7 @@ using SavedChain = ChainManager::UserData::ChainData;
 using parts::kCardWidth;
 using parts::kInnerWidth;
 using parts::kInset;
-constexpr float kCardHeight = 1224.0f;
+constexpr float kCardHeight = 1264.0f;
 constexpr float kChartTop = 268.0f;
 constexpr float kRowHeight = 68.0f;
 // The chart shows this many chains a page, newest first.
@@ -38,7 +42,7 @@ constexpr float kArrowWidth = 64.0f;
 constexpr float kPageWidth = 112.0f;
 // And each totals column this many games or methods.
 constexpr std::size_t kTotalsShown = 6;
-constexpr float kTotalsTop = 830.0f;
+constexpr float kTotalsTop = 884.0f;
 
 // The panel's labels and figures each keep to one line.
 engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
@@ -56,7 +60,10 @@ void AddCurrentHunt(GameObject& body, const ShinyManager& hunt) {
   engine::ui::TextStyle value = LeftAligned(theme::Title(34));
   value.color = theme::kAccent;
   parts::AddLabel(body, "CurrentRate", Layout::Box(kInset, 160, kInnerWidth, 48),
-                  std::to_string(hunt.chain()) + "  \u00B7  " + PerHourText(rate), value);
+                  std::to_string(hunt.chain()) + "  \u00B7  " + PerHourText(rate) + "  \u00B7  " +
+                      LuckText(ChanceWithin(hunt.mode(), SelectedGeneration(), hunt.shinyCharm(),
+                                            hunt.chain())),
+                  value);
 }
 
 StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
@@ -66,12 +73,15 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
   StatsChartUI::Row row{.object = &object};
   // Typed, since chain names are shown as they were typed, tags and all.
   // The name has the row's width up to the count, the rate and bar share the line under it.
-  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 488, 36), "",
+  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 488, 34), "",
                               LeftAligned(theme::Typed(theme::Body(28))));
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
-  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 340, 28), "", rate);
-  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(352, 42, 136, 18));
+  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 34, 264, 28), "", rate);
+  rate.horizontal = engine::ui::HorizontalAlign::Right;
+  row.luck = &parts::AddLabel(object, "luck", Layout::Box(264, 34, 224, 28), "", rate);
+  // A thin bar under the figures, as long as the row's share of the most encounters.
+  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(0, 60, 488, 4));
   row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
   engine::ui::TextStyle count = theme::Title(28);
   count.horizontal = engine::ui::HorizontalAlign::Right;
@@ -79,7 +89,7 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
   return row;
 }
 
-void AddChart(GameObject& body, std::vector<SavedChain> chains) {
+void AddChart(GameObject& body, std::vector<SavedChain> chains, const ShinyManager& games) {
   parts::AddLocalisedLabel(body, "ChartCaption", Layout::Box(kInset, 224, 300, 36), "Saved Chains",
                            LeftAligned(theme::Caption(26)));
   auto& chart = engine::ui::AddUiObject(
@@ -100,7 +110,28 @@ void AddChart(GameObject& body, std::vector<SavedChain> chains) {
       body, "ChartOlder", Layout::Box(arrowsLeft + kArrowWidth + kPageWidth, 216, kArrowWidth, 48),
       theme::kSurfaceRaised, parts::OnComponent(chart, &StatsChartUI::OlderPage));
   parts::AddLabel(older.gameObject(), "Text", Layout::Fill(), "\u25B6", theme::Title(26));
-  chart.AddComponent<StatsChartUI>(std::move(chains), std::move(rows), &page);
+  chart.AddComponent<StatsChartUI>(std::move(chains), games, std::move(rows), &page);
+}
+
+// Under the chart: everything counted, saved and running.
+void AddAllTotals(GameObject& body, const std::vector<SavedChain>& chains,
+                  const ShinyManager& hunt) {
+  const TimeManager* timer = TimeManager::Instance();
+  const HuntTotals totals =
+      TotalsOf(chains, hunt.chain(), timer != nullptr ? timer->timePassed() : 0);
+  std::string text = "Totals Line";
+  if (LanguageManager* languages = LanguageManager::Instance())
+    text = languages->GetText(text, LanguageManager::LanguageType::UI);
+  // Two lines, as some languages need them.
+  engine::ui::TextStyle style = parts::LeftAligned(theme::Caption(24));
+  style.vertical = engine::ui::VerticalAlign::Top;
+  parts::AddLabel(body, "AllTotals",
+                  Layout::Box(kInset, kChartTop + kRowHeight * static_cast<float>(kChartRows) + 4,
+                              kInnerWidth, 64),
+                  FillPlaceholders(text, {{"*encounters*", std::to_string(totals.encounters)},
+                                          {"*time*", DurationText(totals.seconds)},
+                                          {"*chains*", std::to_string(totals.chains)}}),
+                  style);
 }
 
 void AddTotals(GameObject& body, std::string name, float left, const char* captionId,
@@ -115,7 +146,7 @@ void AddTotals(GameObject& body, std::string name, float left, const char* capti
   engine::ui::TextStyle text = LeftAligned(theme::Body(26));
   text.wrap = engine::ui::TextWrap::Wrap;
   text.vertical = engine::ui::VerticalAlign::Top;
-  parts::AddLabel(body, std::move(name), Layout::Box(left, kTotalsTop + 44, width, 220), lines,
+  parts::AddLabel(body, std::move(name), Layout::Box(left, kTotalsTop + 44, width, 200), lines,
                   text);
 }
 
@@ -131,7 +162,8 @@ void BuildStatsPanel(GameObject& root, const ScreenManagers& managers) {
                            theme::Headline(48));
   const std::vector<SavedChain> chains = managers.chains.Record().chains;
   AddCurrentHunt(body, managers.hunt);
-  AddChart(body, chains);
+  AddChart(body, chains, managers.hunt);
+  AddAllTotals(body, chains, managers.hunt);
   AddTotals(body, "ByGame", kInset, "By Game", TotalsByGame(chains, managers.hunt));
   // Totals group by the stored names; the panel shows them in the selected language.
   std::vector<ChainTotal> methods = TotalsByMethod(chains, managers.hunt);

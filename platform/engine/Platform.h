@@ -72,7 +72,11 @@ class Platform {
   // Wall-clock time, independent of app time.
   virtual std::chrono::system_clock::time_point UtcNow() const = 0;
   // Wall-clock time as the device shows it, in its time zone.
-  virtual LocalTime LocalNow() const { return SystemLocalTime(UtcNow()); }
+  LocalTime LocalNow() const { return LocalTimeOf(UtcNow()); }
+  // Any instant as the device's clock would show it.
+  virtual LocalTime LocalTimeOf(std::chrono::system_clock::time_point instant) const {
+    return SystemLocalTime(instant);
+  }
   virtual Keyboard& keyboard() = 0;
   virtual AudioOutput& audio() = 0;
 
