@@ -30,6 +30,7 @@
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
+#include "overlay/OverlayStyle.h"
 #include "persistence/BackupManager.h"
 #include "persistence/DataManager.h"
 #include "screens/DebugKeyToggle.h"
@@ -88,6 +89,7 @@ App::App(engine::Platform& platform, AppOptions options)
   AddManager<BackupManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
   OptionsManager& optionsManager = AddManager<OptionsManager>();
+  AddManager<OverlayStyle>();
   AddManager<OverlayManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
   ServerManager& server = AddManager<ServerManager>(

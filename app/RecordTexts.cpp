@@ -8,6 +8,7 @@
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
+#include "overlay/OverlayStyle.h"
 #include "persistence/DataManager.h"
 #include "timer/TimeManager.h"
 
@@ -16,6 +17,7 @@ template struct engine::RecordText<glint::DataManager::UserData>;
 template struct engine::RecordText<glint::LanguageManager::UserData>;
 template struct engine::RecordText<glint::OptionsManager::UserData>;
 template struct engine::RecordText<glint::OverlayManager::UserData>;
+template struct engine::RecordText<glint::OverlayStyle::UserData>;
 template struct engine::RecordText<glint::ServerManager::UserData>;
 template struct engine::RecordText<glint::ShinyManager::UserData>;
 template struct engine::RecordText<glint::StepSize::UserData>;

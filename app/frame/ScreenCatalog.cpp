@@ -35,6 +35,7 @@ ScreenCatalog ScreenCatalog::Authored() {
               {kRecreated, screen::kStatsPanel},
               // Lists the backups as they are at each opening.
               {kRecreated, screen::kBackupsPanel},
+              {kRecreated, screen::kOverlayPanel},
               // The method list is the selected game's, so it is built at each opening.
               {kRecreated, screen::kGameListPanel},
               {kRecreated, screen::kModeListPanel},

@@ -17,6 +17,7 @@ inline constexpr const char* kExitPanel = "ExitPanel";
 inline constexpr const char* kDataPanel = "DataPanel";
 inline constexpr const char* kStatsPanel = "StatsPanel";
 inline constexpr const char* kBackupsPanel = "BackupsPanel";
+inline constexpr const char* kOverlayPanel = "OverlayPanel";
 inline constexpr const char* kGameListPanel = "GameListPanel";
 inline constexpr const char* kModeListPanel = "ModeListPanel";
 

@@ -11,6 +11,7 @@
 #include "screens/MainMenu.h"
 #include "screens/Notice.h"
 #include "screens/OptionsPanel.h"
+#include "screens/OverlayPanel.h"
 #include "screens/PrivacyPanel.h"
 #include "screens/RatePanel.h"
 #include "screens/SavePanel.h"
@@ -42,6 +43,7 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kDataPanel, With(BuildDataPanel, managers));
   scene.RegisterTemplate(screen::kStatsPanel, With(BuildStatsPanel, managers));
   scene.RegisterTemplate(screen::kBackupsPanel, With(BuildBackupsPanel, managers));
+  scene.RegisterTemplate(screen::kOverlayPanel, With(BuildOverlayPanel, managers));
   scene.RegisterTemplate(screen::kGameListPanel, With(BuildGameListPanel, managers));
   scene.RegisterTemplate(screen::kModeListPanel, With(BuildModeListPanel, managers));
   scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
