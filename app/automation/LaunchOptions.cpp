@@ -48,7 +48,7 @@ const char* LaunchUsage() {
          "             [--device-id ID] [--now YYYY-MM-DDTHH:MM:SS] [--log]\n"
          "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n"
          "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n"
-         "             [--console]\n"
+         "             [--console] [--mini]\n"
          "       glint [--data-dir DIR] --export FILE.json|FILE.csv\n"
          "       glint [--data-dir DIR] --import FILE.json [--yes]\n"
          "       glint [--data-dir DIR] --restore FILE [--yes]\n";
@@ -73,6 +73,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     }
     if (option == "--yes") {
       options.yes = true;
+      continue;
+    }
+    if (option == "--mini") {
+      options.mini = true;
       continue;
     }
     if (option == "--console") {

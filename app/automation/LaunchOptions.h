@@ -35,6 +35,8 @@ struct LaunchOptions {
   float adFillRate = 1.0f;
   float adLatency = 0.5f;
   service_client::BackendChoice backend;
+  // The window starts as the small counter.
+  bool mini = false;
   // The backend console opens over the app at start (the real window only).
   bool console = false;
   // The window's size in pixels; a phone's portrait shape unless given.

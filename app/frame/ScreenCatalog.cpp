@@ -20,6 +20,7 @@ ScreenCatalog ScreenCatalog::Authored() {
               {kRetained, screen::kMainMenu},
               // Every opening starts the list afresh in normal mode.
               {kRecreated, screen::kChainMenu},
+              {kRecreated, screen::kMiniMenu},
           },
       .panelTemplates =
           {

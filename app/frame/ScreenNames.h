@@ -8,6 +8,7 @@ namespace glint::screen {
 inline constexpr const char* kLoadingMenu = "LoadingMenu";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kChainMenu = "ChainMenu";
+inline constexpr const char* kMiniMenu = "MiniMenu";
 
 inline constexpr const char* kPrivacyPanel = "PrivacyPanel";
 inline constexpr const char* kOptionsPanel = "OptionsPanel";

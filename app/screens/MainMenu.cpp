@@ -15,6 +15,7 @@
 #include "hunt/GameModeUI.h"
 #include "hunt/GameUI.h"
 #include "hunt/IntegerText.h"
+#include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "screens/HuntTimeLabel.h"
@@ -297,16 +298,21 @@ void BuildFooter(GameObject& root, const ScreenManagers& managers) {
   auto& footer = engine::ui::AddUiObject(
       root, "Footer",
       parts::InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
-  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-8, 0}},
+  // The two halves less room for the small counter's button at the end.
+  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-64, 0}},
                        theme::kSurfaceRaised, "Saved Chains", theme::Title(32),
                        [&screens = managers.screens] { screens.LoadMenu(screen::kChainMenu); });
   // At 0 there is nothing to save and the save panel stays shut: the toast says why.
-  parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {8, 0}, {0, 0}},
+  parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {-48, 0}, {-112, 0}},
                        theme::kAccent, "End Hunt", theme::OnAccent(32), [&footer, &managers] {
                          if (managers.hunt.chain() <= 0)
                            ShowToast(ToastPlace(*footer.parent()), "Nothing To Save");
                          managers.chains.EndChain();
                        });
+  parts::AddSymbolButton(footer, "MiniMode", Layout{{1, 0}, {1, 1}, {-96, 0}, {0, 0}},
+                         theme::kSurfaceRaised, "\u29C9", theme::Headline(52), [] {
+                           if (MiniMode* mini = MiniMode::Instance()) mini->ChangeMiniMode();
+                         });
 }
 
 }  // namespace

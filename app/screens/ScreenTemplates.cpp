@@ -9,6 +9,7 @@
 #include "screens/ExitPanel.h"
 #include "screens/LoadingMenu.h"
 #include "screens/MainMenu.h"
+#include "screens/MiniMenu.h"
 #include "screens/Notice.h"
 #include "screens/OptionsPanel.h"
 #include "screens/OverlayPanel.h"
@@ -47,6 +48,7 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kGameListPanel, With(BuildGameListPanel, managers));
   scene.RegisterTemplate(screen::kModeListPanel, With(BuildModeListPanel, managers));
   scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
+  scene.RegisterTemplate(screen::kMiniMenu, With(BuildMiniMenu, managers));
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   scene.RegisterTemplate(kNoticeTemplate, BuildNotice);
   RegisterTutorialPages(engine);

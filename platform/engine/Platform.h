@@ -57,6 +57,9 @@ struct DeviceFacts {
   Culture culture = {};
 };
 
+// The window's two shapes: the phone-shaped one, and a small counter kept over other windows.
+enum class WindowShape { Phone, Mini };
+
 // The engine's view of the machine: one implementation per platform (headless, SDL).
 class Platform {
  public:
@@ -84,6 +87,8 @@ class Platform {
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void OpenUrl(std::string_view address) = 0;
   virtual void RequestQuit() = 0;
+  // A platform without windows has nothing to change.
+  virtual void SetWindowShape(WindowShape /*shape*/) {}
   // A text field has the focus: the platform raises its text entry (the phone's keyboard).
   virtual void SetTextInputActive(bool /*active*/) {}
   // The engine running on this platform hands over the scene and the focus that the platform's

@@ -36,6 +36,9 @@ class HeadlessPlatform : public engine::Platform {
   void RequestQuit() override;
   void SetTextInputActive(bool active) override { textInputActive_ = active; }
   void ReportEffect(std::string_view line) override { onEffect(std::string(line)); }
+  void SetWindowShape(engine::WindowShape shape) override {
+    ReportEffect(shape == engine::WindowShape::Mini ? "window mini" : "window phone");
+  }
 
   // Driving the platform.
   void QueueNotice(engine::AppNotice notice) { notices_.push_back(notice); }

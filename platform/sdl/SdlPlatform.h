@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "sdl/FontSet.h"
 #include "sdl/ImGuiOverlay.h"
@@ -38,6 +39,7 @@ class SdlPlatform : public WindowPlatform {
   void SetTargetFrameRate(int framesPerSecond) override;
   void OpenUrl(std::string_view address) override;
   void RequestQuit() override { quitRequested_ = true; }
+  void SetWindowShape(engine::WindowShape shape) override;
   void SetTextInputActive(bool active) override;
   void AttachEngine(engine::Scene* scene, engine::ui::EventSystem* events) override {
     keyboard_.Attach(scene, events);
@@ -70,6 +72,9 @@ class SdlPlatform : public WindowPlatform {
 
   WindowOptions options_;
   SDL_Window* window_;
+  // The phone-shaped window's size, given back when the small counter ends; none while
+  // phone-shaped.
+  std::optional<std::pair<int, int>> phoneSize_;
   SDL_Renderer* renderer_;
   // Released before the renderer and the font library they belong to.
   std::unique_ptr<FontSet> fonts_;
