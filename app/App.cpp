@@ -23,6 +23,7 @@
 #include "frame/ScreenNames.h"
 #include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
+#include "hunt/GlobalKeys.h"
 #include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
@@ -118,6 +119,7 @@ App::App(engine::Platform& platform, AppOptions options)
   AddManager<StepSize>(hunt);
   AddManager<UndoHistory>(hunt);
   AddManager<DesktopKeys>(platform.device().persistentDataPath);
+  AddManager<GlobalKeys>();
   AddManager<MiniMode>(options.startMini);
   RegisterScreenTemplates(
       engine_, options.contentDir,

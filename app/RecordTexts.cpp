@@ -3,6 +3,7 @@
 #include "backend/ServerManager.h"
 #include "chains/ChainManager.h"
 #include "engine/RecordJson.h"
+#include "hunt/GlobalKeys.h"
 #include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
@@ -15,6 +16,7 @@
 
 template struct engine::RecordText<glint::ChainManager::UserData>;
 template struct engine::RecordText<glint::DataManager::UserData>;
+template struct engine::RecordText<glint::GlobalKeys::UserData>;
 template struct engine::RecordText<glint::LanguageManager::UserData>;
 template struct engine::RecordText<glint::MiniMode::UserData>;
 template struct engine::RecordText<glint::OptionsManager::UserData>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,12 @@ class Platform {
   virtual void RequestQuit() = 0;
   // A platform without windows has nothing to change.
   virtual void SetWindowShape(WindowShape /*shape*/) {}
+  // Catches the named keys while another window has the focus, as presses of the next frames;
+  // an empty list stops. Returns why the platform cannot, or nothing when it does.
+  virtual std::optional<std::string> CatchKeysElsewhere(const std::vector<std::string>& keys) {
+    if (keys.empty()) return std::nullopt;
+    return std::string("there are no other windows here");
+  }
   // A text field has the focus: the platform raises its text entry (the phone's keyboard).
   virtual void SetTextInputActive(bool /*active*/) {}
   // The engine running on this platform hands over the scene and the focus that the platform's

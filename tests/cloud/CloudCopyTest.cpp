@@ -28,11 +28,11 @@ const sys_days kServiceStart{2026y / 3 / 14};
 // Boot with three answers to wait for and its 0.6 s pause, with room to spare.
 constexpr double kBootSeconds = 1.5;
 constexpr const char* kTimestampKey = "DataManager+UserData";
-constexpr const char* kRecordKeys[] = {"ShinyManager+UserData",   "TimeManager+UserData",
-                                       "ChainManager+UserData",   "LanguageManager+UserData",
-                                       "OptionsManager+UserData", "ServerManager+UserData",
-                                       "StepSize+UserData",       "OverlayStyle+UserData",
-                                       "OverlayManager+UserData", "MiniMode+UserData"};
+constexpr const char* kRecordKeys[] = {
+    "ShinyManager+UserData",    "TimeManager+UserData",    "ChainManager+UserData",
+    "LanguageManager+UserData", "OptionsManager+UserData", "ServerManager+UserData",
+    "StepSize+UserData",        "OverlayStyle+UserData",   "OverlayManager+UserData",
+    "GlobalKeys+UserData",      "MiniMode+UserData"};
 
 std::shared_ptr<engine::Preferences> NewStore() {
   return std::make_shared<engine::MemoryPreferences>();
