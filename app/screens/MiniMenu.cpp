@@ -4,6 +4,7 @@
 
 #include "engine/ui/UiObject.h"
 #include "frame/ClosedByBackKey.h"
+#include "hunt/CounterKeys.h"
 #include "hunt/GameUI.h"
 #include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
@@ -45,15 +46,17 @@ void BuildMiniMenu(GameObject& root, const ScreenManagers& managers) {
   odds.wrap = engine::ui::TextWrap::SingleLine;
   fields.prob1 =
       &parts::AddLabel(counter, "MiniOdds", Layout::Centered(0, 40, 1000, 150), "-", odds);
-  parts::AddSymbolButton(counter, "MiniDecrease", Layout::Centered(-260, 360, 440, 340),
-                         theme::kSurfaceRaised, "\u2212", theme::Headline(200),
-                         OnSteps(&StepSize::DecreaseChain));
-  parts::AddSymbolButton(counter, "MiniIncrease", Layout::Centered(260, 360, 440, 340),
-                         theme::kAccent, "+", theme::OnAccent(220),
-                         OnSteps(&StepSize::IncreaseChain));
+  auto& decrease = parts::AddSymbolButton(
+      counter, "MiniDecrease", Layout::Centered(-260, 360, 440, 340), theme::kSurfaceRaised,
+      "\u2212", theme::Headline(200), OnSteps(&StepSize::DecreaseChain));
+  auto& increase = parts::AddSymbolButton(counter, "MiniIncrease",
+                                          Layout::Centered(260, 360, 440, 340), theme::kAccent, "+",
+                                          theme::OnAccent(220), OnSteps(&StepSize::IncreaseChain));
   parts::AddSymbolButton(counter, "MiniModeExit", Layout{{1, 0}, {1, 0}, {-250, 24}, {-24, 200}},
                          theme::kSurface, "\u2922", theme::Headline(120), LeaveMiniMode);
   counter.AddComponent<GameUI>(fields, hunt);
+  // The count keys work here as on the hunt screen, also from other windows when switched on.
+  counter.AddComponent<CounterKeys>(std::vector<engine::ui::Button*>{&decrease, &increase});
   // The back key, too, gives the hunt screen back.
   root.AddComponent<ClosedByBackKey>(LeaveMiniMode);
 }
