@@ -35,6 +35,7 @@
 #include "overlay/OverlayStyle.h"
 #include "persistence/BackupManager.h"
 #include "persistence/DataManager.h"
+#include "screens/BackupNotices.h"
 #include "screens/DebugKeyToggle.h"
 #include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
@@ -51,10 +52,11 @@ CloudAccess CloudOverFacade() {
   using Data = HalvethServer::Data::Client;
   return CloudAccess{
       .isLogged = HalvethServer::Login::isLogged,
-      .getUserData = [](auto result, auto error) { Data::GetUserData(result, error); },
+      .getUserData = [](auto result, auto error) { Data::GetVersionedUserData(result, error); },
       .getTitlesData = [](auto result, auto error) { Data::GetTitlesData(result, error); },
       .setUserData =
-          [](std::map<std::string, std::string> data) { Data::SetUserData(std::move(data)); }};
+          [](std::map<std::string, std::string> data, std::optional<service::DataVersion> basedOn,
+             auto outcome) { Data::SetUserData(std::move(data), basedOn, std::move(outcome)); }};
 }
 
 BootSteps BootStepsOver(DataManager& data) {
@@ -67,6 +69,7 @@ BootSteps BootStepsOver(DataManager& data) {
                        [&data] {
                          data.canSave = true;
                          data.CompleteObsoleteLoad();
+                         data.CompleteCloudMerge();
                        }};
 }
 }  // namespace
@@ -126,6 +129,9 @@ App::App(engine::Platform& platform, AppOptions options)
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
   BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
+  backupNotices_ = ShowBackupNotices(engine_.scene(), data, chains);
+  saveFailedNotice_ = data.onSaveFailed.Subscribe(
+      [this](const std::string& textId) { ShowNotice(engine_.scene(), textId); });
 }
 
 App::~App() = default;

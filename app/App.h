@@ -17,6 +17,7 @@
 #include "core/ServiceLog.h"
 #include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
+#include "engine/Event.h"
 #include "frame/FrameState.h"
 #include "frame/HalvethSingleton.h"
 #include "hunt/HuntScreenState.h"
@@ -84,6 +85,7 @@ class App {
   // The platform's services, made as the managers that use them are, and outliving them.
   std::unique_ptr<analytics::EventService> analytics_;
   std::unique_ptr<HouseAdPresenter> adPresenter_;
+  engine::Subscriptions backupNotices_;
   std::unique_ptr<ads::HouseAdNetwork> houseAds_;
   std::unique_ptr<ads::VideoNetwork> videoAds_;
   std::vector<std::unique_ptr<HalvethSingleton>> managers_;
@@ -95,6 +97,8 @@ class App {
   service_client::ServiceClient serviceClient_;
   // The backend facade reaches the service through this app's client while the app lives.
   FacadeBinding facadeBinding_{serviceClient_};
+  // A save that did not land is shown at once; gone first, before the scene it shows on.
+  engine::Subscription saveFailedNotice_;
 };
 
 }  // namespace glint

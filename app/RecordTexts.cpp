@@ -12,6 +12,7 @@
 #include "overlay/OverlayManager.h"
 #include "overlay/OverlayStyle.h"
 #include "persistence/DataManager.h"
+#include "persistence/SyncState.h"
 #include "timer/TimeManager.h"
 
 template struct engine::RecordText<glint::ChainManager::UserData>;
@@ -25,4 +26,6 @@ template struct engine::RecordText<glint::OverlayStyle::UserData>;
 template struct engine::RecordText<glint::ServerManager::UserData>;
 template struct engine::RecordText<glint::ShinyManager::UserData>;
 template struct engine::RecordText<glint::StepSize::UserData>;
+template struct engine::RecordText<glint::SyncMark>;
+template struct engine::RecordText<glint::SyncState>;
 template struct engine::RecordText<glint::TimeManager::UserData>;

@@ -9,6 +9,7 @@
 #include "headless/HeadlessAutomation.h"
 #include "headless/HeadlessPlatform.h"
 #include "screens/Theme.h"
+#include "sdl/QuitSignals.h"
 #include "sdl/WindowPlatform.h"
 
 // Picks the platform: the real window by default, the headless one with --headless (for the
@@ -51,26 +52,29 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dataFolder = options->dataDir.value_or("");
     // A run without a data folder keeps nothing and so shares nothing.
-    const std::optional<engine::DataFolderLock> lock =
-        dataFolder.empty() ? std::nullopt : glint::LockDataFolder(dataFolder);
-    if (!dataFolder.empty() && !lock) return glint::kDataFolderInUse;
-    glint::RunPreferences preferences = glint::OpenPreferences(dataFolder);
+    const std::optional<glint::DataFolderHold> hold =
+        dataFolder.empty() ? glint::DataFolderHold{} : glint::HoldDataFolder(dataFolder);
+    if (!hold) return glint::kDataFolderInUse;
+    glint::RunPreferences preferences = glint::OpenPreferences(dataFolder, *hold);
     headless::HeadlessPlatform platform(std::move(preferences.store));
     platform.deviceFacts() = glint::BuildDeviceFacts(*options, dataFolder, {});
     if (start) platform.SetUtcNow(*start);
     const engine::Subscription effects = platform.onEffect.Subscribe(
         [](const std::string& line) { std::cout << line << std::endl; });
     headless::HeadlessAutomation automation(platform);
-    return glint::RunSession(platform, automation, nullptr, *options, preferences.notice,
-                             [](double) {});
+    // A terminated or hung-up run ends as a quit does, with its data saved.
+    sdl::InstallQuitSignals();
+    return glint::RunSession(
+        platform, automation, nullptr, *options, preferences.notice, [](double) {},
+        sdl::TakeQuitSignal);
   }
 
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
   if (!options->dataDir && !glint::MoveNestedDataFolder(dataFolder)) return glint::kDataFolderInUse;
   // Held until the process ends, across the whole session.
-  const std::optional<engine::DataFolderLock> lock = glint::LockDataFolder(dataFolder);
-  if (!lock) return glint::kDataFolderInUse;
-  glint::RunPreferences preferences = glint::OpenPreferences(dataFolder);
+  const std::optional<glint::DataFolderHold> hold = glint::HoldDataFolder(dataFolder);
+  if (!hold) return glint::kDataFolderInUse;
+  glint::RunPreferences preferences = glint::OpenPreferences(dataFolder, *hold);
   sdl::WindowOptions window;
   window.width = options->windowWidth;
   window.height = options->windowHeight;

@@ -1,137 +1,162 @@
 #include "BackendServer.h"
 
-#include <chrono>
-#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include "HttpSession.h"
 
 namespace server {
 namespace {
 
-constexpr const char* kJson = "application/json";
+constexpr auto kRetryAccept = std::chrono::milliseconds(50);
+constexpr auto kDrainPoll = std::chrono::milliseconds(20);
 
-// Reads the body while it fits the limit and drains the rest, so an oversized request still
-// gets its answer rather than a reset connection.
-struct BoundedBody {
-  std::string text;
-  bool tooLarge = false;
-};
-
-BoundedBody ReadBody(const httplib::ContentReader& readBody, std::size_t limit) {
-  BoundedBody body;
-  readBody([&](const char* data, std::size_t length) {
-    if (!body.tooLarge && body.text.size() + length <= limit) {
-      body.text.append(data, length);
-    } else {
-      body.tooLarge = true;
-      body.text.clear();
+// A session's own failure ends only that session.
+auto LogFailure(const service::ServiceLog& log) {
+  return [&log](std::exception_ptr failure) {
+    if (!failure) return;
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      log.Error(std::string("A connection failed: ") + error.what());
     }
-    return true;
-  });
-  return body;
-}
-
-std::string_view BearerTicket(const httplib::Request& request) {
-  constexpr std::string_view kBearer = "Bearer ";
-  const auto header = request.headers.find("Authorization");
-  if (header == request.headers.end()) return {};
-  const std::string_view value = header->second;
-  return value.starts_with(kBearer) ? value.substr(kBearer.size()) : std::string_view();
-}
-
-std::unique_ptr<httplib::Server> MakeHttp(const std::optional<TlsFiles>& tls) {
-  if (!tls) return std::make_unique<httplib::Server>();
-  return std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->privateKey.c_str());
-}
-
-std::string RequestLine(std::string_view what, int status,
-                        std::chrono::steady_clock::time_point start) {
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - start);
-  return std::string(what) + " " + std::to_string(status) + " " + std::to_string(took.count()) +
-         " ms";
+  };
 }
 
 }  // namespace
 
 BackendServer::BackendServer(const service::Service& service, service::Storage& storage,
                              const service::ServiceLog& log, const std::optional<TlsFiles>& tls,
-                             std::size_t maxBodyBytes)
-    : service_(service),
-      storage_(storage),
-      log_(log),
-      maxBodyBytes_(maxBodyBytes),
-      http_(MakeHttp(tls)) {
-  if (!valid()) {
-    log_.Error("The TLS certificate or key cannot be read");
-    return;
-  }
-  // Bodies a little over the limit are drained and answered in JSON; far larger ones are cut
-  // off by httplib before they are read at all.
-  http_->set_payload_max_length(2 * maxBodyBytes_);
-  Route();
-}
-
-bool BackendServer::valid() const { return http_->is_valid(); }
-
-void BackendServer::Route() {
-  http_->Post("/v1/.+", [this](const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& readBody) {
-    Answer(request, response, readBody);
-  });
-  http_->Get("/health",
-             [this](const httplib::Request&, httplib::Response& response) { Health(response); });
-}
-
-void BackendServer::Answer(const httplib::Request& request, httplib::Response& response,
-                           const httplib::ContentReader& readBody) const {
-  const auto start = std::chrono::steady_clock::now();
-  const std::string_view operation = std::string_view(request.path).substr(4);
-  const BoundedBody body = ReadBody(readBody, maxBodyBytes_);
-  const service::Outcome<service::AnyRequest> decoded =
-      body.tooLarge ? service::Fail(service::ErrorCode::TooLarge,
-                                    "The request body is larger than " +
-                                        std::to_string(maxBodyBytes_) + " bytes")
-                    : service::DecodeRequest(operation, body.text, maxBodyBytes_);
-  const service::Outcome<service::AnyResult> answer =
-      decoded ? service_.Handle(decoded.value(), BearerTicket(request))
-              : service::Outcome<service::AnyResult>(decoded.error());
-  response.status = service::HttpStatus(answer);
-  response.set_content(service::EncodeAnswer(answer), kJson);
-  // The path is the caller's text, so only a known operation is named.
-  const std::string name =
-      decoded ? std::string(service::OperationName(decoded.value())) : std::string("(refused)");
-  log_.Info(RequestLine("POST " + name, response.status, start));
-}
-
-void BackendServer::Health(httplib::Response& response) const {
-  const auto start = std::chrono::steady_clock::now();
-  const bool reachable = storage_.Reachable();
-  response.status = reachable ? 200 : 503;
-  response.set_content(reachable ? R"({"status":"ok"})" : R"({"status":"storage unreachable"})",
-                       kJson);
-  const std::string line = RequestLine("GET /health", response.status, start);
-  if (reachable) {
-    log_.Info(line);
-  } else {
-    log_.Warning(line + ": the storage does not answer");
+                             ServerSettings settings, const ContentFolder* content)
+    : log_(log),
+      settings_(settings),
+      router_(service, storage, log, content, settings.maxBodyBytes),
+      work_(settings.workerThreads),
+      acceptor_(asio::make_strand(io_)) {
+  if (!tls) return;
+  tls_ = true;
+  beast::error_code error;
+  ssl_.use_certificate_chain_file(tls->certificate.string(), error);
+  if (!error) ssl_.use_private_key_file(tls->privateKey.string(), asio::ssl::context::pem, error);
+  if (error) {
+    valid_ = false;
+    log_.Error("The TLS certificate or key cannot be read: " + error.message());
   }
 }
+
+BackendServer::~BackendServer() { work_.join(); }
 
 std::optional<int> BackendServer::Bind(const std::string& host, int port) {
-  if (!valid()) return std::nullopt;
-  const int bound =
-      port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
-  if (bound < 0) {
-    log_.Error("Cannot listen on " + host + ":" + std::to_string(port));
+  if (!valid_) return std::nullopt;
+  beast::error_code error;
+  asio::ip::tcp::resolver resolver(io_);
+  const auto found =
+      resolver.resolve(host, std::to_string(port), asio::ip::tcp::resolver::passive, error);
+  if (!error && found.empty()) error = asio::error::host_not_found;
+  if (!error) {
+    const asio::ip::tcp::endpoint endpoint = found.begin()->endpoint();
+    acceptor_.open(endpoint.protocol(), error);
+    if (!error) acceptor_.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) acceptor_.bind(endpoint, error);
+    if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
+  }
+  if (error) {
+    log_.Error("Cannot listen on " + host + ":" + std::to_string(port) + ": " + error.message());
+    acceptor_.close(error);
     return std::nullopt;
   }
-  return bound;
+  return acceptor_.local_endpoint().port();
 }
 
 bool BackendServer::Serve() {
-  if (!http_->listen_after_bind()) {
-    log_.Error("The server stopped on a socket failure");
+  if (!acceptor_.is_open()) {
+    log_.Error("The server has no socket to listen on");
     return false;
   }
+  asio::co_spawn(acceptor_.get_executor(), Accept(), LogFailure(log_));
+  running_ = true;
+  std::vector<std::thread> threads;
+  for (unsigned i = 1; i < settings_.ioThreads; ++i) threads.emplace_back([this] { io_.run(); });
+  io_.run();
+  for (std::thread& thread : threads) thread.join();
+  running_ = false;
+  return true;
+}
+
+void BackendServer::Stop() {
+  if (stopping_.exchange(true)) return;
+  asio::post(acceptor_.get_executor(), [this] {
+    beast::error_code ignored;
+    acceptor_.close(ignored);
+  });
+  registry_.StopAll();
+  asio::co_spawn(io_, StopWhenDrained(), asio::detached);
+}
+
+asio::awaitable<void> BackendServer::StopWhenDrained() {
+  asio::steady_timer timer(io_);
+  const auto deadline = std::chrono::steady_clock::now() + settings_.stopTimeout;
+  while (registry_.size() > 0 && std::chrono::steady_clock::now() < deadline) {
+    timer.expires_after(kDrainPoll);
+    co_await timer.async_wait(asio::use_awaitable);
+  }
+  if (registry_.size() > 0) {
+    log_.Warning("Cutting " + std::to_string(registry_.size()) +
+                 " connections still open at the stop time-out");
+  }
+  io_.stop();
+}
+
+asio::awaitable<void> BackendServer::Accept() {
+  asio::steady_timer pause(io_);
+  bool warnedFull = false;
+  for (;;) {
+    auto [error, socket] = co_await acceptor_.async_accept(asio::make_strand(io_),
+                                                           asio::as_tuple(asio::use_awaitable));
+    if (stopping_ || error == asio::error::operation_aborted) co_return;
+    if (error) {
+      // Out of file descriptors, most often: wait for connections to end rather than spin.
+      log_.Warning("Cannot accept a connection: " + error.message());
+      pause.expires_after(kRetryAccept);
+      co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
+      continue;
+    }
+    const bool opened = Open(std::move(socket));
+    if (!opened && !warnedFull) {
+      log_.Warning("Refusing connections past the cap of " +
+                   std::to_string(settings_.maxConnections));
+    }
+    warnedFull = !opened;
+  }
+}
+
+bool BackendServer::Open(asio::ip::tcp::socket socket) {
+  beast::error_code error;
+  socket.set_option(asio::ip::tcp::no_delay(true), error);
+  if (tls_) {
+    return Start(
+        std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(socket), ssl_), context_));
+  }
+  return Start(
+      std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), context_));
+}
+
+template <class Session>
+bool BackendServer::Start(std::shared_ptr<Session> session) {
+  const auto id = registry_.Add(settings_.maxConnections, [weak = std::weak_ptr(session)] {
+    if (const auto open = weak.lock()) open->StopWhenIdle();
+  });
+  // Past the cap the session ends here and its socket closes with it.
+  if (!id) return false;
+  session->Registered(*id);
+  asio::co_spawn(
+      session->executor(), [session] { return session->Run(); }, LogFailure(log_));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BackendServer.h"
+#include "ServerSettings.h"
 
 namespace server {
 
@@ -18,6 +19,11 @@ struct ServerOptions {
   int port = 8080;
   std::string database;
   std::optional<TlsFiles> tls;
+  ServerSettings settings;
+  // Content downloads: the folder, and the address it is served at (ending in '/'); with a
+  // folder and no address the server serves the folder itself under /content/.
+  std::filesystem::path contentDir;
+  std::string contentUrl;
   // The content file of `load`.
   std::filesystem::path contentFile;
 };

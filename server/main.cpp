@@ -1,4 +1,5 @@
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <iostream>
@@ -6,6 +7,7 @@
 
 #include "BackendServer.h"
 #include "ContentFile.h"
+#include "ContentFolder.h"
 #include "ServerOptions.h"
 #include "StorageFactory.h"
 #include "content/TitleContentLoader.h"
@@ -22,20 +24,55 @@ int LoadContent(const server::ServerOptions& options, service::Storage& storage,
   return content && service::LoadTitleContent(storage, *content, log) ? 0 : 1;
 }
 
+// Each connection holds a descriptor, and the default soft limit (1024) sits far below the
+// connection cap.
+void RaiseDescriptorLimit(std::size_t connections, const service::ServiceLog& log) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  getrlimit(RLIMIT_NOFILE, &limit);
+  if (limit.rlim_cur < connections + 64) {
+    log.Warning("Only " + std::to_string(limit.rlim_cur) + " file descriptors for a cap of " +
+                std::to_string(connections) + " connections");
+  }
+}
+
+std::string ContentAddress(const server::ServerOptions& options) {
+  if (!options.contentUrl.empty()) return options.contentUrl;
+  return std::string(options.tls ? "https://" : "http://") + options.host + ":" +
+         std::to_string(options.port) + "/content/";
+}
+
 // SIGTERM and SIGINT stop the server from a thread of their own, so the requests in flight
 // finish and the storage closes cleanly.
 int Serve(const server::ServerOptions& options, service::Storage& storage,
           const service::ServiceLog& log) {
-  const service::Service service(storage, service::ServiceSettings{}, log);
-  server::BackendServer http(service, storage, log, options.tls);
-  const auto port = http.Bind(options.host, options.port);
-  if (!port) return 1;
-
+  // Blocked before the server starts its threads, which inherit the mask, so only the
+  // stopper ever takes these signals.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGTERM);
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  RaiseDescriptorLimit(options.settings.maxConnections, log);
+  std::optional<server::ContentFolder> content;
+  service::ServiceSettings settings;
+  if (!options.contentDir.empty()) {
+    content.emplace(options.contentDir);
+    settings.contentBaseUrl = ContentAddress(options);
+    settings.contentExists = [&content](std::string_view titleId, std::string_view key) {
+      return content->Holds(titleId, key);
+    };
+  }
+  const service::Service service(storage, settings, log);
+  // With a content address of its own the folder is served elsewhere.
+  const server::ContentFolder* folderServed =
+      content && options.contentUrl.empty() ? &*content : nullptr;
+  server::BackendServer http(service, storage, log, options.tls, options.settings, folderServed);
+  const auto port = http.Bind(options.host, options.port);
+  if (!port) return 1;
+
   std::thread stopper([&] {
     int signal = 0;
     sigwait(&stopSignals, &signal);

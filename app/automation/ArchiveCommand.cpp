@@ -19,7 +19,8 @@
 namespace glint {
 
 int RunExport(const engine::Preferences& store, const ShinyManager& games,
-              const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+              const std::filesystem::path& file, const std::filesystem::path& dataFolder,
+              std::ostream& out, std::ostream& err) {
   std::string error;
   const std::optional<StoredHunt> stored = ReadStoredHunt(store, error);
   if (!stored) {
@@ -29,7 +30,7 @@ int RunExport(const engine::Preferences& store, const ShinyManager& games,
   const HuntArchive archive = ArchiveOf(*stored);
   const std::string text =
       NamesChainTable(file) ? ChainsToCsv(archive.chains, games) : ArchiveToJson(archive);
-  if (!WriteArchiveFile(file, text, error)) {
+  if (!WriteArchiveFile(file, dataFolder, text, error)) {
     err << "glint: nothing exported: " << error << '\n';
     return 1;
   }
@@ -72,12 +73,12 @@ int RunImport(engine::Preferences& store, const ShinyManager& games,
 }
 
 int RunArchiveCommand(const LaunchOptions& options, const std::filesystem::path& dataFolder) {
-  const std::optional<engine::DataFolderLock> lock = LockDataFolder(dataFolder);
-  if (!lock) return kDataFolderInUse;
+  const std::optional<DataFolderHold> hold = HoldDataFolder(dataFolder);
+  if (!hold) return kDataFolderInUse;
   try {
     const ShinyManager games(
         GameCatalog::Load(std::filesystem::path(GLINT_CONTENT_DIR) / "games.json"));
-    RunPreferences preferences = OpenPreferences(dataFolder);
+    RunPreferences preferences = OpenPreferences(dataFolder, *hold);
     // The app's next start would put the earlier version's state over whatever is stored now.
     if (HasPendingMigration(*preferences.store, dataFolder.string())) {
       std::cerr << "glint: " << dataFolder.string()
@@ -86,7 +87,13 @@ int RunArchiveCommand(const LaunchOptions& options, const std::filesystem::path&
       return 1;
     }
     if (options.exportFile)
-      return RunExport(*preferences.store, games, *options.exportFile, std::cout, std::cerr);
+      return RunExport(*preferences.store, games, *options.exportFile, dataFolder, std::cout,
+                       std::cerr);
+    if (!preferences.store->KeepsDataAcrossRuns()) {
+      std::cerr << "glint: nothing imported: the store in " << dataFolder.string()
+                << " can't be written\n";
+      return 1;
+    }
     return RunImport(*preferences.store, games, *options.importFile, options.yes, std::cout,
                      std::cerr);
   } catch (const ContentError& error) {

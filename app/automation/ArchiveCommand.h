@@ -14,9 +14,11 @@ class ShinyManager;
 inline constexpr int kImportNotConfirmed = 4;
 
 // Writes the store's chains and hunt to the file: a chain table for *.csv, else the archive.
-// Returns the exit code; what happened goes to `out`, a failure to `err`.
+// Never writes over the data folder's own files or what is not a regular file (see
+// WriteArchiveFile). Returns the exit code; what happened goes to `out`, a failure to `err`.
 int RunExport(const engine::Preferences& store, const ShinyManager& games,
-              const std::filesystem::path& file, std::ostream& out, std::ostream& err);
+              const std::filesystem::path& file, const std::filesystem::path& dataFolder,
+              std::ostream& out, std::ostream& err);
 
 // Reads and checks the archive and says what it would add; adds it only when `confirmed`.
 int RunImport(engine::Preferences& store, const ShinyManager& games,

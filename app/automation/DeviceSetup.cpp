@@ -54,20 +54,49 @@ engine::DeviceFacts BuildDeviceFacts(const LaunchOptions& options,
   return facts;
 }
 
+namespace {
+void SayHeldElsewhere(const std::string& error) {
+  std::cerr << "glint: " << error << "; this copy ends so that the two do not overwrite each "
+            << "other's data\n";
+}
+}  // namespace
+
 std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder) {
   std::string error;
-  std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(dataFolder, error);
+  engine::DataFolderLock::Refusal refusal{};
+  std::optional<engine::DataFolderLock> lock =
+      engine::DataFolderLock::Acquire(dataFolder, error, &refusal);
   if (!lock) {
     engine::LogError("Data folder: " + error);
-    std::cerr << "glint: " << error << "; this copy ends so that the two do not overwrite each "
-              << "other's data\n";
+    if (refusal == engine::DataFolderLock::Refusal::kHeldElsewhere)
+      SayHeldElsewhere(error);
+    else
+      std::cerr << "glint: " << error << '\n';
   }
   return lock;
 }
 
-RunPreferences OpenPreferences(const std::filesystem::path& dataFolder) {
+std::optional<DataFolderHold> HoldDataFolder(const std::filesystem::path& dataFolder) {
+  std::string error;
+  engine::DataFolderLock::Refusal refusal{};
+  std::optional<engine::DataFolderLock> lock =
+      engine::DataFolderLock::Acquire(dataFolder, error, &refusal);
+  if (lock) return DataFolderHold{std::move(lock)};
+  engine::LogError("Data folder: " + error);
+  if (refusal == engine::DataFolderLock::Refusal::kHeldElsewhere) {
+    SayHeldElsewhere(error);
+    return std::nullopt;
+  }
+  engine::LogWarning("Data folder: not held, so its store is only read in this run");
+  return DataFolderHold{};
+}
+
+RunPreferences OpenPreferences(const std::filesystem::path& dataFolder,
+                               const DataFolderHold& hold) {
   if (dataFolder.empty()) return {std::make_shared<engine::MemoryPreferences>()};
-  sqlite::DeviceStore opened = sqlite::OpenDeviceStore(dataFolder);
+  sqlite::StoreOptions options;
+  options.onlyRead = !hold.lock.has_value();
+  sqlite::DeviceStore opened = sqlite::OpenDeviceStore(dataFolder, options);
   return {std::move(opened.preferences), StoreNoticeText(opened.notice)};
 }
 

@@ -36,14 +36,26 @@ inline constexpr int kDataFolderInUse = 3;
 // store. Empty, after saying why on standard error and in the log, when it cannot be held.
 std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& dataFolder);
 
+// How a run holds its data folder.
+struct DataFolderHold {
+  // Empty when the folder cannot be locked at all, such as a read-only one: the run then only
+  // reads its store, since it cannot tell whether another copy writes it.
+  std::optional<engine::DataFolderLock> lock;
+};
+
+// The data folder held for a run. Empty, after saying so on standard error and in the log, only
+// when another copy of the app holds it.
+std::optional<DataFolderHold> HoldDataFolder(const std::filesystem::path& dataFolder);
+
 struct RunPreferences {
   std::shared_ptr<engine::Preferences> store;
   // The language-table text of what the user must know about the store, if anything.
   std::optional<std::string> notice = {};
 };
 
-// The preferences store in the data folder, or an in-memory one when there is no folder.
-RunPreferences OpenPreferences(const std::filesystem::path& dataFolder);
+// The preferences store in the data folder, or an in-memory one when there is no folder. A
+// folder the run does not hold is only read, with the read-only notice.
+RunPreferences OpenPreferences(const std::filesystem::path& dataFolder, const DataFolderHold& hold);
 
 // The language-table text that tells the user about the store; none when all is well.
 std::optional<std::string> StoreNoticeText(sqlite::StoreNotice notice);

@@ -41,9 +41,9 @@ int RunRestore(engine::Preferences& store, const StoreBackups& backups,
 }
 
 int RunRestoreCommand(const LaunchOptions& options, const std::filesystem::path& dataFolder) {
-  const std::optional<engine::DataFolderLock> lock = LockDataFolder(dataFolder);
-  if (!lock) return kDataFolderInUse;
-  RunPreferences preferences = OpenPreferences(dataFolder);
+  const std::optional<DataFolderHold> hold = HoldDataFolder(dataFolder);
+  if (!hold) return kDataFolderInUse;
+  RunPreferences preferences = OpenPreferences(dataFolder, *hold);
   return RunRestore(*preferences.store, StoreBackups(dataFolder), *options.restoreFile, options.yes,
                     std::chrono::system_clock::now(), std::cout, std::cerr);
 }

@@ -68,6 +68,7 @@ std::pair<std::string, std::string> SplitFirst(const std::string& text) {
 int ScriptRunner::Run(std::istream& script) {
   std::string text;
   while (std::getline(script, text)) {
+    if (QuitAsked()) break;
     ++line_;
     text = Trim(text);
     if (text.empty() || text.front() == '#') continue;
@@ -267,6 +268,7 @@ ScriptRunner::Outcome ScriptRunner::Until(const std::string& rest) {
     const std::optional<std::string> shown =
         control != nullptr ? ShownText(*control) : std::nullopt;
     if (control != nullptr && (expected.empty() || shown == expected)) return Outcome::Continue;
+    if (QuitAsked()) return Quit();
     if (std::chrono::steady_clock::now() >= giveUp || app_.engine().hasQuit()) {
       failure_ = "until " + name + ": " +
                  (control == nullptr ? "not shown" : "shows \"" + shown.value_or("") + "\"") +

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Automation;
@@ -13,11 +15,18 @@ namespace glint {
 class App;
 
 // Runs a UI script, one command a line, against a live app. Exit codes: 0 when the script ran
-// through, 1 on a failed expect, 2 on a script error.
+// through, 1 on a failed expect, 2 on a script error. When `quitAsked` answers true, between
+// commands or while one waits, the app quits as a closed session does, saving, and the run ends
+// with 0.
 class ScriptRunner {
  public:
-  ScriptRunner(App& app, engine::Automation& automation, std::ostream& out, std::ostream& err)
-      : app_(app), automation_(automation), out_(out), err_(err) {}
+  ScriptRunner(App& app, engine::Automation& automation, std::ostream& out, std::ostream& err,
+               std::function<bool()> quitAsked = {})
+      : app_(app),
+        automation_(automation),
+        out_(out),
+        err_(err),
+        quitAsked_(std::move(quitAsked)) {}
 
   int Run(std::istream& script);
 
@@ -48,11 +57,13 @@ class ScriptRunner {
   // The shown control of that name, or null after reporting the error.
   engine::GameObject* Control(const std::string& name);
   Outcome Fail(const std::string& message);
+  bool QuitAsked() const { return quitAsked_ && quitAsked_(); }
 
   App& app_;
   engine::Automation& automation_;
   std::ostream& out_;
   std::ostream& err_;
+  std::function<bool()> quitAsked_;
   int line_ = 0;
   std::string failure_;
 };

@@ -30,7 +30,8 @@ engine::Subscription PrintLog(engine::Log& log, bool everyLine) {
 int RunSession(engine::Platform& platform, engine::Automation& automation,
                engine::ImmediateWindow* consoleWindow, const LaunchOptions& options,
                const std::optional<std::string>& startNotice,
-               const std::function<void(double secondsUntilDue)>& waitForNextFrame) {
+               const std::function<void(double secondsUntilDue)>& waitForNextFrame,
+               std::function<bool()> quitAsked) {
   std::ifstream script;
   if (options.script) {
     script.open(*options.script);
@@ -54,7 +55,8 @@ int RunSession(engine::Platform& platform, engine::Automation& automation,
           .scene()
           .CreateObject(kConsoleName)
           .AddComponent<HalvethServerGUI>(*consoleWindow);
-    if (options.script) return ScriptRunner(app, automation, std::cout, std::cerr).Run(script);
+    if (options.script)
+      return ScriptRunner(app, automation, std::cout, std::cerr, std::move(quitAsked)).Run(script);
     while (!app.engine().hasQuit()) {
       app.RunFrame();
       waitForNextFrame(app.engine().SecondsUntilDue());

@@ -26,6 +26,7 @@ void ChainManager::OnBegin() {
   DataManager* data = DataManager::Instance();
   subscriptions_.push_back(data->onSaveUserData.Subscribe([this] { SaveData(); }));
   subscriptions_.push_back(data->onLoadUserData.Subscribe([this] { LoadData(); }));
+  subscriptions_.push_back(data->onMergeCloudCopy.Subscribe([this] { MergeCloudData(); }));
   ResetData();
 }
 

@@ -86,6 +86,12 @@ class ChainManager : public SingletonAsset<ChainManager> {
   void SaveData();
   void LoadData();
   void ResetData();
+  // When both copies changed since they last synced: adds the cloud copy's chains that are not
+  // here, and its hunt, when it is not the one going on here, as a chain named after the backup.
+  void MergeCloudData();
+
+  // Raised after a merge that added anything, once.
+  engine::Event<> onCloudChainsMerged;
 
   // Raised after each save with the new chain.
   engine::Event<Chain&> onChainSaved;

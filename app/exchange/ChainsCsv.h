@@ -12,7 +12,8 @@ class ShinyManager;
 
 // One field as RFC 4180 writes it: quoted when it holds a comma, a quote or a line break, its
 // quotes doubled. A text a spreadsheet would run as a formula (one starting with =, +, -, @, a
-// tab or a carriage return) is led by an apostrophe, so it shows as typed instead.
+// tab, a carriage return, a space or a full-width = + - @) is led by an apostrophe, so it shows
+// as typed instead; so is each such part after a semicolon, where a spreadsheet may split.
 std::string CsvField(std::string_view text);
 
 // The saved chains as a spreadsheet table, a header row first, rows ending in CR LF. The game

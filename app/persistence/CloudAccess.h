@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "api/PlayerDataOperations.h"
@@ -14,15 +15,20 @@ struct CloudAccess {
   using Callback = std::function<void()>;
   using UserDataMap = std::map<std::string, service::UserDataEntry>;
   using TitleDataMap = std::map<std::string, std::string>;
+  using WriteOutcome = service::Outcome<service::UpdatePlayerDataResult>;
+  using SetUserData =
+      std::function<void(std::map<std::string, std::string>, std::optional<service::DataVersion>,
+                         std::function<void(const WriteOutcome&)>)>;
 
   // True while the device holds a signed-in session.
   std::function<bool()> isLogged;
-  // Every entry of the player's data; exactly one of the callbacks runs, once.
-  std::function<void(std::function<void(const UserDataMap&)>, Callback)> getUserData;
+  // Every entry of the player's data with its version; exactly one of the callbacks runs, once.
+  std::function<void(std::function<void(const service::UserDataResult&)>, Callback)> getUserData;
   // The app-wide data; the error callback also when there is none.
   std::function<void(std::function<void(const TitleDataMap&)>, Callback)> getTitlesData;
-  // Writes exactly these entries; the outcome is only logged.
-  std::function<void(std::map<std::string, std::string>)> setUserData;
+  // Writes exactly these entries when the data is still at the version given (always, without
+  // one); the outcome goes to the callback, once.
+  SetUserData setUserData;
 };
 
 }  // namespace glint

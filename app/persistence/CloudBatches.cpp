@@ -3,12 +3,23 @@
 namespace glint {
 
 std::vector<std::map<std::string, std::string>> UploadBatches(
-    const std::vector<std::pair<std::string, std::string>>& records) {
+    const std::vector<std::pair<std::string, std::string>>& records, std::size_t keysPerCall) {
   std::vector<std::map<std::string, std::string>> batches;
-  for (std::size_t index = 0; index < records.size(); ++index) {
-    if (index % kMaxKeysPerUpload == 0) batches.emplace_back();
-    batches.back().insert(records[index]);
+  std::vector<std::map<std::string, std::string>> large;
+  std::size_t inLast = keysPerCall;
+  for (const auto& record : records) {
+    if (record.second.size() > kOwnCallBytes) {
+      large.push_back({record});
+      continue;
+    }
+    if (inLast >= keysPerCall) {
+      batches.emplace_back();
+      inLast = 0;
+    }
+    batches.back().insert(record);
+    ++inLast;
   }
+  for (auto& batch : large) batches.push_back(std::move(batch));
   return batches;
 }
 

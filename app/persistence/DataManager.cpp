@@ -128,6 +128,7 @@ void DataManager::saveAllUserData() {
   engine::PreferencesTransaction transaction(Store());
   WriteUnreadTexts();
   onSaveUserData();
+  RecordSaveForSync();
   SavePrefsData(UserData{.ticks = UtcTicksNow()});
   RecordObsoleteLoad();
   const bool committed = transaction.Commit();
@@ -139,10 +140,11 @@ void DataManager::saveAllUserData() {
     for (auto& [key, fingerprint] : savingTexts_) storedTexts_.insert_or_assign(key, fingerprint);
   }
   savingTexts_.clear();
+  FollowSaveOutcome(committed);
   FinishObsoleteLoad(committed);
   if (committed) onUserDataSaved();
   // Also when the local save was undone: the cloud copy then holds the newer records.
-  UploadCloudCopy();
+  UploadCloudCopy(committed);
 }
 
 void DataManager::LogSave(bool committed) const {

@@ -11,13 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Preferences.h"
 #include "engine/Record.h"
 #include "engine/Routine.h"
+#include "engine/RoutineRunner.h"
 #include "frame/SingletonAsset.h"
 #include "persistence/CloudAccess.h"
+#include "persistence/CloudUploader.h"
 #include "persistence/OnAction.h"
 #include "persistence/PendingMigration.h"
+#include "persistence/SyncState.h"
 #include "persistence/UserDataRecord.h"
 #include "persistence/legacy/GameData_1_3.h"
 #include "persistence/legacy/LegacySaveFile.h"
@@ -27,7 +31,10 @@ namespace glint {
 // The one persistence mechanism: every manager with state registers a save and a load handler
 // here, and the handlers pass their records through the operations below. Records live in the
 // device's preferences store as JSON under their keys and, while the device is signed in to the
-// backend, in the player's data there too (the cloud copy); at start-up the newer copy wins.
+// backend, in the player's data there too (the cloud copy). The service numbers every write of
+// the player's data; the store keeps beside its records the version it last synced with and
+// whether saves wait for the cloud to take them, and at start-up chooses between the copies by
+// these (CopyChoice.h), merging them when both changed.
 //
 // A stored record that does not read whole is loaded with what can be read, and its text is
 // kept aside under KEY + ".unreadable." + COPY + "." + 16 hex digits of the text's FNV-1a hash
@@ -36,6 +43,16 @@ namespace glint {
 // gets a key of its own, so an earlier one is never replaced.
 class DataManager : public SingletonAsset<DataManager> {
  public:
+  // Why a backup did not land whole.
+  enum class BackupProblem {
+    // The service refused a record, such as one larger than it takes.
+    Refused,
+    // The cloud copy changed elsewhere; the next start merges the two.
+    Conflict,
+    // The service could not be reached or failed.
+    Failed,
+  };
+
   // The time of the last local save.
   struct UserData {
     static constexpr std::string_view key = "DataManager+UserData";
@@ -57,9 +74,14 @@ class DataManager : public SingletonAsset<DataManager> {
   template <UserDataRecord T>
   static void SavePrefsData(const T& record);
   // Called by load handlers: hands the callback the record from the copy chosen at start-up,
-  // before returning, for it to take what it keeps.
+  // before returning, for it to take what it keeps. A cloud record that does not read whole
+  // gives way to the local one, and its text is kept aside.
   template <UserDataRecord T>
   static void LoadUserData(const std::function<void(T&&)>& callback);
+  // Called by merge handlers: the cloud copy's record, when it has one that reads whole and
+  // that another store changed.
+  template <UserDataRecord T>
+  static void LoadCloudRecord(const std::function<void(T&&)>& callback);
   // The locally stored record, or a fresh one when the store has none; of a stored text that
   // does not read whole, what can be read (the text is kept aside).
   template <UserDataRecord T>
@@ -68,7 +90,9 @@ class DataManager : public SingletonAsset<DataManager> {
   // Every save handler writes its record, and the timestamp follows, as one transaction: a crash
   // leaves the whole previous save or the whole new one. Refused until canSave. "Guardado KEY"
   // is logged only for a save that landed; an undone one says so. A record whose text is the one
-  // the store is known to hold is not written again.
+  // the store is known to hold is not written again. A save that does not land is told through
+  // onSaveFailed at once, its data stays with the managers, and it is tried again every
+  // kSaveRetrySeconds, and at every pause, until one lands.
   void saveAllUserData();
   // The same on the live app's store.
   static void SaveAllUserData();
@@ -84,6 +108,10 @@ class DataManager : public SingletonAsset<DataManager> {
   template <UserDataRecord T>
   static void LoadTitleData(const std::function<void(const T&)>& callback);
 
+  // Once saving is allowed: a start that merged the two copies saves the merge at once, so that
+  // the next start finds it in both.
+  void CompleteCloudMerge();
+
   // Reads a save file of the earlier versions, when there is one, into gameData for the load
   // handlers; the file stays until a full save has stored its state. A store that took a
   // migration once never reads a legacy file again: a file left behind is only deleted.
@@ -96,11 +124,26 @@ class DataManager : public SingletonAsset<DataManager> {
   // null when no legacy file was read.
   static const GameData_1_3* ObsoleteRecord();
 
+  // How long after a failed save the next try comes, in app seconds: soon enough that the
+  // player's work is kept shortly after room is made, rare enough to cost nothing meanwhile.
+  static constexpr float kSaveRetrySeconds = 30.0f;
+
+  // A save did not land: the language-table text of the notice that says why. Told once, and
+  // again only after a save has landed in between.
+  engine::Event<const std::string&> onSaveFailed;
+  // True from a save that did not land until one that does.
+  bool saveFailing() const { return saveFailing_; }
+
   OnAction onSaveUserData;
   OnAction onLoadUserData;
   OnAction onLoadTitleData;
   // Raised after a full save has landed in the local store.
   OnAction onUserDataSaved;
+  // Run after the load handlers when both copies changed since they last synced: each takes
+  // what the cloud copy holds and this device lacks, through LoadCloudRecord.
+  OnAction onMergeCloudCopy;
+  // The first backup of this run that did not land whole; later ones are only logged.
+  engine::Event<BackupProblem> onBackupProblem;
   // Records are loaded from the cloud copy (true) or the local one (false).
   bool hasServerPriority = true;
   // The fetched cloud copy, by record key, while the load handlers run.
@@ -150,10 +193,30 @@ class DataManager : public SingletonAsset<DataManager> {
   static void LoadLocalUserData();
   static bool SignedIn();
   // Sends the records of the save just made to the cloud copy, when signed in.
-  void UploadCloudCopy() const;
+  void UploadCloudCopy(bool committed);
+  // The sync state as stored, or none for a store of an earlier version.
+  static std::optional<SyncState> StoredSyncState();
+  // A random name for a store.
+  static std::string NewInstallName();
+  // Inside a full save's transaction: the save waits for the cloud copy to take it.
+  void RecordSaveForSync();
+  // Uploads from here on are based on `version`.
+  void StartUploads(service::DataVersion version);
+  void UploadEnded(const CloudUploader::Report& report);
+  void ReportBackupProblem(const service::ServiceError& error);
+  static void LogCloudUnreadable(std::string_view key, const std::string& reason,
+                                 const std::string& keptAt);
+  // The cloud copy's record under the key is one this store wrote, or an earlier state of it.
+  static bool CloudRecordIsOwn(std::string_view key);
+  // The cloud copy's record when it reads whole; otherwise logs it and keeps its text aside.
+  template <UserDataRecord T>
+  static std::optional<T> ReadCloudRecord(const std::string& text);
   // The time of the last local save, when there was one.
   static std::optional<std::int64_t> LocalSaveTicks();
   void LogSave(bool committed) const;
+  // After a full save: tells and retries a failed one, or ends the retries once one landed.
+  void FollowSaveOutcome(bool committed);
+  engine::Routine RetryFailedSaves();
   // Inside a full save's transaction: the migration read at this start is recorded with it.
   void RecordObsoleteLoad() const;
   // After a full save: once it has stored the migrated state, the legacy file goes.
@@ -164,6 +227,8 @@ class DataManager : public SingletonAsset<DataManager> {
   template <UserDataRecord T>
   static T ReadOrFresh(std::optional<std::string> text, std::string_view copy);
 
+  bool saveFailing_ = false;
+  engine::RoutineHandle saveRetry_;
   // The legacy file read at this start-up, until a save has stored its state and the mark.
   std::optional<LegacySaveFile> obsoleteFile_;
   // The record texts that did not read whole at this start-up and are not yet stored, by side
@@ -174,6 +239,16 @@ class DataManager : public SingletonAsset<DataManager> {
   std::map<std::string, TextFingerprint, std::less<>> storedTexts_;
   // The same for the writes of the save under way, until it lands.
   std::map<std::string, TextFingerprint, std::less<>> savingTexts_;
+  // What the store knows of the cloud copy, as this run left it.
+  SyncState syncState_;
+  // The cloud copy's mark as read at start-up, with this store's uploads taken into it.
+  SyncMark cloudMark_;
+  // What the cloud copy holds under each record key as far as this run knows: the text's
+  // fingerprint.
+  std::map<std::string, TextFingerprint, std::less<>> cloudTexts_;
+  CloudUploader uploader_;
+  bool mergedAtStart_ = false;
+  bool backupProblemShown_ = false;
 };
 
 template <UserDataRecord T>
@@ -234,10 +309,35 @@ void DataManager::LoadUserData(const std::function<void(T&&)>& callback) {
     return;
   }
   // The cloud copy alone decides: a key it lacks gives a fresh record, whatever is stored here.
-  std::optional<std::string> cloudText;
-  if (auto found = data->userDatasLoaded.find(T::key); found != data->userDatasLoaded.end())
-    cloudText = found->second;
-  callback(ReadOrFresh<T>(std::move(cloudText), "cloud"));
+  const auto found = data->userDatasLoaded.find(T::key);
+  if (found == data->userDatasLoaded.end()) {
+    callback(T{});
+    return;
+  }
+  if (std::optional<T> record = ReadCloudRecord<T>(found->second))
+    callback(std::move(*record));
+  else
+    callback(LoadPrefsData<T>());
+}
+
+template <UserDataRecord T>
+void DataManager::LoadCloudRecord(const std::function<void(T&&)>& callback) {
+  DataManager* data = Require();
+  if (data == nullptr) return;
+  const auto found = data->userDatasLoaded.find(T::key);
+  if (found == data->userDatasLoaded.end() || CloudRecordIsOwn(T::key)) return;
+  if (std::optional<T> record = ReadCloudRecord<T>(found->second)) callback(std::move(*record));
+}
+
+template <UserDataRecord T>
+std::optional<T> DataManager::ReadCloudRecord(const std::string& text) {
+  engine::RecordRead<T> read = engine::ReadRecordText<T>(text);
+  if (read.record && read.faults.empty()) return std::move(*read.record);
+  std::string reason = read.error;
+  for (const engine::RecordFault& fault : read.faults)
+    reason += (reason.empty() ? "" : "; ") + fault.Describe();
+  LogCloudUnreadable(T::key, reason, KeepUnread(T::key, "cloud", text));
+  return std::nullopt;
 }
 
 }  // namespace glint

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "persistence/CloudBatches.h"
-#include "persistence/CloudPriority.h"
+#include "persistence/CopyChoice.h"
 #include "persistence/DataManager.h"
 
 // The cloud copy of the records and the title data.
@@ -52,23 +51,24 @@ bool DataManager::SignedIn() {
   return data != nullptr && data->cloud.isLogged && data->cloud.isLogged();
 }
 
-void DataManager::UploadCloudCopy() const {
-  if (!SignedIn()) return;
-  // All at once: each batch lands or fails alone, and the next save sends every record again.
-  for (auto& batch : UploadBatches(userDatasToSave)) cloud.setUserData(std::move(batch));
-}
-
 std::optional<std::int64_t> DataManager::LocalSaveTicks() {
   if (!Store().HasKey(UserData::key)) return std::nullopt;
   return LoadPrefsData<UserData>().ticks;
 }
 
 engine::Routine DataManager::LoadAllUserData() {
+  const std::optional<SyncState> stored = StoredSyncState();
+  if (DataManager* data = Instance()) {
+    data->syncState_ = stored.value_or(SyncState{});
+    // Named once, at its first start, so that the marks in the cloud copy tell it apart.
+    if (data->syncState_.install.empty()) data->syncState_.install = NewInstallName();
+    data->StartUploads(data->syncState_.version);
+  }
   if (!SignedIn()) {
     LoadLocalUserData();
     co_return;
   }
-  const auto fetch = NewFetch<CloudAccess::UserDataMap>();
+  const auto fetch = NewFetch<service::UserDataResult>();
   Instance()->cloud.getUserData(Arrived(fetch), Failed(fetch));
   co_await Answered(fetch);
   if (!fetch->data) {
@@ -77,13 +77,42 @@ engine::Routine DataManager::LoadAllUserData() {
     co_return;
   }
   DataManager* data = Require();
-  if (data == nullptr || !data->onLoadUserData.HasSubscribers()) co_return;
+  if (data == nullptr) co_return;
+  // Every upload of this run builds on the version just read, whichever copy loads.
+  data->StartUploads(fetch->data->dataVersion);
+  if (!data->onLoadUserData.HasSubscribers()) co_return;
   data->userDatasLoaded.clear();
-  for (const auto& [key, entry] : *fetch->data) data->userDatasLoaded.emplace(key, entry.value);
-  data->hasServerPriority = CloudCopyWins(*fetch->data, LocalSaveTicks());
-  engine::LogInfo(data->hasServerPriority ? "Se carga la copia de la nube"
-                                          : "Se carga la copia local, mas reciente que la nube");
+  for (const auto& [key, entry] : fetch->data->data)
+    data->userDatasLoaded.emplace(key, entry.value);
+  std::optional<SyncMark> mark;
+  if (const auto found = data->userDatasLoaded.find(SyncMark::key);
+      found != data->userDatasLoaded.end()) {
+    std::string error;
+    mark = engine::RecordFromText<SyncMark>(found->second, error);
+  }
+  // The uploads carry on the marks of the other stores.
+  data->cloudMark_ = mark.value_or(SyncMark{});
+  data->cloudTexts_.clear();
+  for (const auto& [key, text] : data->userDatasLoaded)
+    data->cloudTexts_.emplace(key, Fingerprint(text));
+  const CopyChoice choice = ChooseCopy(stored, LocalSaveTicks(), *fetch->data, mark);
+  data->hasServerPriority = choice == CopyChoice::Cloud;
+  data->mergedAtStart_ = choice == CopyChoice::Merge;
+  switch (choice) {
+    case CopyChoice::Cloud:
+      engine::LogInfo("Se carga la copia de la nube");
+      break;
+    case CopyChoice::Local:
+      engine::LogInfo("Se carga la copia local, mas reciente que la nube");
+      break;
+    case CopyChoice::Merge:
+      engine::LogWarning(
+          "La copia local y la de la nube han cambiado las dos; se carga la local y se le une "
+          "la de la nube");
+      break;
+  }
   data->onLoadUserData();
+  if (data->mergedAtStart_) data->onMergeCloudCopy();
   data->userDatasLoaded.clear();
 }
 

@@ -50,6 +50,10 @@ bool HaveManagers() {
   return present;
 }
 
+std::filesystem::path DataFolder() {
+  return engine::Engine::Current().platform().device().persistentDataPath;
+}
+
 HuntArchive CurrentArchive() {
   return LiveArchive(*ChainManager::Instance(), *ShinyManager::Instance(),
                      *TimeManager::Instance());
@@ -59,8 +63,7 @@ HuntArchive CurrentArchive() {
 
 void DataPanelUI::Start() {
   if (fields_.pathField != nullptr) {
-    const std::string folder = engine::Engine::Current().platform().device().persistentDataPath;
-    fields_.pathField->SetText((std::filesystem::path(folder) / kArchiveName).string());
+    fields_.pathField->SetText((DataFolder() / kArchiveName).string());
   }
   if (fields_.confirmRow != nullptr) fields_.confirmRow->SetActive(false);
   if (LanguageManager* languages = LanguageManager::Instance())
@@ -95,7 +98,8 @@ void DataPanelUI::ExportArchive() {
   if (!HaveManagers()) return;
   const HuntArchive archive = CurrentArchive();
   std::string error;
-  if (!WriteArchiveFile(Path(), ArchiveToJson(archive), error)) return ShowFailure(error);
+  if (!WriteArchiveFile(Path(), DataFolder(), ArchiveToJson(archive), error))
+    return ShowFailure(error);
   engine::LogInfo("Exported " + std::to_string(archive.chains.size()) + " chains to " +
                   Path().string());
   ShowStatus(FillPlaceholders(
@@ -108,8 +112,8 @@ void DataPanelUI::ExportCsv() {
   if (!HaveManagers()) return;
   const std::filesystem::path file = std::filesystem::path(Path()).replace_extension(".csv");
   std::string error;
-  if (!WriteArchiveFile(file, ChainsToCsv(CurrentArchive().chains, *ShinyManager::Instance()),
-                        error))
+  if (!WriteArchiveFile(file, DataFolder(),
+                        ChainsToCsv(CurrentArchive().chains, *ShinyManager::Instance()), error))
     return ShowFailure(error);
   engine::LogInfo("Exported the chain table to " + file.string());
   ShowStatus(FillPlaceholders(Text("Csv Done"), {{"*file*", file.string()}}));

@@ -31,8 +31,8 @@ void BuildNotice(engine::GameObject& root) {
                        [&root] { root.scene().Destroy(root); });
 }
 
-void ShowNotice(engine::Scene& scene, const std::string& textId) {
-  engine::GameObject* notice = scene.Instantiate(kNoticeTemplate, scene.Find(kNoticesName));
+void ShowNotice(engine::Scene& scene, const std::string& textId, const char* templateName) {
+  engine::GameObject* notice = scene.Instantiate(templateName, scene.Find(kNoticesName));
   engine::GameObject* card = notice != nullptr ? notice->FindChild(kCardName) : nullptr;
   if (card == nullptr) {
     engine::LogError("The notice \"" + textId + "\" cannot be shown: its template is missing");

@@ -51,6 +51,7 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kMiniMenu, With(BuildMiniMenu, managers));
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   scene.RegisterTemplate(kNoticeTemplate, BuildNotice);
+  scene.RegisterTemplate(kBackupNoticeTemplate, BuildNotice);
   RegisterTutorialPages(engine);
 }
 

@@ -11,10 +11,18 @@ namespace engine {
 // is killed.
 class DataFolderLock {
  public:
-  // Empty, with the reason in `error`, when another process holds the lock or the lock file
-  // cannot be made.
+  // Why the lock was not had.
+  enum class Refusal {
+    // Another process holds it.
+    kHeldElsewhere,
+    // The lock file cannot be made or locked, as in a read-only folder.
+    kCannotLock,
+  };
+
+  // Empty, with the reason in `error` and, when asked for, in `refusal`, when another process
+  // holds the lock or the lock file cannot be made or locked.
   static std::optional<DataFolderLock> Acquire(const std::filesystem::path& dataFolder,
-                                               std::string& error);
+                                               std::string& error, Refusal* refusal = nullptr);
   DataFolderLock(DataFolderLock&& other) noexcept;
   DataFolderLock& operator=(DataFolderLock&&) = delete;
   DataFolderLock(const DataFolderLock&) = delete;

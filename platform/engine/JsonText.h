@@ -23,7 +23,7 @@ struct JsonNumber {
   double real = 0;
 };
 
-// Reads a number the JSON reader has already checked for form.
+// Reads a number text of JSON's form, such as the shortest text std::to_chars gives.
 JsonNumber ReadJsonNumber(std::string_view text);
 
 // Appends a number written as its shortest text that reads back the same (std::to_chars) in the

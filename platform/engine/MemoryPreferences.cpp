@@ -40,6 +40,17 @@ void MemoryPreferences::DeleteKey(std::string_view key) {
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
+void MemoryPreferences::CopyInto(Preferences& other) const {
+  for (const auto& [key, value] : values_) {
+    if (const int* whole = std::get_if<int>(&value))
+      other.SetInt(key, *whole);
+    else if (const float* real = std::get_if<float>(&value))
+      other.SetFloat(key, *real);
+    else
+      other.SetString(key, std::get<std::string>(value));
+  }
+}
+
 void MemoryPreferences::BeginTransaction() {
   if (transactionDepth_++ == 0) beforeTransaction_ = values_;
 }

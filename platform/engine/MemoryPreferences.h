@@ -26,6 +26,9 @@ class MemoryPreferences : public Preferences {
   void RollbackTransaction() override;
   bool KeepsDataAcrossRuns() const override { return false; }
 
+  // Writes every value into `other`, each of its own kind.
+  void CopyInto(Preferences& other) const;
+
  private:
   using Value = std::variant<int, float, std::string>;
   template <typename T>

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+// Why the store could not take a write, as the user is told.
+enum class WriteFailure {
+  kNone,
+  // No room is left on the device.
+  kStorageFull,
+  // The store or its folder can no longer be written.
+  kReadOnly,
+  // The device reported an error, or the store cannot tell.
+  kDeviceError,
+};
+
 // The device's key-value preferences store: ints, floats and strings by key.
 class Preferences {
  public:
@@ -32,6 +43,8 @@ class Preferences {
   // Whether what is written here is still there after the app ends; a store kept only in
   // memory must not be trusted with data that exists nowhere else.
   virtual bool KeepsDataAcrossRuns() const = 0;
+  // Why the last write, transaction start or commit that failed did so.
+  virtual WriteFailure LastWriteFailure() const { return WriteFailure::kDeviceError; }
 
   // Copies everything stored, as it stands between transactions, into a new file; false, with
   // the reason, when the copy fails or the store keeps no file to copy.

@@ -11,17 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/JsonText.h"
 #include "engine/Record.h"
 #include "engine/RecordWriter.h"
-#include "engine/ui/Utf8.h"
 
-// Reads a record text straight into the record as RapidJSON's reader meets each value, with no
-// JSON tree in between. A member of the wrong kind keeps its fresh value and a list element with
-// anything wrong in it is left out, each as a fault.
+// Reads a record text straight into the record as the JSON library's event parser meets each
+// value, with no JSON tree in between. A member of the wrong kind keeps its fresh value and a list
+// element with anything wrong in it is left out, each as a fault.
 namespace engine::detail {
 
 // A value as the reader meets it: a whole scalar, or the start of an object or a list.
@@ -29,8 +27,15 @@ struct Token {
   enum class Kind { kNull, kBoolean, kNumber, kText, kObject, kList };
   Kind kind = Kind::kNull;
   bool boolean = false;
-  // A number as written, or a text's value.
+  JsonNumber number;
+  // A text's value.
   std::string_view text;
+
+  static Token Of(Kind kind) {
+    Token token;
+    token.kind = kind;
+    return token;
+  }
 };
 
 inline bool Fail(std::string& error, std::string reason) {
@@ -41,7 +46,7 @@ inline bool Fail(std::string& error, std::string reason) {
 template <typename Integer>
 bool ReadInteger(const Token& token, Integer& out) {
   if (token.kind != Token::Kind::kNumber) return false;
-  const JsonNumber number = ReadJsonNumber(token.text);
+  const JsonNumber& number = token.number;
   if (number.kind == JsonNumber::Kind::kWhole && std::in_range<Integer>(number.whole)) {
     out = static_cast<Integer>(number.whole);
     return true;
@@ -82,7 +87,7 @@ bool ReadScalar(const Token& token, T& out, std::string& reason) {
       return Fail(reason, "not a " + std::to_string(sizeof(T) * 8) + "-bit integer");
   } else if constexpr (std::is_floating_point_v<T>) {
     if (token.kind != Token::Kind::kNumber) return Fail(reason, "not a number");
-    out = RealOf<T>(ReadJsonNumber(token.text));
+    out = RealOf<T>(token.number);
   } else {
     static_assert(std::is_same_v<T, std::string>, "a record field of a kind records cannot store");
     if (token.kind != Token::Kind::kText) return Fail(reason, "not a text");
@@ -336,37 +341,69 @@ class ListFrame final : public Frame {
   typename FrameFor<T>::type element_;
 };
 
-// RapidJSON's events, handed to the frame of the innermost open object or list.
+// The parser's events, handed to the frame of the innermost open object or list. The parser
+// checks the UTF-8 of every text, escapes decoded, and keeps no stack of its own beyond a bit a
+// level, so a deep text costs no more than its length.
 template <Record T>
-class RecordEvents : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RecordEvents<T>> {
+class RecordEvents {
  public:
+  using Json = nlohmann::json;
+
   explicit RecordEvents(T& record) : record_(record) {}
 
-  bool Null() { return Scalar({Token::Kind::kNull, false, {}}); }
-  bool Bool(bool value) { return Scalar({Token::Kind::kBoolean, value, {}}); }
-  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
-    return Scalar({Token::Kind::kNumber, false, {text, length}});
+  bool null() { return Scalar(Token{}); }
+  bool boolean(bool value) {
+    Token token = Token::Of(Token::Kind::kBoolean);
+    token.boolean = value;
+    return Scalar(token);
   }
-  bool String(const char* text, rapidjson::SizeType length, bool) {
-    const std::string_view value(text, length);
-    if (!ui::IsValidUtf8(value)) return false;
-    return Scalar({Token::Kind::kText, false, value});
+  // Only negative integers come here; the others as unsigned.
+  bool number_integer(Json::number_integer_t value) {
+    JsonNumber number;
+    number.kind = JsonNumber::Kind::kNegative;
+    number.negative = value;
+    return Number(number);
   }
-  bool StartObject() { return Start(Token::Kind::kObject); }
-  bool Key(const char* text, rapidjson::SizeType length, bool) {
-    if (!ui::IsValidUtf8({text, length})) return false;
-    if (skipped_ == 0) open_.back()->Key({text, length});
+  bool number_unsigned(Json::number_unsigned_t value) {
+    JsonNumber number;
+    number.whole = value;
+    return Number(number);
+  }
+  bool number_float(Json::number_float_t value, const Json::string_t&) {
+    JsonNumber number;
+    number.kind = JsonNumber::Kind::kReal;
+    number.real = value;
+    return Number(number);
+  }
+  bool string(Json::string_t& value) {
+    Token token = Token::Of(Token::Kind::kText);
+    token.text = value;
+    return Scalar(token);
+  }
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return Start(Token::Kind::kObject); }
+  bool key(Json::string_t& name) {
+    if (skipped_ == 0) open_.back()->Key(name);
     return true;
   }
-  bool EndObject(rapidjson::SizeType) { return End(); }
-  bool StartArray() { return Start(Token::Kind::kList); }
-  bool EndArray(rapidjson::SizeType) { return End(); }
+  bool end_object() { return End(); }
+  bool start_array(std::size_t) { return Start(Token::Kind::kList); }
+  bool end_array() { return End(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
 
   // The whole text was an object.
   bool IsRecord() const { return isRecord_; }
   std::vector<RecordFault> TakeFaults() { return std::move(root_.faults); }
 
  private:
+  bool Number(const JsonNumber& number) {
+    Token token = Token::Of(Token::Kind::kNumber);
+    token.number = number;
+    return Scalar(token);
+  }
+
   bool Scalar(const Token& token) {
     if (skipped_ == 0 && !open_.empty()) open_.back()->Value(token);
     return true;
@@ -379,7 +416,7 @@ class RecordEvents : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Reco
     }
     Frame* frame = nullptr;
     if (!open_.empty()) {
-      frame = open_.back()->Value({kind, false, {}});
+      frame = open_.back()->Value(Token::Of(kind));
     } else if (kind == Token::Kind::kObject) {
       isRecord_ = true;
       root_.Open(record_);
@@ -420,15 +457,9 @@ bool ReadRecord(std::string_view text, T& record, std::string& error,
                 std::vector<RecordFault>& faults) {
   // A byte order mark before the object is no fault of the record.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  // Every text is checked for UTF-8 as it is handed over, escapes decoded (a lone \udc00 is no
-  // text either), faster than the reader's own check byte by byte. The iterative reader needs no
-  // deeper stack for deeper texts.
-  constexpr unsigned kFlags =
-      rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
   RecordEvents<T> events(record);
-  rapidjson::MemoryStream in(text.data(), text.size());
-  rapidjson::Reader reader;
-  if (reader.Parse<kFlags>(in, events).IsError()) return Fail(error, "not valid JSON");
+  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &events))
+    return Fail(error, "not valid JSON");
   if (!events.IsRecord()) return Fail(error, "not a JSON object");
   faults = events.TakeFaults();
   return true;

@@ -10,8 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-#include <rapidjson/writer.h>
-
 #include "engine/JsonText.h"
 #include "engine/Record.h"
 
@@ -23,40 +21,24 @@ struct IsList : std::false_type {};
 template <typename T>
 struct IsList<std::vector<T>> : std::true_type {};
 
-// The record text being written; RapidJSON's writer appends to it.
-struct TextOutput {
-  using Ch = char;
-  std::string& text;
-  void Put(char c) { text.push_back(c); }
-  void Flush() {}
-};
+template <typename Integer>
+void AppendInteger(std::string& out, Integer value) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
 
-// RapidJSON's writer places the commas and colons and writes the integers; texts and real
-// numbers are written as records have always stored them.
-class RecordWriter : public rapidjson::Writer<TextOutput> {
- public:
-  explicit RecordWriter(TextOutput& out) : Writer(out) {}
-
-  // A member's name or a text value.
-  void Text(std::string_view text) {
-    Prefix(rapidjson::kStringType);
-    AppendJsonText(os_->text, text);
-    EndValue(true);
+// A number that is not finite has no JSON form: it is written as null.
+template <typename Real>
+void AppendReal(std::string& out, Real value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
   }
-
-  template <typename Real>
-  void RealNumber(Real value) {
-    if (!std::isfinite(value)) {
-      Null();
-      return;
-    }
-    Prefix(rapidjson::kNumberType);
-    char digits[32];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    AppendJsonNumber(os_->text, std::string_view(digits, static_cast<std::size_t>(end - digits)));
-    EndValue(true);
-  }
-};
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  AppendJsonNumber(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
 
 // How many characters the integer's text has.
 template <typename Integer>
@@ -97,32 +79,36 @@ std::size_t TextLength(const T& value) {
 }
 
 template <typename T>
-void WriteValue(RecordWriter& writer, const T& value) {
+void WriteValue(std::string& out, const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
-    writer.Bool(value);
+    out += value ? "true" : "false";
   } else if constexpr (std::is_enum_v<T>) {
-    WriteValue(writer, static_cast<std::underlying_type_t<T>>(value));
-  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-    writer.Int64(value);
+    WriteValue(out, static_cast<std::underlying_type_t<T>>(value));
   } else if constexpr (std::is_integral_v<T>) {
-    writer.Uint64(value);
+    AppendInteger(out, value);
   } else if constexpr (std::is_floating_point_v<T>) {
-    writer.RealNumber(value);
+    AppendReal(out, value);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    writer.Text(value);
+    AppendJsonText(out, value);
   } else if constexpr (Record<T>) {
-    writer.StartObject();
+    out.push_back('{');
+    bool first = true;
     std::apply(
         [&](const auto&... field) {
-          ((writer.Text(field.name), WriteValue(writer, value.*(field.member))), ...);
+          ((out += first ? "" : ",", first = false, AppendJsonText(out, field.name),
+            out.push_back(':'), WriteValue(out, value.*(field.member))),
+           ...);
         },
         T::Fields());
-    writer.EndObject();
+    out.push_back('}');
   } else {
     static_assert(IsList<T>::value, "a record field of a kind records cannot store");
-    writer.StartArray();
-    for (const auto& element : value) WriteValue(writer, element);
-    writer.EndArray();
+    out.push_back('[');
+    for (std::size_t index = 0; index < value.size(); ++index) {
+      if (index > 0) out.push_back(',');
+      WriteValue(out, value[index]);
+    }
+    out.push_back(']');
   }
 }
 
@@ -131,9 +117,7 @@ template <Record T>
 std::string WriteRecord(const T& record) {
   std::string text;
   text.reserve(TextLength(record));
-  TextOutput out{text};
-  RecordWriter writer(out);
-  WriteValue(writer, record);
+  WriteValue(text, record);
   return text;
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "service/RequestWorker.h"
 #include "service/Transport.h"
-
-namespace httplib {
-class Client;
-}
 
 namespace service_client {
 
@@ -22,11 +19,14 @@ struct HttpSettings {
   std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
   // A certificate authority file to trust instead of the system's, for a private server.
   std::optional<std::string> caCertificateFile = {};
+  // A larger answer ends the request as an error rather than filling the memory.
+  std::size_t maxAnswerBytes = 64 * 1024 * 1024;
 };
 
-// JSON over HTTP(S) to glint-backend, one request at a time on a worker thread. A refused
-// connection, a time-out or an unreadable answer ends the request as Unreachable, never a hang;
-// HTTPS always verifies the server's certificate.
+// JSON over HTTP(S) to glint-backend, one request at a time on a worker thread over one
+// kept-alive connection, through the proxy the environment names (https_proxy, no_proxy). A
+// refused connection, a time-out, an oversized or unreadable answer ends the request as
+// Unreachable, never a hang; HTTPS always verifies the server's certificate.
 class HttpTransport : public Transport {
  public:
   explicit HttpTransport(HttpSettings settings);
@@ -37,7 +37,13 @@ class HttpTransport : public Transport {
  private:
   Answer Exchange(const service::AnyRequest& request, const std::string& ticket);
 
-  std::unique_ptr<httplib::Client> client_;
+  struct CurlCleanup {
+    // A curl easy handle, which curl declares as void.
+    void operator()(void* curl) const;
+  };
+
+  const HttpSettings settings_;
+  std::unique_ptr<void, CurlCleanup> curl_;
   // Declared last: its jobs use the client, so it stops first.
   RequestWorker worker_;
 };

@@ -5,6 +5,7 @@
 #include "engine/FileAside.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
+#include "sqlite/ReopeningStore.h"
 #include "sqlite/SqlitePreferences.h"
 #include "sqlite/StoreSnapshot.h"
 
@@ -51,10 +52,18 @@ DeviceStore StartAfresh(const std::filesystem::path& file, const StoreOptions& o
   return InMemory(StoreNotice::Unusable);
 }
 
+// `retry`: each save tries the file again, for a condition that can pass while the app runs
+// (a full disk, a file made read-only); never for a store another program or copy may write.
 DeviceStore ReadOnly(const std::filesystem::path& file, const StoreOptions& options,
-                     StoreNotice notice) {
+                     StoreNotice notice, bool retry) {
   StoreFailure failure;
   if (auto snapshot = ReadStoreSnapshot(file, options, failure)) {
+    if (retry) {
+      engine::LogWarning(
+          "Preferences: the stored data is shown read-only for now; each save tries the store "
+          "again");
+      return {std::make_shared<ReopeningStore>(std::move(snapshot), file, options), notice};
+    }
     engine::LogWarning(
         "Preferences: the stored data is shown read-only; nothing changed in this "
         "run is kept");
@@ -73,6 +82,7 @@ DeviceStore OpenDeviceStore(const std::filesystem::path& dataFolder, const Store
   std::filesystem::path file = std::filesystem::absolute(dataFolder, pathError);
   if (pathError) file = dataFolder;
   file /= kPreferencesFileName;
+  if (options.onlyRead) return ReadOnly(file, options, StoreNotice::ReadOnly, false);
   StoreFailure failure;
   if (auto store = SqlitePreferences::Open(file, failure, options)) return {std::move(store)};
   engine::LogError("Preferences: cannot open the store " + file.string() + ": " + failure.reason);
@@ -80,11 +90,11 @@ DeviceStore OpenDeviceStore(const std::filesystem::path& dataFolder, const Store
     case StoreProblem::NotADatabase:
       return StartAfresh(file, options);
     case StoreProblem::ReadOnly:
-      return ReadOnly(file, options, StoreNotice::ReadOnly);
+      return ReadOnly(file, options, StoreNotice::ReadOnly, true);
     case StoreProblem::StorageFull:
-      return ReadOnly(file, options, StoreNotice::StorageFull);
+      return ReadOnly(file, options, StoreNotice::StorageFull, true);
     case StoreProblem::Locked:
-      return ReadOnly(file, options, StoreNotice::InUse);
+      return ReadOnly(file, options, StoreNotice::InUse, false);
     case StoreProblem::Foreign:
     case StoreProblem::Unopenable:
       break;

@@ -165,6 +165,7 @@ void SqlitePreferences::RunWrite(SqliteStatement& statement, std::string_view ke
   if (!transactionFailed_) {
     statement.Step();
     if (statement.failed()) {
+      NoteFailure();
       engine::LogError("Preferences: cannot store " + Quoted(key) + ": " + statement.error());
       transactionFailed_ = transactionDepth_ > 0;
     }
@@ -175,8 +176,10 @@ void SqlitePreferences::RunWrite(SqliteStatement& statement, std::string_view ke
 void SqlitePreferences::BeginTransaction() {
   if (transactionDepth_++ > 0) return;
   transactionFailed_ = !Execute("BEGIN IMMEDIATE");
-  if (transactionFailed_)
+  if (transactionFailed_) {
+    NoteFailure();
     engine::LogError("Preferences: cannot start a save, nothing of it is stored: " + LastError());
+  }
 }
 
 bool SqlitePreferences::CommitTransaction() {
@@ -187,7 +190,10 @@ bool SqlitePreferences::CommitTransaction() {
   if (--transactionDepth_ > 0) return !transactionFailed_;
   const bool failed = std::exchange(transactionFailed_, false);
   if (!failed && Execute("COMMIT")) return true;
-  if (!failed) engine::LogError("Preferences: cannot finish the save: " + LastError());
+  if (!failed) {
+    NoteFailure();
+    engine::LogError("Preferences: cannot finish the save: " + LastError());
+  }
   Undo();
   return false;
 }
@@ -211,6 +217,20 @@ void SqlitePreferences::Undo() {
 
 bool SqlitePreferences::Execute(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqlitePreferences::NoteFailure() {
+  switch (FailureOf(db_).problem) {
+    case StoreProblem::StorageFull:
+      lastFailure_ = engine::WriteFailure::kStorageFull;
+      return;
+    case StoreProblem::ReadOnly:
+      lastFailure_ = engine::WriteFailure::kReadOnly;
+      return;
+    default:
+      lastFailure_ = engine::WriteFailure::kDeviceError;
+      return;
+  }
 }
 
 std::string SqlitePreferences::LastError() const { return sqlite3_errmsg(db_); }

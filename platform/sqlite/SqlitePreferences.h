@@ -44,6 +44,7 @@ class SqlitePreferences : public engine::Preferences {
   // Through SQLite's online backup, so a copy is whole even while the app runs.
   bool BackUpTo(const std::filesystem::path& file, std::string& error) const override;
   bool RestoreFrom(const std::filesystem::path& file, std::string& error) override;
+  engine::WriteFailure LastWriteFailure() const override { return lastFailure_; }
 
  private:
   SqlitePreferences(sqlite3* db, SqliteStatement select, SqliteStatement upsert,
@@ -57,6 +58,8 @@ class SqlitePreferences : public engine::Preferences {
   // Rolls the open transaction back, saying so.
   void Undo();
   bool Execute(const char* sql);
+  // Keeps why the connection's last operation failed.
+  void NoteFailure();
   std::string LastError() const;
 
   sqlite3* db_;
@@ -66,6 +69,7 @@ class SqlitePreferences : public engine::Preferences {
   int transactionDepth_ = 0;
   // A write of the open transaction failed: it is rolled back instead of committed.
   bool transactionFailed_ = false;
+  engine::WriteFailure lastFailure_ = engine::WriteFailure::kNone;
 };
 
 }  // namespace sqlite

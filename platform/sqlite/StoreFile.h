@@ -34,6 +34,8 @@ struct StoreOptions {
   // Long enough to ride out another connection's single write, short enough not to stall a
   // start.
   std::chrono::milliseconds busyTimeout{1000};
+  // The store is read and never written, as for a data folder this process cannot hold.
+  bool onlyRead = false;
 };
 
 // Marks a database as this app's store (PRAGMA application_id), so that another program's

@@ -46,10 +46,11 @@ Outcome<AnyRequest> DecodeRequest(std::string_view operation, std::string_view b
   }
   std::optional<AnyRequest> request = BlankRequest(operation);
   if (!request) return Fail(ErrorCode::InvalidRequest, "Unknown operation");
-  const Json json = Json::parse(body.empty() ? std::string_view("{}") : body, nullptr, false);
-  if (json.is_discarded()) return Fail(ErrorCode::InvalidRequest, "The body is not JSON");
+  const Outcome<Json> json =
+      ParseWire(body.empty() ? std::string_view("{}") : body, kRequestBounds);
+  if (!json) return json.error();
   try {
-    std::visit([&](auto& typed) { ReadValue(json, typed, "request"); }, *request);
+    std::visit([&](auto& typed) { ReadValue(json.value(), typed, "request"); }, *request);
   } catch (const CodecError& error) {
     return Fail(ErrorCode::InvalidRequest, error.what());
   }

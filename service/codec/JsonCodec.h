@@ -6,14 +6,16 @@
 
 #include "api/Operations.h"
 #include "codec/JsonValue.h"
+#include "codec/WireParser.h"
 
 // The wire form of the service, one codec for both ends: a request is `POST /v1/<Operation>`
 // with its fields as a JSON object; an answer is {"data": result} or
 // {"error": {"code": ..., "message": ...}} with the HTTP status of the code.
 namespace service {
 
-// Larger bodies are refused before they are parsed.
-inline constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+// Larger bodies are refused before they are parsed. Room for one value of the largest size
+// the service takes, written out with every quote escaped.
+inline constexpr std::size_t kMaxBodyBytes = 48 * 1024 * 1024;
 
 std::string_view OperationName(const AnyRequest& request);
 std::string EncodeRequest(const AnyRequest& request);
@@ -32,7 +34,8 @@ ServiceError DecodeError(const Json& answer);
 // The client's side: the answer to a request of type R.
 template <typename R>
 Outcome<typename R::Result> DecodeAnswer(std::string_view body) {
-  const Json answer = Json::parse(body, nullptr, false);
+  Outcome<Json> parsed = ParseWire(body, kAnswerBounds);
+  const Json answer = parsed ? std::move(parsed.value()) : Json();
   if (!answer.is_object() || !answer.contains("data")) return DecodeError(answer);
   try {
     return FromJson<typename R::Result>(answer["data"], "data");

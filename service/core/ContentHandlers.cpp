@@ -89,6 +89,9 @@ Outcome<GetContentDownloadUrlRequest::Result> Handle(RequestContext& ctx,
   if (base.empty()) {
     return Fail(ErrorCode::NotFound, "This service offers no content downloads");
   }
+  if (settings.contentExists && !settings.contentExists(ctx.titleId, request.key)) {
+    return Fail(ErrorCode::NotFound, "The title has no content file " + request.key);
+  }
   return GetContentDownloadUrlRequest::Result{base + ctx.titleId + "/" + EncodedPath(request.key)};
 }
 

@@ -27,7 +27,8 @@ Outcome<AccountInfo> Handle(RequestContext& ctx, const GetAccountInfoRequest& re
 template <DataLevel Level>
 Outcome<UserDataResult> Handle(RequestContext& ctx, const GetPlayerDataRequest<Level>& request);
 template <DataLevel Level>
-Outcome<Done> Handle(RequestContext& ctx, const UpdatePlayerDataRequest<Level>& request);
+Outcome<UpdatePlayerDataResult> Handle(RequestContext& ctx,
+                                       const UpdatePlayerDataRequest<Level>& request);
 
 // Title and publisher data (TitleDataHandlers.cpp).
 Outcome<KeyValueResult> Handle(RequestContext& ctx, const GetTitleDataRequest& request);

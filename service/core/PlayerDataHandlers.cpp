@@ -18,6 +18,25 @@ UserDataEntry EntryFrom(const SqlRow& row) {
                        row.Text(3) == "public" ? Permission::Public : Permission::Private};
 }
 
+DataVersion ReadVersion(RequestContext& ctx, const std::string& playerId, const std::string& level,
+                        RowLock lock = RowLock::None) {
+  const auto rows = ctx.tx.Query(
+      "SELECT version FROM player_data_versions WHERE title_id = ? AND player_id = ? AND "
+      "level = ?",
+      {ctx.titleId, playerId, level}, lock);
+  return rows.empty() ? 0 : rows.front().Int(0);
+}
+
+// The caller's version row, locked until the write ends: two writers of one player take turns,
+// so each sees the version the other left.
+DataVersion LockVersion(RequestContext& ctx, const std::string& level) {
+  ctx.tx.Execute(
+      "INSERT INTO player_data_versions (title_id, player_id, level, version) VALUES (?, ?, ?, 0) "
+      "ON CONFLICT (title_id, player_id, level) DO NOTHING",
+      {ctx.titleId, ctx.playerId, level});
+  return ReadVersion(ctx, ctx.playerId, level, RowLock::ForUpdate);
+}
+
 }  // namespace
 
 template <DataLevel Level>
@@ -47,6 +66,7 @@ Outcome<UserDataResult> Handle(RequestContext& ctx, const GetPlayerDataRequest<L
         {ctx.titleId, target, level});
   }
   UserDataResult result;
+  result.dataVersion = ReadVersion(ctx, target, level);
   for (const SqlRow& row : rows) {
     UserDataEntry entry = EntryFrom(row);
     if (!own && entry.permission == Permission::Private) {
@@ -63,7 +83,8 @@ Outcome<UserDataResult> Handle(RequestContext& ctx, const GetPlayerDataRequest<L
 }
 
 template <DataLevel Level>
-Outcome<Done> Handle(RequestContext& ctx, const UpdatePlayerDataRequest<Level>& request) {
+Outcome<UpdatePlayerDataResult> Handle(RequestContext& ctx,
+                                       const UpdatePlayerDataRequest<Level>& request) {
   const FieldLimits& limits = ctx.settings.limits;
   if (request.data.size() + request.keysToRemove.size() > limits.keysPerRequest) {
     return Fail(ErrorCode::TooLarge,
@@ -80,6 +101,16 @@ Outcome<Done> Handle(RequestContext& ctx, const UpdatePlayerDataRequest<Level>& 
     }
   }
   const std::string level(LevelName(Level));
+  const DataVersion current = LockVersion(ctx, level);
+  if (request.basedOnVersion && *request.basedOnVersion != current) {
+    return Fail(ErrorCode::Conflict, "The data is at version " + std::to_string(current) +
+                                         ", not " + std::to_string(*request.basedOnVersion));
+  }
+  const DataVersion next = current + 1;
+  ctx.tx.Execute(
+      "UPDATE player_data_versions SET version = ? WHERE title_id = ? AND player_id = ? AND "
+      "level = ?",
+      {next, ctx.titleId, ctx.playerId, level});
   const std::string permission(PermissionName(request.permission.value_or(Permission::Private)));
   // Without a permission in the request an entry that exists keeps its own.
   const std::string_view upsert =
@@ -100,12 +131,13 @@ Outcome<Done> Handle(RequestContext& ctx, const UpdatePlayerDataRequest<Level>& 
         "data_key = ?",
         {ctx.titleId, ctx.playerId, level, key});
   }
-  return Done{};
+  return UpdatePlayerDataResult{next};
 }
 
 template Outcome<UserDataResult> Handle(RequestContext&, const GetUserDataRequest&);
 template Outcome<UserDataResult> Handle(RequestContext&, const GetUserPublisherDataRequest&);
-template Outcome<Done> Handle(RequestContext&, const UpdateUserDataRequest&);
-template Outcome<Done> Handle(RequestContext&, const UpdateUserPublisherDataRequest&);
+template Outcome<UpdatePlayerDataResult> Handle(RequestContext&, const UpdateUserDataRequest&);
+template Outcome<UpdatePlayerDataResult> Handle(RequestContext&,
+                                                const UpdateUserPublisherDataRequest&);
 
 }  // namespace service

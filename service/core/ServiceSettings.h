@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "api/OperationTraits.h"
 
@@ -16,7 +17,8 @@ enum class PasswordCost { Interactive, Minimum };
 struct FieldLimits {
   std::size_t idBytes = 128;
   std::size_t keyBytes = 256;
-  std::size_t valueBytes = 256 * 1024;
+  // A hundred thousand saved chains come to about 8 MB in one record.
+  std::size_t valueBytes = 16 * 1024 * 1024;
   std::size_t keysPerRequest = 100;
   std::size_t listItems = 100;
   std::size_t textBytes = 1024;
@@ -42,6 +44,8 @@ struct ServiceSettings {
   // set); both end in '/'.
   std::string contentBaseUrl;
   std::string cdnBaseUrl;
+  // When set, an address is given only for a key that names a file of the title's content.
+  std::function<bool(std::string_view titleId, std::string_view key)> contentExists;
   std::int32_t defaultNewsCount = 10;
   FieldLimits limits;
 };

@@ -181,11 +181,24 @@ CREATE TABLE news (
 );
 )sql";
 
-constexpr std::array<Migration, 4> kMigrations{{
+// One row per player and level, made by its first versioned write; data written before this
+// step counts as version 0.
+constexpr std::string_view kPlayerDataVersions = R"sql(
+CREATE TABLE player_data_versions (
+  title_id TEXT NOT NULL,
+  player_id TEXT NOT NULL,
+  level TEXT NOT NULL,
+  version BIGINT NOT NULL,
+  PRIMARY KEY (title_id, player_id, level)
+);
+)sql";
+
+constexpr std::array<Migration, 5> kMigrations{{
     {1, kAccounts},
     {2, kPlayerData},
     {3, kEconomy},
     {4, kContent},
+    {5, kPlayerDataVersions},
 }};
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "HttpEndpoint.h"
 #include "ServiceEndpoint.h"
 #include "backend/facade/FacadeBinding.h"
+#include "codec/JsonCodec.h"
 #include "service/ServiceClient.h"
 #include "service/Transport.h"
 
@@ -32,15 +33,37 @@ class SwitchedNetwork : public service_client::Transport {
       reply(service::Fail(service::ErrorCode::Unreachable, "The test cut the network"));
       return;
     }
-    reply(endpoint_.Send(request, ticket));
+    if (CarriesTooLargeKey(request)) {
+      reply(service::Fail(service::ErrorCode::TooLarge, "The test's service takes less"));
+      return;
+    }
+    auto answer = endpoint_.Send(request, ticket);
+    if (answersLost.contains(operation)) {
+      reply(service::Fail(service::ErrorCode::Unreachable, "The test lost the answer"));
+      return;
+    }
+    reply(std::move(answer));
   }
 
   bool down = false;
   // Operations that fail as if the network dropped them.
   std::set<std::string, std::less<>> refused;
+  // Operations that the service carries out but whose answer never comes back.
+  std::set<std::string, std::less<>> answersLost;
+  // An update that carries any of these keys is refused as too large, as a service that takes
+  // smaller values than this one would.
+  std::set<std::string, std::less<>> tooLargeKeys;
   int sent = 0;
 
  private:
+  bool CarriesTooLargeKey(const service::AnyRequest& request) const {
+    const auto* update = std::get_if<service::UpdateUserDataRequest>(&request);
+    if (update == nullptr) return false;
+    for (const auto& [key, value] : update->data)
+      if (tooLargeKeys.contains(key)) return true;
+    return false;
+  }
+
   service::test::ServiceEndpoint& endpoint_;
 };
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Two installs of one device against glint-backend on 127.0.0.1: a hunt counted on the first
-# comes back on the second, the older local copy loses to the newer cloud copy and the reverse;
+# comes back on the second, a local copy the cloud moved on from loses to it and one saved
+# offline while the cloud stayed as it was wins;
 # with the server stopped a device that signed in before starts on its local copy, and one that
 # never did shows the retry text and keeps retrying until the server is back, then boots.
-# Every wait is on a condition, with generous bounds for a loaded machine.
 set -u
 glint="$1"
 backend="$2"
@@ -18,50 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "cloud copy: $*"
-  exit 1
-}
-
-# Waits up to $2 seconds for the command in $1 to succeed.
-wait_for() {
-  local deadline=$((SECONDS + $2))
-  until eval "$1"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.1
-  done
-}
-
-# Starts the server on the port given (0 for a free one) and sets $port to the one it took.
-start_server() {
-  local log="$work/server.$RANDOM.log"
-  "$backend" --listen "127.0.0.1:$1" --db "sqlite:$work/service.db" 2>"$log" &
-  server_pid=$!
-  wait_for "grep -q 'Listening on' '$log'" 60 || { cat "$log"; fail "the server never listened"; }
-  port=$(sed -n 's/.*Listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")
-}
-
-stop_server() {
-  kill -TERM "$server_pid"
-  wait "$server_pid"
-  server_pid=""
-}
-
-# Runs the script from standard input as one session of the install in folder $1 at the local
-# time $2; its output, log lines included, goes to $work/$3.out.
-session() {
-  local install="$1" now="$2" name="$3"
-  cat >"$work/$name.glint"
-  mkdir -p "$work/$install"
-  "$glint" --headless --data-dir "$work/$install" --device-id "${device:-phone-1}" \
-    --backend "http://127.0.0.1:$port" --now "$now" --script "$work/$name.glint" --log \
-    >"$work/$name.out" 2>"$work/$name.err"
-  local code=$?
-  if [ "$code" != 0 ]; then
-    cat "$work/$name.err"
-    fail "$name: exit $code"
-  fi
-}
+test_name="cloud copy"
+. "$(dirname "$0")/backend_sessions.sh"
 
 # Long before and long after the server's own clock, whatever the machine's date.
 past=2001-01-01T10:00:00
@@ -90,7 +48,7 @@ tap IncreaseChain
 expect chain1 5
 SCRIPT
 
-# The first install's copy was saved before the cloud's newest change: the cloud wins.
+# The second install moved the cloud copy on since the first one's last sync: the cloud wins.
 session first "$past" older_local <<'SCRIPT'
 until 60 chain1 5
 SCRIPT
@@ -106,7 +64,8 @@ expect chain1 9
 SCRIPT
 grep -q "Login Error: " "$work/server_stopped.out" || fail "no failed sign-in while stopped"
 
-# Saved offline after every cloud change: the local copy wins, and the options show the player.
+# Saved offline while the cloud copy stayed as it was: the local copy wins, and the options
+# show the player.
 start_server "$port"
 session first "$future" newer_local <<'SCRIPT'
 until 60 chain1 9

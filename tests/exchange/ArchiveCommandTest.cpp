@@ -30,7 +30,7 @@ class ArchiveCommandTest : public testing::Test {
     return stored.value_or(StoredHunt{});
   }
   int Export(const engine::Preferences& store, const std::filesystem::path& file) {
-    return RunExport(store, ShippedGames(), file, out_, err_);
+    return RunExport(store, ShippedGames(), file, folder_ / "data", out_, err_);
   }
   int Import(engine::Preferences& store, const std::filesystem::path& file, bool confirmed) {
     return RunImport(store, ShippedGames(), file, confirmed, out_, err_);
@@ -128,6 +128,40 @@ TEST_F(ArchiveCommandTest, AFailedExportKeepsTheOldFile) {
   Store(source, HuntWithAwkwardChains());
   EXPECT_EQ(Export(source, folder_ / "no-such-folder" / "hunts.json"), 1);
   EXPECT_NE(err_.str().find("can't be written"), std::string::npos) << err_.str();
+}
+
+TEST_F(ArchiveCommandTest, AnExportNeverWritesOverTheDataFolderOrAnythingButAFile) {
+  engine::MemoryPreferences source;
+  Store(source, HuntWithAwkwardChains());
+  std::filesystem::create_directories(folder_ / "data");
+  std::filesystem::create_directories(folder_ / "elsewhere");
+  temp_.Write("data/preferences.db", "store");
+  std::filesystem::create_symlink(folder_ / "data" / "preferences.db", folder_ / "link.json");
+  std::filesystem::create_symlink(folder_ / "data", folder_ / "data-link");
+  const std::filesystem::path refused[] = {folder_ / "data" / "preferences.db",
+                                           folder_ / "data" / "service.db-wal",
+                                           folder_ / "elsewhere" / ".." / "data" / "glint.lock",
+                                           folder_ / "data-link" / "device-id",
+                                           folder_ / "link.json",
+                                           folder_ / "elsewhere",
+                                           "/dev/null"};
+  for (const std::filesystem::path& file : refused) {
+    err_.str("");
+    EXPECT_EQ(Export(source, file), 1) << file;
+    EXPECT_NE(err_.str().find("nothing exported"), std::string::npos) << file << err_.str();
+  }
+  EXPECT_EQ(temp_.ReadFile("data/preferences.db"), "store");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "data" / "glint.lock"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "link.json"));
+
+  // An archive or a chain table, in the data folder as the hunt data panel suggests, or over an
+  // earlier one elsewhere.
+  temp_.Write("old.json", "old");
+  for (const std::filesystem::path& file :
+       {folder_ / "old.json", folder_ / "data" / "glint-hunts.json",
+        folder_ / "data-link" / "c.csv"})
+    EXPECT_EQ(Export(source, file), 0) << file << err_.str();
+  EXPECT_NE(temp_.ReadFile("old.json"), "old");
 }
 
 TEST_F(ArchiveCommandTest, ACsvNameGetsTheChainTable) {

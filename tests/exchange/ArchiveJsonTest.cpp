@@ -109,6 +109,15 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
        "hunt.game 99 is no game of this app"},
       {Document("[]", R"({"game":0,"method":5,"encounters":0,"shinyCharm":false,"seconds":0})"),
        "hunt.method 5 is no method of game 0"},
+      {Document("[]", kGoodHunt,
+                R"("format":"glint-hunts","version":1,"notes":)" + std::string(64, '[') +
+                    std::string(64, ']')),
+       "the file nests deeper than 64 levels"},
+      {Document(Chain(R"("name":"A")", R"("name":{"first":"A"})")), "chains[0].name is not a text"},
+      {Document("[]", kGoodHunt, R"("format":["glint-hunts"],"version":1)"),
+       "format is not \"glint-hunts\""},
+      {Document("[{},[],3]"), "chains[0].name is missing"},
+      {Document("[" + std::string(kGoodChain) + ",[1]]"), "chains[1] is not an object"},
   };
   for (const Case& bad : cases) {
     const ArchiveRead read = ReadArchiveJson(bad.text, ShippedGames());
@@ -162,6 +171,24 @@ TEST(ArchiveJsonTest, TheSavedInstantIsWrittenOnlyForChainsThatKeepOne) {
   const std::string text = ArchiveToJson(archive);
   EXPECT_EQ(text.find("savedUtc"), text.rfind("savedUtc"));
   EXPECT_NE(text.find(R"("savedUtc": "2027-01-02T22:34:00Z")"), std::string::npos) << text;
+}
+
+// Members an archive does not use, nested or not, in the document, a chain or the hunt, are
+// passed over; a member given twice counts by its last value.
+TEST(ArchiveJsonTest, MembersTheArchiveDoesNotUseArePassedOverWhereverTheyAre) {
+  const std::string nested = std::string(60, '[') + R"({"name":7})" + std::string(60, ']');
+  const std::string text =
+      R"({"notes":)" + nested + R"(,"format":"glint-hunts","version":1,"chains":[{"x":)" + nested +
+      R"(,"name":"B","encounters":1,"game":0,"method":1,"saved":"d","duration":"t"}],)" +
+      R"("chains":[)" + kGoodChain + R"(],"hunt":{"colour":{"r":1},"game":0,"method":0,)" +
+      R"("encounters":2,"shinyCharm":true,"seconds":5,"encounters":3}})";
+  const ArchiveRead read = ReadArchiveJson(text, ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  ASSERT_EQ(read.archive->chains.size(), 1u);
+  EXPECT_EQ(read.archive->chains[0].n, "A");
+  EXPECT_EQ(
+      read.archive->hunt,
+      (HuntArchive::Hunt{.game = 0, .mode = 0, .chain = 3, .shinyCharm = true, .seconds = 5}));
 }
 
 TEST(ArchiveJsonTest, AGoodFileAfterTheBadOnesIsTaken) {

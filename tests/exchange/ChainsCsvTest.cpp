@@ -26,6 +26,15 @@ TEST(ChainsCsvTest, FieldsAreQuotedAndFormulasDefused) {
       {"\tTab", "'\tTab"},
       {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
       {"a=b", "a=b"},
+      {" =1+1", "' =1+1"},
+      {" x", "' x"},
+      {"\uFF1D1+1", "'\uFF1D1+1"},
+      {"\uFF20SUM(A1)", "'\uFF20SUM(A1)"},
+      {"a;=1+1", "a;'=1+1"},
+      {"a;b;-2;", "a;b;'-2;"},
+      {";@x", ";'@x"},
+      {"=a;+b", "'=a;'+b"},
+      {"x; =1,y", "\"x;' =1,y\""},
       {"ñ 🎉", "ñ 🎉"},
   };
   for (const Case& sample : cases) EXPECT_EQ(CsvField(sample.text), sample.field) << sample.text;

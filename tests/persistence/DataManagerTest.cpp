@@ -41,7 +41,8 @@ constexpr const char* kStampKey = "DataManager+UserData";
 constexpr std::int64_t kStartTicks = 639'028'656'000'000'000;
 
 bool IsOwnKey(std::string_view key) {
-  return key == kHuntKey || key == kTimerKey || key == kChainsKey || key == kStampKey;
+  return key == kHuntKey || key == kTimerKey || key == kChainsKey || key == kStampKey ||
+         key == "DataManager+SyncState";
 }
 
 // The transactions and the writes of this subsystem's records, in order; other modules keep
@@ -81,10 +82,10 @@ TEST_F(DataManagerTest, APauseSavesEveryRecordAndThenTheTimestampInOneTransactio
   ASSERT_FALSE(journal.empty());
   EXPECT_EQ(journal.front(), "begin");
   EXPECT_EQ(journal.back(), "commit");
-  EXPECT_THAT(
-      OwnEntries(journal),
-      ElementsAre("begin", std::string("set ") + kHuntKey, std::string("set ") + kTimerKey,
-                  std::string("set ") + kChainsKey, std::string("set ") + kStampKey, "commit"));
+  EXPECT_THAT(OwnEntries(journal),
+              ElementsAre("begin", std::string("set ") + kHuntKey, std::string("set ") + kTimerKey,
+                          std::string("set ") + kChainsKey, "set DataManager+SyncState",
+                          std::string("set ") + kStampKey, "commit"));
   EXPECT_EQ(journal[journal.size() - 2], std::string("set ") + kStampKey);
   EXPECT_THAT(RecordLines(session_.Lines(engine::LogLevel::Info)),
               ElementsAre("Guardado ShinyManager+UserData", "Guardado TimeManager+UserData",
@@ -113,8 +114,9 @@ TEST_F(DataManagerTest, ALaterSaveWritesOnlyTheRecordsThatChangedAndStillLogsThe
   pause();
   glint::ShinyManager::Instance()->ChangeChainValue("7");
   pause();
-  EXPECT_THAT(OwnEntries(store_->journal), ElementsAre("begin", std::string("set ") + kHuntKey,
-                                                       std::string("set ") + kStampKey, "commit"));
+  EXPECT_THAT(OwnEntries(store_->journal),
+              ElementsAre("begin", std::string("set ") + kHuntKey, "set DataManager+SyncState",
+                          std::string("set ") + kStampKey, "commit"));
   EXPECT_THAT(store_->GetString(kHuntKey), Optional(HasSubstr("\"chain\":7")));
   EXPECT_THAT(RecordLines(session_.Lines(engine::LogLevel::Info)),
               Contains("Guardado ChainManager+UserData").Times(2));
@@ -308,7 +310,8 @@ TEST_F(DataManagerTest, ARecordThatReadsInPartIsLoadedAsFarAsItReadsAndItsTextOu
   }
 }
 
-TEST_F(DataManagerTest, AnUnreadableCloudRecordIsKeptInTheLocalStoreAndNeverCollectedForTheCloud) {
+TEST_F(DataManagerTest, AnUnreadableCloudRecordGivesWayToTheLocalOneAndIsKeptAside) {
+  store_->SetString(kTimerKey, R"({"t":7})");
   session_.Boot();
   DataManager& data = *DataManager::Instance();
   data.hasServerPriority = true;
@@ -317,7 +320,7 @@ TEST_F(DataManagerTest, AnUnreadableCloudRecordIsKeptInTheLocalStoreAndNeverColl
   int loaded = -1;
   DataManager::LoadUserData<glint::TimeManager::UserData>(
       [&](const glint::TimeManager::UserData& record) { loaded = record.t; });
-  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(loaded, 7);
 
   session_.Quit();
   const std::string keptAt = KeptAt(session_.Lines(engine::LogLevel::Error));

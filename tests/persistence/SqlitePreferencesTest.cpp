@@ -421,6 +421,38 @@ TEST_F(SqlitePreferencesTest, AFullDiskThatLeavesNoRoomToReadStillShowsTheStored
   EXPECT_THAT(opened.preferences->GetString("a"), Optional(std::string("mine")));
 }
 
+// A disk full at the start: the run goes on from memory, and the first save after room was made
+// writes all of it, deletions included; until then no save is reported as landed.
+TEST_F(SqlitePreferencesTest, AStoreFullAtTheStartTakesTheRunsDataOnceThereIsRoom) {
+  {
+    const std::shared_ptr<engine::Preferences> store = OpenStore();
+    store->SetString("kept", "mine");
+    store->SetString("dropped", "old");
+  }
+  auto full = std::make_optional<FileSizeLimit>(1024);
+  const sqlite::DeviceStore opened = OpenDeviceStore();
+  ASSERT_EQ(opened.notice, sqlite::StoreNotice::StorageFull);
+  engine::Preferences& store = *opened.preferences;
+  const auto save = [&store](const std::string& value) {
+    engine::PreferencesTransaction transaction(store);
+    store.SetString("new", value);
+    store.DeleteKey("dropped");
+    return transaction.Commit();
+  };
+  EXPECT_FALSE(save("first"));
+  EXPECT_EQ(store.LastWriteFailure(), engine::WriteFailure::kStorageFull);
+  EXPECT_FALSE(store.KeepsDataAcrossRuns());
+  EXPECT_THAT(store.GetString("new"), Optional(std::string("first")));
+
+  full.reset();
+  EXPECT_TRUE(save("second"));
+  EXPECT_TRUE(store.KeepsDataAcrossRuns());
+  RawDatabase file(file_);
+  EXPECT_THAT(file.Value("kept"), Optional(std::string("mine")));
+  EXPECT_THAT(file.Value("new"), Optional(std::string("second")));
+  EXPECT_EQ(file.Value("dropped"), std::nullopt);
+}
+
 // Moves into a folder for the test's length.
 class WorkingFolder {
  public:

@@ -165,6 +165,23 @@ TEST_P(CaptionWidthTest, EveryStoreNoticeFits) {
   ExpectEverythingFits();
 }
 
+// The backup's notices show over whatever screen is open when a save is refused or a start
+// merges.
+TEST_P(CaptionWidthTest, EveryBackupNoticeFits) {
+  glint::test::MakeReturningDevice(platform_.preferences());
+  Boot();
+  app_->RunFor(1.0);
+  for (const char* textId : {"Backup Refused", "Backup Failed", "Backup Conflict"}) {
+    glint::ShowNotice(scene(), textId, glint::kBackupNoticeTemplate);
+    app_->RunFrames(2);
+    Measure(textId);
+  }
+  glint::ShowNotice(scene(), "Backup Merged");
+  app_->RunFrames(2);
+  Measure("Backup Merged");
+  ExpectEverythingFits();
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, CaptionWidthTest,
                          ::testing::ValuesIn(ShippedLanguages()),
                          [](const auto& info) { return info.param; });

@@ -4,16 +4,51 @@
 
 namespace glint {
 
+namespace {
+// A callback of the entries alone, called with the entries of a versioned answer.
+HalvethServer::Data::Client::VersionedDataCallback Unversioned(
+    HalvethServer::Data::Client::UserDataCallback callback) {
+  if (!callback) return {};
+  return [callback = std::move(callback)](const service::UserDataResult& result) {
+    callback(result.data);
+  };
+}
+}  // namespace
+
 void HalvethServer::Data::Client::SetUserData(std::map<std::string, std::string> data) {
   service::UpdateUserDataRequest request;
   request.data = std::move(data);
   facade::Send(
-      std::move(request), [](service::Done) { engine::LogInfo("Successfully updated user data"); },
+      std::move(request),
+      [](service::UpdatePlayerDataResult) { engine::LogInfo("Successfully updated user data"); },
       facade::kErrorLine);
+}
+
+void HalvethServer::Data::Client::SetUserData(std::map<std::string, std::string> data,
+                                              std::optional<service::DataVersion> basedOnVersion,
+                                              WriteCallback outcomeCallback) {
+  service::UpdateUserDataRequest request;
+  request.data = std::move(data);
+  request.basedOnVersion = basedOnVersion;
+  facade::SendRequest(
+      std::move(request),
+      [outcomeCallback](service::UpdatePlayerDataResult result) {
+        engine::LogInfo("Successfully updated user data");
+        facade::Notify(outcomeCallback, WriteOutcome(result));
+      },
+      [outcomeCallback](const service::ServiceError& error) {
+        facade::WriteFailure(facade::kErrorLine, error);
+        facade::Notify(outcomeCallback, WriteOutcome(error));
+      });
 }
 
 void HalvethServer::Data::Client::GetUserData(UserDataCallback resultCallback,
                                               Callback errorCallback) {
+  SendUserDataRequest({}, Unversioned(std::move(resultCallback)), std::move(errorCallback));
+}
+
+void HalvethServer::Data::Client::GetVersionedUserData(VersionedDataCallback resultCallback,
+                                                       Callback errorCallback) {
   SendUserDataRequest({}, std::move(resultCallback), std::move(errorCallback));
 }
 
@@ -25,17 +60,18 @@ void HalvethServer::Data::Client::GetUserData(const std::vector<std::string>& ke
 void HalvethServer::Data::Client::GetUserData(const std::string& playerId,
                                               const std::vector<std::string>& keys,
                                               UserDataCallback resultCallback) {
-  SendUserDataRequest({.playerId = playerId, .keys = keys}, std::move(resultCallback), {});
+  SendUserDataRequest({.playerId = playerId, .keys = keys}, Unversioned(std::move(resultCallback)),
+                      {});
 }
 
 void HalvethServer::Data::Client::SendUserDataRequest(service::GetUserDataRequest request,
-                                                      UserDataCallback resultCallback,
+                                                      VersionedDataCallback resultCallback,
                                                       Callback errorCallback) {
   facade::Send(
       request,
       [resultCallback = std::move(resultCallback)](service::UserDataResult result) {
         engine::LogInfo("Completed!");
-        facade::Notify(resultCallback, result.data);
+        facade::Notify(resultCallback, result);
       },
       facade::kErrorLine, std::move(errorCallback));
 }

@@ -29,6 +29,9 @@ class HalvethServer::Data::Client {
   using UserDataMap = std::map<std::string, service::UserDataEntry>;
   using TitleDataMap = std::map<std::string, std::string>;
   using UserDataCallback = std::function<void(const UserDataMap&)>;
+  using VersionedDataCallback = std::function<void(const service::UserDataResult&)>;
+  using WriteOutcome = service::Outcome<service::UpdatePlayerDataResult>;
+  using WriteCallback = std::function<void(const WriteOutcome&)>;
   using TitleDataCallback = std::function<void(const TitleDataMap&)>;
 
   Client() = delete;
@@ -41,8 +44,16 @@ class HalvethServer::Data::Client {
     SetUserData({{std::string(T::key), engine::RecordToText(record)}});
   }
 
+  // These entries, refused as a conflict when the player's data is no longer at
+  // `basedOnVersion`; the outcome is logged as above and then handed to the callback.
+  static void SetUserData(std::map<std::string, std::string> data,
+                          std::optional<service::DataVersion> basedOnVersion,
+                          WriteCallback outcomeCallback);
+
   // Every entry of the signed-in player.
   static void GetUserData(UserDataCallback resultCallback, Callback errorCallback = {});
+  // The same with the version of the data, for a copy that syncs with it.
+  static void GetVersionedUserData(VersionedDataCallback resultCallback, Callback errorCallback);
   // The listed entries of the signed-in player, or of `playerId`; a failure is only logged.
   static void GetUserData(const std::vector<std::string>& keys, UserDataCallback resultCallback);
   static void GetUserData(const std::string& playerId, const std::vector<std::string>& keys,
@@ -62,7 +73,7 @@ class HalvethServer::Data::Client {
                                                        "Error titleData: "};
 
   static void SendUserDataRequest(service::GetUserDataRequest request,
-                                  UserDataCallback resultCallback, Callback errorCallback);
+                                  VersionedDataCallback resultCallback, Callback errorCallback);
   static void LogMissingKey(const std::string& key);
   // The record the text holds; an unreadable text is logged and gives none.
   template <UserDataRecord T>

@@ -1,5 +1,7 @@
 #include "storage/postgres/PostgresStorage.h"
 
+#include "storage/postgres/PostgresRoundTrips.h"
+
 #include <libpq-fe.h>
 
 #include <exception>
@@ -32,6 +34,7 @@ std::unique_ptr<PostgresStorage> PostgresStorage::Open(const std::string& url, T
 }
 
 bool PostgresStorage::Command(PGconn* connection, const char* sql) {
+  ++postgresRoundTrips;
   PGresult* result = PQexec(connection, sql);
   const ExecStatusType status = PQresultStatus(result);
   const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
@@ -86,6 +89,7 @@ PostgresStorage::Attempt PostgresStorage::RunOnce(
   if (end == TransactionEnd::Rollback) {
     return Command(connection, "ROLLBACK") ? Attempt::Done : Attempt::Failed;
   }
+  ++postgresRoundTrips;
   PGresult* result = PQexec(connection, "COMMIT");
   const bool committed = PQresultStatus(result) == PGRES_COMMAND_OK;
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);

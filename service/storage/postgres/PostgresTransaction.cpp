@@ -1,5 +1,7 @@
 #include "storage/postgres/PostgresTransaction.h"
 
+#include "storage/postgres/PostgresRoundTrips.h"
+
 #include <libpq-fe.h>
 
 #include <charconv>
@@ -69,6 +71,7 @@ std::int64_t PostgresTransaction::Execute(std::string_view sql,
 
 void PostgresTransaction::ExecuteScript(std::string_view sql) {
   if (failed()) return;
+  ++postgresRoundTrips;
   const ResultPtr result(PQexec(connection_, std::string(sql).c_str()), &PQclear);
   Succeeded(result.get());
 }
@@ -88,6 +91,7 @@ PGresult* PostgresTransaction::Run(const std::string& sql, const std::vector<Sql
       values[i] = texts[i].c_str();
     }
   }
+  ++postgresRoundTrips;
   PGresult* result = PQexecParams(connection_, sql.c_str(), static_cast<int>(params.size()),
                                   types.data(), values.data(), nullptr, nullptr, 0);
   if (Succeeded(result)) return result;

@@ -52,11 +52,31 @@ INSTANTIATE_TEST_SUITE_P(
                       true,
                       Refusal("Error: "),
                       false},
+        OperationCase{"GetVersionedUserData",
+                      [](Calls& c) { Data::GetVersionedUserData(c.result(), c.error()); },
+                      R"(GetUserData {"playerId":"","keys":null})",
+                      {Info("Completed!")},
+                      true,
+                      Refusal("Error: "),
+                      true},
+        OperationCase{"SetUserDataBasedOnAVersion",
+                      [](Calls& c) {
+                        Data::SetUserData({{"k", "v"}}, 4, [&c](const Data::WriteOutcome& outcome) {
+                          ++(outcome ? c.results : c.errors);
+                        });
+                      },
+                      R"(UpdateUserData {"data":{"k":"v"},"keysToRemove":[],"permission":null,)"
+                      R"("basedOnVersion":4})",
+                      {Info("Successfully updated user data")},
+                      true,
+                      Refusal("Error: "),
+                      true},
         OperationCase{"SetUserData",
                       [](Calls&) {
                         Data::SetUserData({{"k", "v"}});
                       },
-                      R"(UpdateUserData {"data":{"k":"v"},"keysToRemove":[],"permission":null})",
+                      R"(UpdateUserData {"data":{"k":"v"},"keysToRemove":[],"permission":null,)"
+                      R"("basedOnVersion":null})",
                       {Info("Successfully updated user data")},
                       false,
                       Refusal("Error: "),

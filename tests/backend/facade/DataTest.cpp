@@ -106,9 +106,9 @@ TEST_F(FacadeFixture, SavingSendsExactlyTheEntriesGivenAndOnlyLogsTheOutcome) {
   EXPECT_THAT(
       recorder_.sentTexts(),
       ElementsAre(
-          R"(UpdateUserData {"data":{},"keysToRemove":[],"permission":null})",
-          R"(UpdateUserData {"data":{"A+UserData":"{\"n\":1}","B+UserData":"{}"},"keysToRemove":[],"permission":null})",
-          R"(UpdateUserData {"data":{"C+UserData":"{}"},"keysToRemove":[],"permission":null})"));
+          R"(UpdateUserData {"data":{},"keysToRemove":[],"permission":null,"basedOnVersion":null})",
+          R"(UpdateUserData {"data":{"A+UserData":"{\"n\":1}","B+UserData":"{}"},"keysToRemove":[],"permission":null,"basedOnVersion":null})",
+          R"(UpdateUserData {"data":{"C+UserData":"{}"},"keysToRemove":[],"permission":null,"basedOnVersion":null})"));
   EXPECT_THAT(log_, ElementsAre(Info("Successfully updated user data"),
                                 Info("Successfully updated user data"),
                                 Error("Error: Too many keys (TooLarge)")));
@@ -127,7 +127,7 @@ TEST_F(FacadeFixture, ARecordIsSavedUnderItsKeyInItsJsonForm) {
   EXPECT_THAT(
       recorder_.sentTexts(),
       ElementsAre(
-          R"(UpdateUserData {"data":{"ProbeManager+UserData":"{\"n\":3}"},"keysToRemove":[],"permission":null})"));
+          R"(UpdateUserData {"data":{"ProbeManager+UserData":"{\"n\":3}"},"keysToRemove":[],"permission":null,"basedOnVersion":null})"));
 }
 
 struct TypedReadCase {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 namespace glint::test {
 
 // A store that notes every change and transaction ("set KEY", "delete KEY", "begin", "commit",
-// "rollback") and passes everything on to the store it wraps.
+// "rollback") and passes everything on to the store it wraps. While `refuseCommits` holds a
+// reason, every commit is undone instead, for that reason, as a failing device would.
 class RecordingPreferences : public engine::Preferences {
  public:
   explicit RecordingPreferences(
@@ -48,7 +50,12 @@ class RecordingPreferences : public engine::Preferences {
   }
   bool CommitTransaction() override {
     journal.push_back("commit");
-    return inner_->CommitTransaction();
+    if (!refuseCommits) return inner_->CommitTransaction();
+    inner_->RollbackTransaction();
+    return false;
+  }
+  engine::WriteFailure LastWriteFailure() const override {
+    return refuseCommits.value_or(inner_->LastWriteFailure());
   }
   void RollbackTransaction() override {
     journal.push_back("rollback");
@@ -56,6 +63,7 @@ class RecordingPreferences : public engine::Preferences {
   }
 
   std::vector<std::string> journal;
+  std::optional<engine::WriteFailure> refuseCommits;
 
  private:
   void Note(const char* what, std::string_view key) { journal.push_back(what + std::string(key)); }

@@ -38,8 +38,23 @@ TEST(JsonCodecTest, ARequestIsReadFieldByFieldWithMissingFieldsAtTheirDefaults) 
   EXPECT_EQ(request.data, (std::map<std::string, std::string>{{"k", "v"}}));
   EXPECT_TRUE(request.keysToRemove.empty());
   EXPECT_EQ(request.permission, Permission::Public);
+  EXPECT_EQ(request.basedOnVersion, std::nullopt);
   EXPECT_EQ(EncodeRequest(decoded.value()),
-            R"({"data":{"k":"v"},"keysToRemove":[],"permission":"Public"})");
+            R"({"data":{"k":"v"},"keysToRemove":[],"permission":"Public","basedOnVersion":null})");
+}
+
+// An UpdateUserData body whose data object has `members` keys.
+std::string ManyKeys(std::size_t members) {
+  std::string body = R"({"data":{)";
+  for (std::size_t i = 0; i < members; ++i) {
+    body += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v\"";
+  }
+  return body + "}}";
+}
+
+// A list nested `levels` deep inside the request object.
+std::string Nested(std::size_t levels) {
+  return R"({"keys":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
 }
 
 TEST(JsonCodecTest, ABadRequestIsRefusedWithWhatIsWrong) {
@@ -62,6 +77,17 @@ TEST(JsonCodecTest, ABadRequestIsRefusedWithWhatIsWrong) {
       {"UpdateUserData", R"({"permission":"Secret"})", ErrorCode::InvalidRequest,
        "request.permission"},
       {"GetUserData", std::string(kMaxBodyBytes + 1, ' '), ErrorCode::TooLarge, "larger"},
+      {"UpdateUserData", ManyKeys(kRequestBounds.maxMembersPerObject + 1),
+       ErrorCode::InvalidRequest, "more than 10000 members"},
+      {"UpdateUserData", ManyKeys(300000), ErrorCode::InvalidRequest, "more than 10000 members"},
+      {"GetUserData", Nested(kRequestBounds.maxDepth), ErrorCode::InvalidRequest,
+       "nests deeper than 64 levels"},
+      {"GetUserData", "{\"keys\":[\"\xff\"]}", ErrorCode::InvalidRequest, "not JSON"},
+      {"GetUserData", "{} {}", ErrorCode::InvalidRequest, "not JSON"},
+      {"UpdateUserData", R"({"data":{"k":"a"},"data":{"k":"b"}})", ErrorCode::InvalidRequest,
+       R"(repeats the member "data")"},
+      {"UpdateUserData", R"({"data":{"k":"a","k":"b"}})", ErrorCode::InvalidRequest,
+       R"(repeats the member "k")"},
   };
   for (const Case& c : cases) {
     const auto decoded = DecodeRequest(c.operation, c.body);
@@ -71,16 +97,35 @@ TEST(JsonCodecTest, ABadRequestIsRefusedWithWhatIsWrong) {
   }
 }
 
+TEST(JsonCodecTest, ABodyWithinTheBoundsIsReadWhole) {
+  const auto many = DecodeRequest("UpdateUserData", ManyKeys(kRequestBounds.maxMembersPerObject));
+  ASSERT_TRUE(many.ok()) << many.error().message;
+  EXPECT_EQ(std::get<UpdateUserDataRequest>(many.value()).data.size(),
+            kRequestBounds.maxMembersPerObject);
+  // The outer object is one level, so the list may nest one level less than the bound.
+  const auto deep = DecodeRequest("GetUserData", Nested(kRequestBounds.maxDepth - 1));
+  ASSERT_FALSE(deep.ok());
+  EXPECT_THAT(deep.error().message, HasSubstr("request.keys[0] must be a text"));
+
+  const auto typed = DecodeRequest("UpdateUserData",
+                                   R"({"data":{"a":"x\u00e9\n","b":"1"},"permission":"Private"})");
+  ASSERT_TRUE(typed.ok()) << typed.error().message;
+  EXPECT_EQ(EncodeRequest(typed.value()),
+            R"({"data":{"a":"xé\n","b":"1"},"keysToRemove":[],"permission":"Private",)"
+            R"("basedOnVersion":null})");
+}
+
 TEST(JsonCodecTest, AnswersCarryDataOrAnError) {
   const Timestamp time{std::chrono::sys_days(std::chrono::year(2026) / 2 / 3) +
                        std::chrono::milliseconds(4005)};
   UserDataResult data;
   data.data["k"] = UserDataEntry{"v", time, Permission::Private};
+  data.dataVersion = 12;
   const Outcome<AnyResult> success(
       AnyResult(std::in_place_index<AlternativeIndex<GetUserDataRequest, AnyRequest>()>, data));
   EXPECT_EQ(EncodeAnswer(success),
             R"({"data":{"data":{"k":{"value":"v","lastUpdated":"2026-02-03T00:00:04.005Z",)"
-            R"("permission":"Private"}}}})");
+            R"("permission":"Private"}},"dataVersion":12}})");
   const Outcome<AnyResult> failure(Fail(ErrorCode::NotSignedIn, "Sign in first"));
   EXPECT_EQ(EncodeAnswer(failure), R"({"error":{"code":"NotSignedIn","message":"Sign in first"}})");
 

@@ -54,6 +54,15 @@ TEST_P(ServiceConformance, ContentAddressesGoThroughTheDeliveryNetworkWhenAsked)
   EXPECT_EQ(direct.value().url, "https://content.example.test/T1/packs/a.zip");
 }
 
+TEST_P(ServiceConformance, OnlyAKeyWithAContentFileGetsAnAddress) {
+  const SignedIn player = NewPlayer("phone");
+  for (const char* key : {"packs/b.zip", "packs", "packs/a.zip/x", "T1/packs/a.zip"}) {
+    EXPECT_THAT(Call(GetContentDownloadUrlRequest{key, false}, player.ticket),
+                FailsWith(ErrorCode::NotFound))
+        << key;
+  }
+}
+
 TEST_P(ServiceConformance, ContentKeysStayInsideTheTitlesContent) {
   const SignedIn player = NewPlayer("phone");
   for (const char* key : {"", "../T2/a.zip", "packs/../../x", "/etc/passwd", ".."}) {

@@ -72,6 +72,69 @@ TEST_P(ServiceConformance, AnUpdateLandsWholeOrNotAtAll) {
   EXPECT_THAT(read.value().data, IsEmpty());
 }
 
+TEST_P(ServiceConformance, EveryWriteGetsTheNextVersionAndAWriteOnAnOldOneIsRefused) {
+  const SignedIn player = NewPlayer("phone");
+  const SignedIn other = NewPlayer("phone-2");
+  const auto versionOf = [this](const SignedIn& who) {
+    const auto read = Call(GetUserDataRequest{}, who.ticket);
+    EXPECT_THAT(read, Succeeds());
+    return read ? read.value().dataVersion : -1;
+  };
+  EXPECT_EQ(versionOf(player), 0);
+  struct Case {
+    std::optional<DataVersion> basedOn;
+    std::optional<DataVersion> landsAs;
+  };
+  const Case cases[] = {
+      {0, 1},             // the first write, on the version read before it
+      {1, 2},             // based on the current version
+      {1, std::nullopt},  // the data moved on since version 1
+      {7, std::nullopt},  // a version the data never had
+      {std::nullopt, 3},  // unconditional writes always land
+  };
+  DataVersion current = 0;
+  for (const Case& c : cases) {
+    UpdateUserDataRequest write{{{"count", "v"}}, {}, {}};
+    write.basedOnVersion = c.basedOn;
+    const auto written = Call(write, player.ticket);
+    if (c.landsAs) {
+      ASSERT_THAT(written, Succeeds());
+      EXPECT_EQ(written.value().dataVersion, *c.landsAs);
+      current = *c.landsAs;
+    } else {
+      EXPECT_THAT(written, FailsWith(ErrorCode::Conflict));
+    }
+    EXPECT_EQ(versionOf(player), current);
+  }
+  // A refused write leaves the data as the last landed one did; each player and level counts
+  // on its own.
+  UpdateUserDataRequest stale{{{"count", "stale"}}, {}, {}};
+  stale.basedOnVersion = 2;
+  EXPECT_THAT(Call(stale, player.ticket), FailsWith(ErrorCode::Conflict));
+  const auto read = Call(GetUserDataRequest{}, player.ticket);
+  ASSERT_THAT(read, Succeeds());
+  EXPECT_EQ(read.value().data.at("count").value, "v");
+  EXPECT_EQ(read.value().dataVersion, 3);
+  EXPECT_EQ(versionOf(other), 0);
+  const auto publisher = Call(UpdateUserPublisherDataRequest{{{"p", "v"}}, {}, {}}, player.ticket);
+  ASSERT_THAT(publisher, Succeeds());
+  EXPECT_EQ(publisher.value().dataVersion, 1);
+  EXPECT_EQ(versionOf(player), 3);
+}
+
+TEST_P(ServiceConformance, AValueOfAHundredThousandChainsLandsAndReadsBack) {
+  const SignedIn player = NewPlayer("phone");
+  std::string chains = "[";
+  for (int i = 0; i < 100'000; ++i)
+    chains += R"({"n":"Hunt )" + std::to_string(i) +
+              R"(","ch":12,"g":3,"m":1,"d":"3/1/26 10:00 AM","t":"00:10:00"},)";
+  chains.back() = ']';
+  ASSERT_THAT(Call(UpdateUserDataRequest{{{"chains", chains}}, {}, {}}, player.ticket), Succeeds());
+  const auto read = Call(GetUserDataRequest{}, player.ticket);
+  ASSERT_THAT(read, Succeeds());
+  EXPECT_EQ(read.value().data.at("chains").value, chains);
+}
+
 TEST_P(ServiceConformance, PublisherLevelDataIsKeptApartFromTitleLevelData) {
   const SignedIn player = NewPlayer("phone");
   ASSERT_THAT(Call(UpdateUserPublisherDataRequest{{{"shared", "p"}}, {}, {}}, player.ticket),

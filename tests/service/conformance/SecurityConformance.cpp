@@ -102,8 +102,8 @@ TEST_P(ServiceConformance, SqlLookingKeysAndValuesAreStoredAndReadBackExactly) {
 
 TEST_P(ServiceConformance, AnOversizedFieldIsRefusedAndNothingOfTheRequestKept) {
   const SignedIn player = NewPlayer("phone");
-  const std::map<std::string, std::string> data{{"big", std::string(256 * 1024 + 1, 'v')},
-                                                {"small", "v"}};
+  const std::map<std::string, std::string> data{
+      {"big", std::string(FieldLimits{}.valueBytes + 1, 'v')}, {"small", "v"}};
   EXPECT_THAT(Call(UpdateUserDataRequest{data, {}, {}}, player.ticket),
               FailsWith(ErrorCode::TooLarge));
   EXPECT_THAT(Call(UpdateUserDataRequest{{{std::string(257, 'k'), "v"}}, {}, {}}, player.ticket),

@@ -46,6 +46,36 @@ TEST_P(TwoServersTest, AWriteThroughOneIsReadThroughTheOther) {
   EXPECT_EQ(read.value().data.at("badge").value, "3");
 }
 
+TEST_P(TwoServersTest, OfConcurrentWritesOnOneVersionExactlyOneLands) {
+  const auto signedIn = first_->Call(LoginWithDeviceIdRequest{kTitle, "phone", true});
+  ASSERT_TRUE(signedIn.ok());
+  const std::string ticket = signedIn.value().ticket;
+  std::atomic<int> landed = 0;
+  std::atomic<int> conflicts = 0;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 20; ++i) {
+    ServiceEndpoint& server = i % 2 == 0 ? *first_ : *second_;
+    threads.emplace_back([&server, &ticket, &landed, &conflicts, i] {
+      UpdateUserDataRequest write{{{"hunt", std::to_string(i)}}, {}, {}};
+      write.basedOnVersion = 0;
+      const auto written = server.Call(write, ticket);
+      if (written.ok()) {
+        EXPECT_EQ(written.value().dataVersion, 1);
+        ++landed;
+      } else {
+        EXPECT_EQ(written.error().code, ErrorCode::Conflict);
+        ++conflicts;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(landed.load(), 1);
+  EXPECT_EQ(conflicts.load(), 19);
+  const auto read = second_->Call(GetUserDataRequest{}, ticket);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read.value().dataVersion, 1);
+}
+
 TEST_P(TwoServersTest, ConcurrentSubtractionsNeverOverdrawAndAdditionsAreNeverLost) {
   const auto signedIn = first_->Call(LoginWithDeviceIdRequest{kTitle, "phone", true});
   ASSERT_TRUE(signedIn.ok());

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,53 @@ TEST_F(SqliteStorageTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItWas) {
   EXPECT_FALSE(Open());
   EXPECT_FALSE(lines_.empty());
   EXPECT_EQ(folder_.ReadFile("service.db"), bytes);
+}
+
+// Runs statements on a file outside the storage, as another program would; the first column of
+// the last row they give, when any.
+std::string RunOn(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::string value;
+  sqlite3_exec(
+      db, sql.c_str(),
+      [](void* out, int, char** columns, char**) {
+        *static_cast<std::string*>(out) = columns[0] == nullptr ? "" : columns[0];
+        return 0;
+      },
+      &value, nullptr);
+  sqlite3_close(db);
+  return value;
+}
+
+constexpr const char* kMark = "1198281590";
+
+TEST_F(SqliteStorageTest, AnotherProgramsDatabaseIsRefusedAndLeftAsItWas) {
+  RunOn(file_, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')");
+  const std::optional<std::string> before = folder_.ReadFile("service.db");
+  EXPECT_FALSE(Open());
+  EXPECT_THAT(lines_, Contains(HasSubstr("left untouched: it belongs to another program")));
+  EXPECT_EQ(folder_.ReadFile("service.db"), before);
+}
+
+TEST_F(SqliteStorageTest, ANewDatabaseAndOneOfAnEarlierVersionAreMarkedAsTheServices) {
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(RunOn(file_, "PRAGMA application_id"), kMark);
+  // The versions before the mark left it at 0.
+  RunOn(file_, "PRAGMA application_id=0");
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(RunOn(file_, "PRAGMA application_id"), kMark);
+}
+
+// A folder named like an address is a folder: the file named in its options is never opened.
+TEST_F(SqliteStorageTest, AFolderNamedLikeAnAddressIsAFolder) {
+  const std::filesystem::path victim = folder_.path() / "victim.db";
+  RunOn(victim, "CREATE TABLE notes (body TEXT)");
+  const std::optional<std::string> before = folder_.ReadFile("victim.db");
+  const std::filesystem::path named = "file:" + victim.string() + "?a=";
+  SqliteStorage::Open(named / "service.db", now_, log_);
+  EXPECT_EQ(folder_.ReadFile("victim.db"), before);
+  EXPECT_EQ(RunOn(victim, "SELECT count(*) FROM sqlite_schema"), "1");
 }
 
 }  // namespace

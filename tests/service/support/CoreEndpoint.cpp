@@ -1,5 +1,6 @@
 #include "CoreEndpoint.h"
 
+#include <fstream>
 #include <stdexcept>
 
 #include "content/TitleContentLoader.h"
@@ -14,6 +15,7 @@ CoreEndpoint::CoreEndpoint()
 
 CoreEndpoint::CoreEndpoint(const StorageOpener& open)
     : file_(folder_.path() / "service.db"),
+      content_(folder_.path() / "content"),
       now_(std::chrono::sys_days(std::chrono::year(2026) / 3 / 14)),
       log_([this](LogLevel, std::string_view text) {
         const std::lock_guard lock(mutex_);
@@ -29,6 +31,14 @@ CoreEndpoint::CoreEndpoint(const StorageOpener& open)
   settings.passwordCost = PasswordCost::Minimum;
   settings.contentBaseUrl = "https://content.example.test/";
   settings.cdnBaseUrl = "https://cdn.example.test/";
+  for (const char* key : {"packs/a.zip", "packs/spring 1.zip"}) {
+    const std::filesystem::path file = folder_.path() / "content" / kContentTitle / key;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << key;
+  }
+  settings.contentExists = [this](std::string_view titleId, std::string_view key) {
+    return content_.Holds(titleId, key);
+  };
   service_ = std::make_unique<Service>(*storage_, std::move(settings), log_);
 }
 

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "ContentFolder.h"
 #include "ServiceEndpoint.h"
 #include "TempFolder.h"
 #include "core/ServiceLog.h"
 #include "storage/sqlite/SqliteStorage.h"
 
 namespace service::test {
+
+inline constexpr const char* kContentTitle = "T1";
 
 // The core in this process on a fresh SQLite file (or the storage given), with a clock moved
 // by hand and the cheapest password hashes.
@@ -38,6 +41,8 @@ class CoreEndpoint : public ServiceEndpoint {
  private:
   glint::test::TempFolder folder_;
   std::filesystem::path file_;
+  // The content downloads of title T1: packs/a.zip and "packs/spring 1.zip".
+  server::ContentFolder content_;
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
   Timestamp now_;

@@ -6,10 +6,21 @@
 
 namespace service::test {
 
-HttpEndpoint::HttpEndpoint() : server_(core_.service(), core_.storage(), core_.log()) { Start(); }
+server::ServerSettings HttpEndpoint::TestServerSettings() {
+  server::ServerSettings settings;
+  settings.workerThreads = 4;
+  settings.ioThreads = 1;
+  return settings;
+}
+
+HttpEndpoint::HttpEndpoint(server::ServerSettings settings)
+    : server_(core_.service(), core_.storage(), core_.log(), std::nullopt, settings) {
+  Start();
+}
 
 HttpEndpoint::HttpEndpoint(const CoreEndpoint::StorageOpener& open)
-    : core_(open), server_(core_.service(), core_.storage(), core_.log()) {
+    : core_(open),
+      server_(core_.service(), core_.storage(), core_.log(), std::nullopt, TestServerSettings()) {
   Start();
 }
 
@@ -19,20 +30,40 @@ void HttpEndpoint::Start() {
   port_ = *port;
   serving_ = std::thread([this] { server_.Serve(); });
   while (!server_.running()) std::this_thread::yield();
-  client_ = std::make_unique<httplib::Client>("127.0.0.1", *port);
+  client_ = std::make_unique<TestHttpClient>(*port);
 }
 
 HttpEndpoint::~HttpEndpoint() {
   client_.reset();
-  server_.Stop();
-  serving_.join();
+  idleClients_.clear();
+  StopServer();
+}
+
+void HttpEndpoint::StopServer() {
+  std::call_once(stopped_, [this] {
+    server_.Stop();
+    serving_.join();
+  });
 }
 
 Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_view ticket) {
-  httplib::Headers headers;
+  TestHeaders headers;
   if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + std::string(ticket));
-  const auto answer = client_->Post("/v1/" + std::string(OperationName(request)), headers,
-                                    EncodeRequest(request), "application/json");
+  std::unique_ptr<TestHttpClient> client;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!idleClients_.empty()) {
+      client = std::move(idleClients_.back());
+      idleClients_.pop_back();
+    }
+  }
+  if (!client) client = std::make_unique<TestHttpClient>(port_);
+  const auto answer =
+      client->Post("/v1/" + std::string(OperationName(request)), headers, EncodeRequest(request));
+  {
+    const std::lock_guard lock(mutex_);
+    idleClients_.push_back(std::move(client));
+  }
   if (!answer) throw std::runtime_error("the test server did not answer");
   const Outcome<AnyResult> outcome = DecodeAnswer(request, answer->body);
   const int expected = HttpStatus(outcome);

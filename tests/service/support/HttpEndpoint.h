@@ -1,13 +1,14 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BackendServer.h"
 #include "CoreEndpoint.h"
+#include "TestHttpClient.h"
 
 namespace service::test {
 
@@ -15,9 +16,12 @@ namespace service::test {
 // a plain HTTP client speaking the shared codec.
 class HttpEndpoint : public ServiceEndpoint {
  public:
-  HttpEndpoint();
+  explicit HttpEndpoint(server::ServerSettings settings = TestServerSettings());
   // The same over the storage that `open` makes.
   explicit HttpEndpoint(const CoreEndpoint::StorageOpener& open);
+
+  // The defaults with a small work pool, as many servers run side by side in the tests.
+  static server::ServerSettings TestServerSettings();
   ~HttpEndpoint() override;
 
   Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket) override;
@@ -25,9 +29,11 @@ class HttpEndpoint : public ServiceEndpoint {
   void AdvanceClock(std::chrono::milliseconds by) override { core_.AdvanceClock(by); }
 
   // A client of the server, for requests the codec would never send.
-  httplib::Client& client() { return *client_; }
+  TestHttpClient& client() { return *client_; }
   CoreEndpoint& core() { return core_; }
   int port() const { return port_; }
+  // Stops the server and waits until it has; later calls fail as an unreachable server's.
+  void StopServer();
 
  private:
   // Serves on a free loopback port and connects the client to it.
@@ -37,8 +43,12 @@ class HttpEndpoint : public ServiceEndpoint {
   server::BackendServer server_;
   int port_ = 0;
   std::thread serving_;
-  // Declared last so its connection closes before the server stops.
-  std::unique_ptr<httplib::Client> client_;
+  std::once_flag stopped_;
+  // Declared last so their connections close before the server stops. Calls from several
+  // threads each take a client of their own.
+  std::unique_ptr<TestHttpClient> client_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<TestHttpClient>> idleClients_;
 };
 
 }  // namespace service::test
