@@ -58,6 +58,9 @@ bool BackupManager::RestoreBackup(const std::filesystem::path& file, std::string
     error = "this run keeps no data folder";
     return false;
   }
+  // What this run holds but has not saved yet goes into the store first, so the copy kept of
+  // it loses nothing.
+  DataManager::SaveAllUserData();
   if (!backups->Restore(platform.preferences(), file, platform.UtcNow(), error)) {
     engine::LogError("Error: the backup " + file.string() + " was not put back (" + error + ")");
     return false;

@@ -9,6 +9,7 @@
 #include "AppSession.h"
 #include "TempFolder.h"
 #include "engine/UtcMoment.h"
+#include "hunt/ShinyManager.h"
 #include "persistence/BackupManager.h"
 #include "persistence/DataManager.h"
 #include "persistence/UtcTicks.h"
@@ -139,6 +140,36 @@ TEST(BackupManagerTest, TheFirstSaveOfEachLocalDayCopiesTheStore) {
     EXPECT_EQ(backups.List().size(), step.backups) << engine::UtcMomentText(step.now);
   }
   EXPECT_EQ(BackupManager::Instance()->Backups().size(), 3u);
+}
+
+TEST(BackupManagerTest, ARestoreKeepsWhatTheRunHadNotSavedYet) {
+  test::TempFolder folder;
+  sqlite::StoreFailure failure;
+  std::shared_ptr<engine::Preferences> store =
+      sqlite::SqlitePreferences::Open(folder.path() / "preferences.db", failure);
+  ASSERT_NE(store, nullptr) << failure.reason;
+  test::AppSession session(store);
+  session.platform().deviceFacts().persistentDataPath = folder.path().string();
+  session.platform().SetUtcNow(At(1, 9));
+  session.Boot();
+  session.Pause(std::chrono::seconds(1));
+  const std::vector<StoreBackups::Backup> made = BackupManager::Instance()->Backups();
+  ASSERT_EQ(made.size(), 1u);
+  // Counted after the last save, so only the running app knows it.
+  ShinyManager::Instance()->ChangeChainValue("42");
+
+  std::string error;
+  ASSERT_TRUE(BackupManager::Instance()->RestoreBackup(made.front().file, error)) << error;
+  const std::vector<StoreBackups::Backup> kept = BackupManager::Instance()->Backups();
+  ASSERT_EQ(kept.size(), 2u);
+  const auto copy = sqlite::SqlitePreferences::Open(kept.front().file, failure);
+  ASSERT_NE(copy, nullptr) << failure.reason;
+  EXPECT_NE(copy->GetString(ShinyManager::UserData::key).value_or("").find("\"chain\":42"),
+            std::string::npos);
+  EXPECT_EQ(store->GetString(ShinyManager::UserData::key).value_or("").find("\"chain\":42"),
+            std::string::npos);
+  // Nothing of the run's state of before may reach the restored store.
+  EXPECT_FALSE(DataManager::Instance()->canSave);
 }
 
 }  // namespace
