@@ -21,6 +21,7 @@
 #include "frame/ResourceManager.h"
 #include "frame/RoutinesSingleton.h"
 #include "frame/ScreenNames.h"
+#include "hunt/CounterLimit.h"
 #include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
 #include "hunt/GlobalKeys.h"
@@ -28,6 +29,7 @@
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "hunt/UndoHistory.h"
+#include "kept/KeptHunts.h"
 #include "localisation/LanguageFiles.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
@@ -40,6 +42,8 @@
 #include "screens/HouseAdPresenter.h"
 #include "screens/Notice.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/Theme.h"
+#include "screens/Toast.h"
 #include "service/EngineServiceLog.h"
 #include "service/TransportFactory.h"
 #include "timer/TimeManager.h"
@@ -97,8 +101,11 @@ App::App(engine::Platform& platform, AppOptions options)
   AddManager<OverlayStyle>();
   AddManager<OverlayManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
+  ServerSettings serverSettings = options.server;
+  if (options.backend.kind == service_client::BackendKind::Http)
+    serverSettings.backupServer = options.backend.url;
   ServerManager& server = AddManager<ServerManager>(
-      options.server, LoadSocialMedias(options.contentDir / "social.json"));
+      std::move(serverSettings), LoadSocialMedias(options.contentDir / "social.json"));
   server.FollowSavedChains(chains.onChainSaved, [&chains] { return chains.numChainsTotal(); });
   adPresenter_ = std::make_unique<HouseAdPresenter>(server, optionsManager);
   houseAds_ =
@@ -120,7 +127,9 @@ App::App(engine::Platform& platform, AppOptions options)
           .ads = adsManager, .options = optionsManager, .server = server, .chains = chains});
   // Last, so the records saved before them keep their order.
   AddManager<StepSize>(hunt);
-  AddManager<UndoHistory>(hunt);
+  AddManager<CounterLimit>(hunt);
+  UndoHistory& history = AddManager<UndoHistory>(hunt);
+  AddManager<KeptHunts>(hunt, timer, history);
   AddManager<DesktopKeys>(platform.device().persistentDataPath);
   AddManager<GlobalKeys>();
   AddManager<MiniMode>(options.startMini);
@@ -129,6 +138,19 @@ App::App(engine::Platform& platform, AppOptions options)
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});
   BuildFirstScene(BootStepsOver(data));
   if (options.startNotice) ShowNotice(engine_.scene(), *options.startNotice);
+  // The window's entry box for names looks like the app's own cards.
+  platform.keyboard().SetLook({.veil = theme::kVeil,
+                               .card = theme::kSurface,
+                               .field = theme::kSurfaceRaised,
+                               .text = theme::kText,
+                               .confirm = theme::kAccent,
+                               .onConfirm = theme::kOnAccent,
+                               .cancel = theme::kSurfaceRaised});
+  const auto tellUser = [this](const std::string& textId) {
+    ShowToastOnScreen(engine_.scene(), textId);
+  };
+  tellUser_.push_back(server.onTellUser.Subscribe(tellUser));
+  tellUser_.push_back(optionsManager.onTellUser.Subscribe(tellUser));
   backupNotices_ = ShowBackupNotices(engine_.scene(), data, chains);
   saveFailedNotice_ = data.onSaveFailed.Subscribe(
       [this](const std::string& textId) { ShowNotice(engine_.scene(), textId); });

@@ -90,6 +90,8 @@ class App {
   std::unique_ptr<ads::VideoNetwork> videoAds_;
   std::vector<std::unique_ptr<HalvethSingleton>> managers_;
   engine::Engine engine_;
+  // The managers' short messages to the user, shown as toasts.
+  engine::Subscriptions tellUser_;
   // After the engine: the service's lines and completions go to its queue, so these stop
   // first.
   service::ServiceLog serviceLog_;

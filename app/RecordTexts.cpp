@@ -3,10 +3,12 @@
 #include "backend/ServerManager.h"
 #include "chains/ChainManager.h"
 #include "engine/RecordJson.h"
+#include "hunt/CounterLimit.h"
 #include "hunt/GlobalKeys.h"
 #include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
+#include "kept/KeptHunts.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
@@ -16,7 +18,9 @@
 #include "timer/TimeManager.h"
 
 template struct engine::RecordText<glint::ChainManager::UserData>;
+template struct engine::RecordText<glint::CounterLimit::UserData>;
 template struct engine::RecordText<glint::DataManager::UserData>;
+template struct engine::RecordText<glint::KeptHunts::UserData>;
 template struct engine::RecordText<glint::GlobalKeys::UserData>;
 template struct engine::RecordText<glint::LanguageManager::UserData>;
 template struct engine::RecordText<glint::MiniMode::UserData>;

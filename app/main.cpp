@@ -22,6 +22,14 @@ int main(int argc, char** argv) {
     std::cerr << "glint: " << error << '\n' << glint::LaunchUsage();
     return 2;
   }
+  if (options->help) {
+    std::cout << glint::LaunchUsage();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << glint::LaunchVersion() << '\n';
+    return 0;
+  }
 
   // The headless clock runs in UTC; the window's is the machine's own.
   std::optional<std::chrono::system_clock::time_point> start;
@@ -72,8 +80,13 @@ int main(int argc, char** argv) {
   const std::filesystem::path dataFolder = options->dataDir.value_or(sdl::DefaultDataFolder());
   if (!options->dataDir && !glint::MoveNestedDataFolder(dataFolder)) return glint::kDataFolderInUse;
   // Held until the process ends, across the whole session.
-  const std::optional<glint::DataFolderHold> hold = glint::HoldDataFolder(dataFolder);
-  if (!hold) return glint::kDataFolderInUse;
+  std::string inUse;
+  const std::optional<glint::DataFolderHold> hold = glint::HoldDataFolder(dataFolder, &inUse);
+  if (!hold) {
+    // Started from a desktop launcher, no one reads standard error; a script waits for no OK.
+    if (!options->script) sdl::ShowMessageWindow("Glint", inUse);
+    return glint::kDataFolderInUse;
+  }
   glint::RunPreferences preferences = glint::OpenPreferences(dataFolder, *hold);
   sdl::WindowOptions window;
   window.width = options->windowWidth;

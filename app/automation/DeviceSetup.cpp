@@ -55,9 +55,11 @@ engine::DeviceFacts BuildDeviceFacts(const LaunchOptions& options,
 }
 
 namespace {
-void SayHeldElsewhere(const std::string& error) {
-  std::cerr << "glint: " << error << "; this copy ends so that the two do not overwrite each "
-            << "other's data\n";
+// Says it on standard error, and gives it for a window that says it too.
+std::string SayHeldElsewhere(const std::string& error) {
+  std::string said = error + "; this copy ends so that the two do not overwrite each other's data";
+  std::cerr << "glint: " << said << '\n';
+  return said;
 }
 }  // namespace
 
@@ -76,7 +78,8 @@ std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path
   return lock;
 }
 
-std::optional<DataFolderHold> HoldDataFolder(const std::filesystem::path& dataFolder) {
+std::optional<DataFolderHold> HoldDataFolder(const std::filesystem::path& dataFolder,
+                                             std::string* heldElsewhere) {
   std::string error;
   engine::DataFolderLock::Refusal refusal{};
   std::optional<engine::DataFolderLock> lock =
@@ -84,7 +87,8 @@ std::optional<DataFolderHold> HoldDataFolder(const std::filesystem::path& dataFo
   if (lock) return DataFolderHold{std::move(lock)};
   engine::LogError("Data folder: " + error);
   if (refusal == engine::DataFolderLock::Refusal::kHeldElsewhere) {
-    SayHeldElsewhere(error);
+    const std::string said = SayHeldElsewhere(error);
+    if (heldElsewhere != nullptr) *heldElsewhere = said;
     return std::nullopt;
   }
   engine::LogWarning("Data folder: not held, so its store is only read in this run");

@@ -43,9 +43,10 @@ struct DataFolderHold {
   std::optional<engine::DataFolderLock> lock;
 };
 
-// The data folder held for a run. Empty, after saying so on standard error and in the log, only
-// when another copy of the app holds it.
-std::optional<DataFolderHold> HoldDataFolder(const std::filesystem::path& dataFolder);
+// The data folder held for a run. Empty, after saying so on standard error and in the log (and
+// in `heldElsewhere`), only when another copy of the app holds it.
+std::optional<DataFolderHold> HoldDataFolder(const std::filesystem::path& dataFolder,
+                                             std::string* heldElsewhere = nullptr);
 
 struct RunPreferences {
   std::shared_ptr<engine::Preferences> store;

@@ -49,16 +49,28 @@ const char* LaunchUsage() {
          "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n"
          "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n"
          "             [--console] [--mini]\n"
+         "       glint --help | --version\n"
          "       glint [--data-dir DIR] --export FILE.json|FILE.csv\n"
          "       glint [--data-dir DIR] --import FILE.json [--yes]\n"
          "       glint [--data-dir DIR] --restore FILE [--yes]\n";
 }
+
+std::string LaunchVersion() { return std::string("glint ") + GLINT_VERSION; }
 
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments,
                                                 std::string& error) {
   LaunchOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
+    // As every command-line program does: asked for help, nothing else on the line matters.
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+      return options;
+    }
+    if (option == "--version") {
+      options.version = true;
+      return options;
+    }
     if (option == "--headless") {
       options.headless = true;
       continue;

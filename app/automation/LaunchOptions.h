@@ -22,6 +22,9 @@ struct StartClock {
 
 // What the command line asks for.
 struct LaunchOptions {
+  // Print the usage or the version to standard output and end; the rest of the line is not read.
+  bool help = false;
+  bool version = false;
   bool headless = false;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> script;
@@ -57,7 +60,9 @@ struct LaunchOptions {
 std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& arguments,
                                                 std::string& error);
 
-// The usage text printed with an error.
+// The usage text printed with an error and for --help.
 const char* LaunchUsage();
+// The program's name and version, as --version prints it.
+std::string LaunchVersion();
 
 }  // namespace glint

@@ -16,7 +16,7 @@ constexpr float kRetrySeconds = 2.0f;
 
 engine::Routine LogIn() {
   engine::Preferences& store = engine::Engine::Current().platform().preferences();
-  for (;;) {
+  for (int failures = 1;; ++failures) {
     Manager::SetLoginError(false);
     // Shared with the callbacks: the answer may come after this routine has gone.
     const auto finished = std::make_shared<bool>(false);
@@ -24,7 +24,9 @@ engine::Routine LogIn() {
                                   [finished] { *finished = true; });
     // A plain pointer: GCC 12 destroys a lambda made inside a co_await expression twice, which
     // would release a shared pointer twice.
-    co_await engine::WaitUntil([answered = finished.get()] { return *answered; });
+    co_await engine::WaitUntil(
+        [answered = finished.get()] { return *answered || Manager::workingOffline(); });
+    if (Manager::workingOffline()) co_return;
     if (store.GetInt(kSignedInOnceKey, 0) != 0) co_return;
     if (HalvethServer::Login::isLogged()) {
       store.SetInt(kSignedInOnceKey, 1);
@@ -32,7 +34,13 @@ engine::Routine LogIn() {
       co_return;
     }
     Manager::SetLoginError(true);
-    co_await engine::WaitSeconds(kRetrySeconds);
+    if (failures >= kFailuresBeforeOffline) Manager::OfferWorkOffline();
+    // The user's choice to work offline ends the wait at once.
+    const double retryAt = engine::Engine::Current().time().time + kRetrySeconds;
+    co_await engine::WaitUntil([retryAt] {
+      return Manager::workingOffline() || engine::Engine::Current().time().time >= retryAt;
+    });
+    if (Manager::workingOffline()) co_return;
   }
 }
 

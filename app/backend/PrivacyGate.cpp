@@ -23,8 +23,10 @@ engine::Routine WaitForPrivacyConsent() {
   }
   while (!server->PrivacyAccepted()) {
     // The back key closes whatever panel is current; boot cannot go on without consent, so
-    // the panel comes back rather than leaving the user on a loading screen for ever.
-    if (screens->GetCurrentPanel() != screen::kPrivacyPanel)
+    // the panel comes back rather than leaving the user on a loading screen for ever. The
+    // policy's page, opened from it, stays until it is closed.
+    const std::string current = screens->GetCurrentPanel();
+    if (current != screen::kPrivacyPanel && current != screen::kPolicyPanel)
       screens->LoadPanel(screen::kPrivacyPanel);
     co_await engine::NextFrame();
   }

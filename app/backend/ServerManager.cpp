@@ -15,6 +15,9 @@ namespace {
 // 1 once the privacy policy was accepted on this device; never copied to the backend.
 constexpr const char* kPrivacyAcceptedKey = "DA98U3289FJA0AEDF";
 constexpr const char* kStorePageAddress = "market://details?id=";
+// The short messages of onTellUser.
+constexpr const char* kNoAddressText = "No Address";
+constexpr const char* kShareCopiedText = "Share Copied";
 // The rating panel is offered at every this many saved chains.
 constexpr int kChainsPerRatePrompt = 3;
 
@@ -53,7 +56,13 @@ void ServerManager::AcceptPrivacyPolicy() {
   Platform().preferences().SetInt(kPrivacyAcceptedKey, 1);
 }
 
-void ServerManager::ShowPrivacyPolicy() { Platform().OpenUrl(settings_.privacyPolicyAddress); }
+void ServerManager::ShowPrivacyPolicy() {
+  if (ResourceManager* screens = ResourceManager::Instance())
+    screens->LoadPanel(screen::kPolicyPanel);
+  else
+    engine::LogError("Error: No hay gestor de pantallas para abrir el panel (" +
+                     std::string(screen::kPolicyPanel) + ")");
+}
 
 void ServerManager::FollowSavedChains(engine::Event<Chain&>& onChainSaved,
                                       std::function<int()> chainsSaved) {
@@ -72,7 +81,13 @@ void ServerManager::CheckRate(const Chain& /*chain*/) {
 }
 
 void ServerManager::RateApp() {
+  // The user said yes, so the panel does not come back, even where this build has no store
+  // page to open.
   isRated_ = true;
+  if (settings_.storePackage.empty()) {
+    onTellUser(kNoAddressText);
+    return;
+  }
   Platform().OpenUrl(kStorePageAddress + settings_.storePackage);
   onAppRated();
 }
@@ -92,16 +107,24 @@ void ServerManager::SaveNameToServer(Callback resultCallback, Callback errorCall
 
 void ServerManager::SocialFollow(SocialMedia& sm) {
   if (sm.followed) return;
+  if (sm.url.empty()) {
+    onTellUser(kNoAddressText);
+    return;
+  }
   sm.followed = true;
   mediaFollow = &sm;
   socialFollow = true;
-  if (!sm.url.empty()) Platform().OpenUrl(sm.url);
+  Platform().OpenUrl(sm.url);
   onSocialFollow(sm.id);
 }
 
 void ServerManager::Share(std::string_view text, std::string_view tag) {
-  const std::string status = "@" + settings_.makerHandle + " " + std::string(text);
-  Platform().OpenUrl(settings_.composeAddress + PercentEncode(status));
+  Platform().SetClipboardText(text);
+  onTellUser(kShareCopiedText);
+  if (!settings_.composeAddress.empty()) {
+    const std::string status = "@" + settings_.makerHandle + " " + std::string(text);
+    Platform().OpenUrl(settings_.composeAddress + PercentEncode(status));
+  }
   onShare(std::string(tag));
 }
 

@@ -52,6 +52,7 @@ class ServerManager : public SingletonAsset<ServerManager> {
   bool PrivacyAccepted() const { return privacyAccepted == 1; }
   // Records consent on this device for good.
   void AcceptPrivacyPolicy();
+  // Opens the policy's own page inside the app.
   void ShowPrivacyPolicy();
 
   // The chain store's save notice and its total of saved chains, which pace the rating prompt;
@@ -59,18 +60,23 @@ class ServerManager : public SingletonAsset<ServerManager> {
   void FollowSavedChains(engine::Event<Chain&>& onChainSaved, std::function<int()> chainsSaved);
   // Offers the rating panel at every third saved chain until the user has rated.
   void CheckRate(const Chain& chain);
-  // Opens the app's store page and remembers that the user rated.
+  // Opens the app's store page and remembers that the user rated; without a store page it
+  // says so, and still does not ask again.
   void RateApp();
 
   void NameChanged(std::string_view name);
   // Sends the nickname to the backend as the display name; does nothing while signed out.
   void SaveNameToServer(Callback resultCallback = {}, Callback errorCallback = {});
 
-  // Opens the account's page the first time in this run; later calls do nothing.
+  // Opens the account's page the first time in this run; later calls do nothing. An account
+  // without an address says so.
   void SocialFollow(SocialMedia& sm);
   std::vector<SocialMedia>& socialMedias() { return medias; }
+  // Where the records' backup lives: a server's address, or empty for this device only.
+  const std::string& backupServer() const { return settings_.backupServer; }
 
-  // Opens the social network's compose page with the maker's mention and the text.
+  // Copies the text to the clipboard and says so, then opens the social network's compose page,
+  // when one is configured, with the maker's mention and the text.
   void Share(std::string_view text, std::string_view tag);
 
   // True on the first call after the data was created, false from then on.
@@ -86,6 +92,9 @@ class ServerManager : public SingletonAsset<ServerManager> {
   engine::Event<int> onSocialFollow;
   // With the tag the share was made under.
   engine::Event<const std::string&> onShare;
+  // With the language-table id of a short message about what a tap did, for the screen to
+  // show: a link without an address, a text put on the clipboard.
+  engine::Event<const std::string&> onTellUser;
 
  private:
   ServerSettings settings_;

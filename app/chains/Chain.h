@@ -3,19 +3,22 @@
 #include <string>
 #include <utility>
 
+#include "hunt/HuntDetails.h"
+
 namespace glint {
 
 // One saved hunt. Two chains are the same chain only when they are the same object.
 class Chain {
  public:
   Chain(std::string name, int chain, int game, int mode, std::string date, std::string time,
-        std::string savedAt = {})
+        HuntDetails details = {}, std::string savedAt = {})
       : name_(std::move(name)),
         chain_(chain),
         game_(game),
         mode_(mode),
         date_(std::move(date)),
         time_(std::move(time)),
+        details_(std::move(details)),
         savedAt_(std::move(savedAt)) {}
   Chain(const Chain&) = delete;
   Chain& operator=(const Chain&) = delete;
@@ -30,6 +33,8 @@ class Chain {
   // When the chain was saved and how long the hunt lasted, as displayed.
   const std::string& date() const { return date_; }
   const std::string& time() const { return time_; }
+  // The hunt's target, notes, phases and Custom odds as they were at the save.
+  const HuntDetails& details() const { return details_; }
   // The instant of saving in UTC as ISO 8601; empty for a chain saved before it was kept.
   const std::string& savedAt() const { return savedAt_; }
 
@@ -40,6 +45,7 @@ class Chain {
   int mode_;
   std::string date_;
   std::string time_;
+  HuntDetails details_;
   std::string savedAt_;
 };
 

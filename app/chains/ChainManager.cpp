@@ -18,6 +18,7 @@ namespace glint {
 
 namespace {
 // The keys of the keyboard that renames a chain.
+constexpr const char* kKeyboardTitleId = "Rename Title";
 constexpr const char* kKeyboardConfirmId = "Keyboard Done";
 constexpr const char* kKeyboardCancelId = "Cancel";
 }  // namespace
@@ -44,16 +45,17 @@ void ChainManager::SaveChain() {
   if (chainName_.empty()) return;
   ShinyManager& hunt = *ShinyManager::Instance();
   TimeManager& timer = *TimeManager::Instance();
-  chains.push_back(std::make_unique<Chain>(
-      chainName_, hunt.chain(), hunt.gameSelected(), hunt.modeSelected(), SaveDateText(),
-      DurationText(timer.timePassed()),
-      engine::UtcMomentText(engine::Engine::Current().platform().UtcNow())));
+  chains.push_back(std::make_unique<Chain>(chainName_, hunt.chain(), hunt.gameSelected(),
+                                           hunt.modeSelected(), SaveDateText(),
+                                           DurationText(timer.timePassed()), hunt.details(),
+                                           engine::UtcMomentText(engine::Engine::Current().platform().UtcNow())));
   Chain& saved = *chains.back();
   if (ResourceManager* screens = ResourceManager::Instance()) {
     screens->CloseCurrentPanel();
     screens->LoadMenu(screen::kChainMenu);
   }
   hunt.Reset();
+  hunt.ClearDetails();
   timer.ResetTimer();
   chainName_.clear();
   ++numChainsTotal_;
@@ -83,8 +85,10 @@ void ChainManager::EditChain(std::function<void(const std::string&)> callback,
   methodChangeName = std::move(callback);
   keyboard = &engine::Engine::Current().platform().keyboard();
   if (LanguageManager* languages = LanguageManager::Instance())
-    keyboard->SetCaptions(languages->GetText(kKeyboardConfirmId, LanguageManager::LanguageType::UI),
-                          languages->GetText(kKeyboardCancelId, LanguageManager::LanguageType::UI));
+    keyboard->SetCaptions(
+        {.title = languages->GetText(kKeyboardTitleId, LanguageManager::LanguageType::UI),
+         .confirm = languages->GetText(kKeyboardConfirmId, LanguageManager::LanguageType::UI),
+         .cancel = languages->GetText(kKeyboardCancelId, LanguageManager::LanguageType::UI)});
   keyboard->Open(currentName);
 }
 
@@ -106,14 +110,16 @@ void ChainManager::UpdateEditChain() {
 ChainManager::UserData ChainManager::Record() const {
   UserData record{.numChains = numChainsTotal_};
   record.chains.reserve(chains.size());
-  for (const std::unique_ptr<Chain>& chain : chains)
+  for (const std::unique_ptr<Chain>& chain : chains) {
     record.chains.push_back({.n = chain->name(),
                              .ch = chain->chain(),
                              .g = chain->game(),
                              .m = chain->mode(),
                              .d = chain->date(),
                              .t = chain->time(),
+                             .hd = chain->details(),
                              .u = chain->savedAt()});
+  }
   return record;
 }
 
@@ -122,7 +128,7 @@ void ChainManager::AddChains(std::vector<UserData::ChainData> added) {
   for (UserData::ChainData& chain : added)
     chains.push_back(std::make_unique<Chain>(std::move(chain.n), chain.ch, chain.g, chain.m,
                                              std::move(chain.d), std::move(chain.t),
-                                             std::move(chain.u)));
+                                             std::move(chain.hd), std::move(chain.u)));
 }
 
 void ChainManager::SaveData() { DataManager::SaveUserData(Record()); }

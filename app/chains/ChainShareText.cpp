@@ -10,4 +10,8 @@ std::string ChainShareText(std::string_view languageText, const Chain& chain) {
   return FillPlaceholders(languageText, {{"*name*", chain.name()}, {"*chain*", count}});
 }
 
+std::string_view ChainShareTextId(int encounters) {
+  return encounters == 1 ? "Twitter One" : "Twitter";
+}
+
 }  // namespace glint

@@ -12,4 +12,8 @@ class Chain;
 // name that happens to hold a placeholder is shared as typed.
 std::string ChainShareText(std::string_view languageText, const Chain& chain);
 
+// The language-table id of the share text for this many encounters: one encounter has a text
+// of its own, every other count the plural one.
+std::string_view ChainShareTextId(int encounters);
+
 }  // namespace glint

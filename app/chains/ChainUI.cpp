@@ -6,6 +6,7 @@
 
 #include "backend/ServerManager.h"
 #include "chains/Chain.h"
+#include "chains/ChainDetailsText.h"
 #include "chains/ChainManager.h"
 #include "chains/ChainMenuUI.h"
 #include "chains/ChainShareText.h"
@@ -29,7 +30,6 @@ namespace glint {
 
 namespace {
 
-constexpr std::string_view kShareTextId = "Twitter";
 constexpr std::string_view kShareTag = "ChainShare";
 
 bool IsStored(const Chain* chain) {
@@ -114,6 +114,11 @@ void ChainUI::UpdateUI() {
   fields_.gameImage->gameObject().SetActive(game != nullptr);
   if (game != nullptr) fields_.gameImage->SetSprite(game->sprite);
   fields_.mode->SetText(ShownModeName(mode));
+  if (fields_.details != nullptr) {
+    const std::string details = ChainDetailsText(_chain->details(), mode, _chain->chain());
+    fields_.details->gameObject().SetActive(!details.empty());
+    fields_.details->SetText(details);
+  }
 }
 
 void ChainUI::UpdateUIButton(bool deleteMode) {
@@ -193,7 +198,8 @@ void ChainUI::Share() {
     engine::LogError("A chain can't be shared without the language tables and the server manager");
     return;
   }
-  const std::string text = languages->GetText(kShareTextId, LanguageManager::LanguageType::UI);
+  const std::string text = languages->GetText(std::string(ChainShareTextId(_chain->chain())),
+                                              LanguageManager::LanguageType::UI);
   server->Share(ChainShareText(text, *_chain), kShareTag);
 }
 

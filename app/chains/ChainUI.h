@@ -45,6 +45,8 @@ class ChainUI : public engine::Component {
     engine::ui::Text* mode = nullptr;
     engine::ui::Text* date = nullptr;
     engine::ui::Text* time = nullptr;
+    // The target, Custom odds, phases and notes, when the chain has any.
+    engine::ui::Text* details = nullptr;
     // On the row's own object; plays "Info" and "Delete".
     engine::anim::AnimationController* chainAnimator = nullptr;
     engine::GameObject* shareButton = nullptr;

@@ -29,11 +29,30 @@ const char* DeviceName(HalvethServerGUI::DeviceType device) {
   return "";
 }
 
+// The console acts as the phone whose buttons it offers; the heading also says what it really
+// runs on, so no one takes a desktop for a phone.
+constexpr const char* kRunsOn =
+#if defined(__ANDROID__)
+    "Android";
+#elif defined(__APPLE__)
+    "macOS";
+#elif defined(_WIN32)
+    "Windows";
+#elif defined(__linux__)
+    "Linux";
+#else
+    "this computer";
+#endif
+
 ImFont* Font(engine::ImmediateFont font) {
   return ImGui::GetIO().Fonts->Fonts[static_cast<int>(font)];
 }
 
 }  // namespace
+
+std::string HalvethServerGUI::HeadingDevice(DeviceType device) {
+  return std::string("Dev: ") + DeviceName(device) + " (on " + kRunsOn + ")";
+}
 
 void HalvethServerGUI::Update() {
   // A script's press or fill is input too, and what the last frame's controls did shows in
@@ -132,7 +151,7 @@ void HalvethServerGUI::DrawHeading(std::string_view title, bool apiChoice) {
   ImGui::AlignTextToFramePadding();
   controls_.Label("ClientID:");
   ImGui::SameLine();
-  const std::string devicePart = std::string("Dev: ") + DeviceName(device);
+  const std::string devicePart = HeadingDevice(device);
   const float deviceWidth = ImGui::CalcTextSize(devicePart.c_str()).x;
   const float fieldWidth =
       ImGui::GetContentRegionAvail().x - deviceWidth - ImGui::GetStyle().ItemSpacing.x;

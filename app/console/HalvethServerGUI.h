@@ -45,6 +45,8 @@ class HalvethServerGUI : public engine::Component {
     Content = 8
   };
   enum class DeviceType { Editor = 0, iOS = 1, Android = 2 };
+  // The heading's device part: "Dev: " and the device acted as, then the system it runs on.
+  static std::string HeadingDevice(DeviceType device);
   enum class APIType { Client = 0 };
 
   // The player-data page's example record.

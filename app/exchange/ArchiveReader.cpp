@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/UtcMoment.h"
+#include "hunt/ShinyManager.h"
 
 namespace glint {
 
@@ -14,13 +15,18 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kCounterMax = 9999;
-constexpr std::array<std::string_view, 7> kChainMembers = {
-    "name", "encounters", "game", "method", "saved", "duration", "savedUtc"};
-constexpr std::array<std::string_view, 5> kHuntMembers = {"game", "method", "encounters",
-                                                          "shinyCharm", "seconds"};
-constexpr std::array<std::string_view, 4> kDocumentMembers = {"format", "version", "chains",
-                                                              "hunt"};
+// Counts past 9,999 are taken: a hunt counted with the limit switched off is held at 9,999 by
+// the hunt state, not by the file.
+constexpr int kCounterMax = ShinyManager::kCounterMaxPastLimit;
+// The members after the first six (a chain's) or five (a hunt's) came later and may be missing.
+constexpr std::array<std::string_view, 12> kChainMembers = {
+    "name",   "encounters", "game",   "method",     "saved",            "duration",
+    "target", "notes",      "phases", "customOdds", "customCharmRolls", "savedUtc"};
+constexpr std::array<std::string_view, 11> kHuntMembers = {
+    "game",  "method", "encounters", "shinyCharm", "seconds",         "target",
+    "notes", "phases", "customOdds", "paused",     "customCharmRolls"};
+constexpr std::array<std::string_view, 5> kDocumentMembers = {"format", "version", "chains", "hunt",
+                                                              "keptHunts"};
 
 // A failed check carries the member's path and what is wrong with it.
 struct Unfit {
@@ -70,6 +76,40 @@ std::string MomentMember(const json& object, const std::string& path, const char
   return text;
 }
 
+// The members added after the first version of the file: missing, they keep a fresh hunt's.
+std::string OptionalText(const json& object, const std::string& path, const char* name) {
+  return object.contains(name) ? TextMember(object, path, name) : std::string();
+}
+
+int OptionalInt(const json& object, const std::string& path, const char* name, int fresh) {
+  return object.contains(name) ? IntMember(object, path, name, 1, std::numeric_limits<int>::max())
+                               : fresh;
+}
+
+std::vector<PhaseData> ReadPhases(const json& object, const std::string& path) {
+  std::vector<PhaseData> phases;
+  if (!object.contains("phases")) return phases;
+  const json& list = object.at("phases");
+  if (!list.is_array()) throw Unfit{path + "phases is not a list"};
+  for (std::size_t index = 0; index < list.size(); ++index) {
+    const std::string at = path + "phases[" + std::to_string(index) + "]";
+    ObjectAt(list[index], at);
+    phases.push_back({.n = OptionalText(list[index], at + ".", "name"),
+                      .ch = IntMember(list[index], at + ".", "encounters", 0, kCounterMax),
+                      .d = OptionalText(list[index], at + ".", "ended")});
+  }
+  return phases;
+}
+
+HuntDetails ReadDetails(const json& object, const std::string& path) {
+  return {.targetName = OptionalText(object, path, "target"),
+          .huntNotes = OptionalText(object, path, "notes"),
+          .phases = ReadPhases(object, path),
+          .customOdds = OptionalInt(object, path, "customOdds", HuntDetails::kDefaultCustomOdds),
+          .customCharmRolls =
+              OptionalInt(object, path, "customCharmRolls", HuntDetails::kDefaultCustomCharmRolls)};
+}
+
 // A chain is taken as the chain list keeps one: also with an empty name, or of a game or a
 // method no longer shipped, which the list still shows.
 HuntArchive::SavedChain ReadChain(const json& value, const std::string& path) {
@@ -81,19 +121,22 @@ HuntArchive::SavedChain ReadChain(const json& value, const std::string& path) {
           .m = IntMember(value, prefix, "method", 0, std::numeric_limits<int>::max()),
           .d = TextMember(value, prefix, "saved"),
           .t = TextMember(value, prefix, "duration"),
+          .hd = ReadDetails(value, prefix),
           .u = MomentMember(value, prefix, "savedUtc")};
 }
 
-// The hunt's game and method must both be known ones: a hunt of an unknown game has no odds.
-HuntArchive::Hunt ReadHunt(const json& value, const KnownHunts& known) {
-  ObjectAt(value, "hunt");
-  const std::string prefix = "hunt.";
+// A hunt's game and method must both be known ones: a hunt of an unknown game has no odds.
+HuntArchive::Hunt ReadHunt(const json& value, const std::string& path, const KnownHunts& known) {
+  ObjectAt(value, path);
+  const std::string prefix = path + ".";
   HuntArchive::Hunt hunt{
       .game = IntMember(value, prefix, "game", 0, std::numeric_limits<int>::max()),
       .mode = IntMember(value, prefix, "method", 0, std::numeric_limits<int>::max()),
       .chain = IntMember(value, prefix, "encounters", 0, kCounterMax),
       .shinyCharm = FlagMember(value, prefix, "shinyCharm"),
-      .seconds = IntMember(value, prefix, "seconds", 0, std::numeric_limits<int>::max())};
+      .seconds = IntMember(value, prefix, "seconds", 0, std::numeric_limits<int>::max()),
+      .details = ReadDetails(value, prefix),
+      .paused = value.contains("paused") && FlagMember(value, prefix, "paused")};
   if (!known.HasGame(hunt.game))
     throw Unfit{prefix + "game " + std::to_string(hunt.game) + " is no game of this app"};
   if (!known.HasMode(hunt.game, hunt.mode))
@@ -127,7 +170,11 @@ class ArchiveEvents {
   bool start_object(std::size_t) { return Open(json::object()); }
   bool start_array(std::size_t) { return Open(json::array()); }
   bool key(json::string_t& name) {
-    if (skipped_ == 0) key_ = std::move(name);
+    if (skipped_ > 0) return true;
+    if (capture_.empty())
+      key_ = std::move(name);
+    else
+      capturedKey_ = std::move(name);
     return true;
   }
   bool end_object() { return Close(); }
@@ -153,7 +200,14 @@ class ArchiveEvents {
     if (!Member(document_, "", "chains").is_array()) throw Unfit{"chains is not a list"};
     if (chainFault_) throw Unfit{*chainFault_};
     HuntArchive archive;
-    archive.hunt = ReadHunt(Member(document_, "", "hunt"), known);
+    archive.hunt = ReadHunt(Member(document_, "", "hunt"), "hunt", known);
+    if (document_.contains("keptHunts")) {
+      const json& kept = document_.at("keptHunts");
+      if (!kept.is_array()) throw Unfit{"keptHunts is not a list"};
+      for (std::size_t index = 0; index < kept.size(); ++index)
+        archive.keptHunts.push_back(
+            ReadHunt(kept[index], "keptHunts[" + std::to_string(index) + "]", known));
+    }
     archive.chains = std::move(chains_);
     return archive;
   }
@@ -164,8 +218,36 @@ class ArchiveEvents {
 
   // A value that is whole when met: kept where it belongs.
   bool Scalar(json value) {
-    if (skipped_ == 0) Keep(std::move(value));
+    if (skipped_ > 0) return true;
+    if (capture_.empty())
+      Keep(std::move(value));
+    else
+      AddToCapture(std::move(value));
     return true;
+  }
+
+  // The phases of a chain or a hunt, and the kept hunts, are small and nest: each is kept as a
+  // whole tree, then checked like the rest.
+  bool CapturesWhole() const {
+    if (places_.empty()) return false;
+    switch (places_.back()) {
+      case Place::kDocument:
+        return key_ == "keptHunts";
+      case Place::kChain:
+      case Place::kHunt:
+        return key_ == "phases";
+      case Place::kChains:
+        return false;
+    }
+    return false;
+  }
+
+  // Adds the value to the open container of the tree being kept; the new element is returned.
+  json& AddToCapture(json value) {
+    json& container = *capture_.back();
+    if (container.is_object()) return container[capturedKey_] = std::move(value);
+    container.push_back(std::move(value));
+    return container.back();
   }
 
   bool Open(json empty) {
@@ -175,6 +257,15 @@ class ArchiveEvents {
     }
     if (skipped_ > 0) {
       ++skipped_;
+      return true;
+    }
+    if (!capture_.empty()) {
+      capture_.push_back(&AddToCapture(std::move(empty)));
+      return true;
+    }
+    if (CapturesWhole()) {
+      captured_ = std::move(empty);
+      capture_.push_back(&captured_);
       return true;
     }
     const std::optional<Place> inside = PlaceInside(empty.is_object());
@@ -190,6 +281,11 @@ class ArchiveEvents {
     --depth_;
     if (skipped_ > 0) {
       --skipped_;
+      return true;
+    }
+    if (!capture_.empty()) {
+      capture_.pop_back();
+      if (capture_.empty()) Keep(std::move(captured_));
       return true;
     }
     const Place closed = places_.back();
@@ -270,6 +366,11 @@ class ArchiveEvents {
   // The document's members; of chains only the kind, the chains themselves are below.
   json document_ = json::object();
   json chain_;
+  // The tree being kept whole, its open containers from the root, and the member being read in
+  // the innermost of them.
+  json captured_;
+  std::vector<json*> capture_;
+  std::string capturedKey_;
   std::vector<HuntArchive::SavedChain> chains_;
   std::size_t chainIndex_ = 0;
   std::optional<std::string> chainFault_;

@@ -3,27 +3,21 @@
 #include <vector>
 
 #include "chains/ChainManager.h"
+#include "hunt/KeptHunt.h"
 
 namespace glint {
 
-// Everything a player keeps, as one file carries it between devices: the saved chains and the
-// running hunt.
+// Everything a player keeps, as one file carries it between devices: the saved chains, the
+// running hunt and the hunts kept beside it.
 struct HuntArchive {
   using SavedChain = ChainManager::UserData::ChainData;
 
-  struct Hunt {
-    int game = 0;
-    int mode = 0;
-    int chain = 0;
-    bool shinyCharm = false;
-    // How long the hunt has lasted, in seconds.
-    int seconds = 0;
+  using Hunt = KeptHunt;
 
-    bool operator==(const Hunt&) const = default;
-  };
-
-  std::vector<SavedChain> chains;
-  Hunt hunt;
+  std::vector<SavedChain> chains = {};
+  Hunt hunt = {};
+  // The hunts kept beside the running one.
+  std::vector<Hunt> keptHunts = {};
 };
 
 }  // namespace glint

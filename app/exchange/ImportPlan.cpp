@@ -25,8 +25,10 @@ std::vector<HuntArchive::SavedChain> ChainsNotKept(
 }  // namespace
 
 ImportPlan PlanImport(const HuntArchive& incoming, const HuntArchive& kept) {
-  ImportPlan plan;
-  plan.chains = ChainsNotKept(incoming.chains, kept.chains);
+  ImportPlan plan{.chains = ChainsNotKept(incoming.chains, kept.chains),
+                  .hunt = std::nullopt,
+                  .huntLeftOut = false,
+                  .keptHunts = incoming.keptHunts};
   plan.chainsAlreadyKept = incoming.chains.size() - plan.chains.size();
   if (!HuntStarted(incoming.hunt)) return plan;
   if (HuntStarted(kept.hunt))
@@ -43,6 +45,9 @@ std::string ImportSummary(const ImportPlan& plan) {
     summary += (index == 0 ? ": \"" : ", \"") + plan.chains[index].n + "\"";
   if (plan.hunt) summary += "; the hunt at " + std::to_string(plan.hunt->chain) + " encounters";
   if (plan.huntLeftOut) summary += "; not its hunt, as one is running here";
+  if (!plan.keptHunts.empty())
+    summary += "; " + std::to_string(plan.keptHunts.size()) +
+               (plan.keptHunts.size() == 1 ? " kept hunt" : " kept hunts");
   if (plan.chainsAlreadyKept > 0)
     summary += "; " + std::to_string(plan.chainsAlreadyKept) +
                (plan.chainsAlreadyKept == 1 ? " chain was" : " chains were") + " already kept";

@@ -17,10 +17,12 @@ struct ImportPlan {
   std::optional<HuntArchive::Hunt> hunt;
   // The archive's hunt was left out because one is running here.
   bool huntLeftOut = false;
+  // The archive's kept hunts, kept beside the ones here.
+  std::vector<HuntArchive::Hunt> keptHunts = {};
   // The archive's chains left out as already kept.
   std::size_t chainsAlreadyKept = 0;
 
-  bool empty() const { return chains.empty() && !hunt; }
+  bool empty() const { return chains.empty() && !hunt && keptHunts.empty(); }
 };
 
 // Each kept chain stands for at most one of the archive's, so two equal chains in the file

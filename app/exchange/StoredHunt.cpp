@@ -31,7 +31,7 @@ bool ReadStored(const engine::Preferences& store, T& record, std::string& error)
 std::optional<StoredHunt> ReadStoredHunt(const engine::Preferences& store, std::string& error) {
   StoredHunt stored;
   if (!ReadStored(store, stored.chains, error) || !ReadStored(store, stored.hunt, error) ||
-      !ReadStored(store, stored.time, error))
+      !ReadStored(store, stored.time, error) || !ReadStored(store, stored.kept, error))
     return std::nullopt;
   return stored;
 }
@@ -42,17 +42,23 @@ HuntArchive ArchiveOf(const StoredHunt& stored) {
                    .mode = stored.hunt.modeSelected,
                    .chain = stored.hunt.chain,
                    .shinyCharm = stored.hunt.shinyCharm,
-                   .seconds = stored.time.t}};
+                   .seconds = stored.time.t,
+                   .details = stored.hunt.details,
+                   .paused = stored.time.paused},
+          .keptHunts = stored.kept.hunts};
 }
 
 void ApplyPlan(StoredHunt& stored, const ImportPlan& plan) {
   stored.chains.chains.insert(stored.chains.chains.end(), plan.chains.begin(), plan.chains.end());
+  stored.kept.hunts.insert(stored.kept.hunts.end(), plan.keptHunts.begin(), plan.keptHunts.end());
   if (!plan.hunt) return;
   stored.hunt.gameSelected = plan.hunt->game;
   stored.hunt.modeSelected = plan.hunt->mode;
   stored.hunt.chain = plan.hunt->chain;
   stored.hunt.shinyCharm = plan.hunt->shinyCharm;
+  stored.hunt.details = plan.hunt->details;
   stored.time.t = plan.hunt->seconds;
+  stored.time.paused = plan.hunt->paused;
 }
 
 bool WriteStoredHunt(engine::Preferences& store, const StoredHunt& stored,
@@ -61,6 +67,7 @@ bool WriteStoredHunt(engine::Preferences& store, const StoredHunt& stored,
   store.SetString(ChainManager::UserData::key, engine::RecordToText(stored.chains));
   store.SetString(ShinyManager::UserData::key, engine::RecordToText(stored.hunt));
   store.SetString(TimeManager::UserData::key, engine::RecordToText(stored.time));
+  store.SetString(KeptHunts::UserData::key, engine::RecordToText(stored.kept));
   store.SetString(DataManager::UserData::key,
                   engine::RecordToText(DataManager::UserData{.ticks = TicksOf(savedAt)}));
   if (transaction.Commit()) return true;

@@ -9,6 +9,7 @@
 #include "exchange/HuntArchive.h"
 #include "exchange/ImportPlan.h"
 #include "hunt/ShinyManager.h"
+#include "kept/KeptHunts.h"
 #include "timer/TimeManager.h"
 
 namespace glint {
@@ -19,6 +20,7 @@ struct StoredHunt {
   ChainManager::UserData chains;
   ShinyManager::UserData hunt;
   TimeManager::UserData time;
+  KeptHunts::UserData kept;
 };
 
 // The stored records; a record not stored yet is a fresh one. Empty, with the reason in
@@ -30,7 +32,7 @@ HuntArchive ArchiveOf(const StoredHunt& stored);
 // The plan's chains after the stored ones; its hunt, when it has one, with the views kept.
 void ApplyPlan(StoredHunt& stored, const ImportPlan& plan);
 
-// Writes the three records as one transaction, stamped as a local save made at `savedAt`: the
+// Writes the four records as one transaction, stamped as a local save made at `savedAt`: the
 // next start signed in compares that stamp with the cloud copy, and without one an empty cloud
 // copy would win over the written records. False, with the reason, when it did not land.
 bool WriteStoredHunt(engine::Preferences& store, const StoredHunt& stored,

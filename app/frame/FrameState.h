@@ -15,6 +15,11 @@ struct FrameState : engine::Asset {
   engine::Event<float> onLoadValueChanged;
   engine::Event<bool> onLoginError;
   engine::Event<bool> onLoginErrorReconnect;
+  // A first sign-in that keeps failing: the loading screen offers to work offline, and the
+  // user may take it for this run.
+  bool workOfflineOffered = false;
+  bool workingOffline = false;
+  engine::Event<> onWorkOfflineOffered;
   RoutinesSingleton* routinesHost = nullptr;
 
   static FrameState& Current();

@@ -1,6 +1,9 @@
 #include "frame/Manager.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "frame/FrameState.h"
 
 namespace glint {
@@ -69,6 +72,27 @@ void Manager::SetLoginError(bool value) {
     return;
   }
   state.onLoginError(value);
+}
+
+bool Manager::workOfflineOffered() { return FrameState::Current().workOfflineOffered; }
+
+void Manager::OfferWorkOffline() {
+  FrameState& state = FrameState::Current();
+  if (std::exchange(state.workOfflineOffered, true)) return;
+  state.onWorkOfflineOffered();
+}
+
+engine::Event<>& Manager::onWorkOfflineOffered() {
+  return FrameState::Current().onWorkOfflineOffered;
+}
+
+bool Manager::workingOffline() { return FrameState::Current().workingOffline; }
+
+void Manager::WorkOffline() {
+  FrameState& state = FrameState::Current();
+  if (!state.workOfflineOffered || state.workingOffline) return;
+  state.workingOffline = true;
+  engine::LogWarning("Working offline for this run: the first sign-in is tried at the next start");
 }
 
 engine::Event<float>& Manager::onLoadValueChanged() {

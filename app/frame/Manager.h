@@ -59,6 +59,13 @@ class Manager : public engine::Component {
   static engine::Event<float>& onLoadValueChanged();
   static engine::Event<bool>& onLoginError();
   static engine::Event<bool>& onLoginErrorReconnect();
+  // After a few failed first sign-ins the boot offers to go on without one, on the local store
+  // for this run; the next start tries to sign in again.
+  static bool workOfflineOffered();
+  static void OfferWorkOffline();
+  static engine::Event<>& onWorkOfflineOffered();
+  static bool workingOffline();
+  static void WorkOffline();
 
   engine::Routine LoadManagersInOrder();
   void LoadMenu();

@@ -25,6 +25,7 @@ ScreenCatalog ScreenCatalog::Authored() {
       .panelTemplates =
           {
               {kRecreated, screen::kPrivacyPanel},
+              {kRecreated, screen::kPolicyPanel},
               // Fills its support line and odds view once per opening.
               {kRecreated, screen::kOptionsPanel},
               // Shows the count being saved when it starts, so each opening is fresh.
@@ -40,6 +41,9 @@ ScreenCatalog ScreenCatalog::Authored() {
               // The method list is the selected game's, so it is built at each opening.
               {kRecreated, screen::kGameListPanel},
               {kRecreated, screen::kModeListPanel},
+              // Each opening shows the running hunt, and the kept hunts, as they are then.
+              {kRecreated, screen::kHuntPanel},
+              {kRecreated, screen::kHuntsPanel},
           },
   };
 }

@@ -11,6 +11,7 @@ inline constexpr const char* kChainMenu = "ChainMenu";
 inline constexpr const char* kMiniMenu = "MiniMenu";
 
 inline constexpr const char* kPrivacyPanel = "PrivacyPanel";
+inline constexpr const char* kPolicyPanel = "PolicyPanel";
 inline constexpr const char* kOptionsPanel = "OptionsPanel";
 inline constexpr const char* kSavePanel = "SavePanel";
 inline constexpr const char* kRatePanel = "RatePanel";
@@ -21,5 +22,7 @@ inline constexpr const char* kBackupsPanel = "BackupsPanel";
 inline constexpr const char* kOverlayPanel = "OverlayPanel";
 inline constexpr const char* kGameListPanel = "GameListPanel";
 inline constexpr const char* kModeListPanel = "ModeListPanel";
+inline constexpr const char* kHuntPanel = "HuntPanel";
+inline constexpr const char* kHuntsPanel = "HuntsPanel";
 
 }  // namespace glint::screen

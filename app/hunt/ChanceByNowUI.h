@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -15,8 +16,9 @@ namespace glint {
 
 class ShinyManager;
 
-// The hunt screen's chance of having met the shiny by now, its bar, and the encounters left to
-// 50 % and 90 %. The running product is kept until the method, the game or the charm changes.
+// The hunt screen's chance of having met the shiny by now, its bar, and where 50 % and 90 % are:
+// the total encounters while the chance is short of one, the encounters for another past it. The
+// running product is kept until the method, the game or the charm changes.
 class ChanceByNowUI : public engine::Component {
  public:
   struct Fields {
@@ -34,6 +36,7 @@ class ChanceByNowUI : public engine::Component {
   // New odds: the kept product belongs to the previous ones.
   void Restart();
   void Show(int chain);
+  std::string GoalsText(int chain);
 
   Fields fields_;
   ShinyManager& hunt_;

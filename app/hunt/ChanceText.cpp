@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "localisation/Placeholders.h"
+
 namespace glint {
 
 namespace {
-constexpr std::string_view kHalfPlaceholder = "*half*";
-constexpr std::string_view kMostPlaceholder = "*most*";
 constexpr double kHighestUncertain = 99.9;
 
 std::string CountText(std::optional<std::int64_t> count) {
@@ -26,22 +26,10 @@ std::string ChanceText(double chance, std::string_view decimalSeparator) {
   return text + "%";
 }
 
-std::string EncountersLeftText(std::string_view languageText, std::optional<std::int64_t> half,
-                               std::optional<std::int64_t> most) {
-  std::string filled;
-  for (std::size_t at = 0; at < languageText.size();) {
-    const std::string_view rest = languageText.substr(at);
-    if (rest.starts_with(kHalfPlaceholder)) {
-      filled += CountText(half);
-      at += kHalfPlaceholder.size();
-    } else if (rest.starts_with(kMostPlaceholder)) {
-      filled += CountText(most);
-      at += kMostPlaceholder.size();
-    } else {
-      filled += languageText[at++];
-    }
-  }
-  return filled;
+std::string ChanceGoalText(std::string_view languageText, int sharePercent,
+                           std::optional<std::int64_t> count) {
+  return FillPlaceholders(
+      languageText, {{"*share*", std::to_string(sharePercent)}, {"*count*", CountText(count)}});
 }
 
 }  // namespace glint

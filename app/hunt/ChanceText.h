@@ -11,9 +11,9 @@ namespace glint {
 // Short of certain it never shows 100.
 std::string ChanceText(double chance, std::string_view decimalSeparator);
 
-// The language table's sentence with "*half*" and "*most*" replaced by the encounters left to
-// 50 % and to 90 %; a share that is never reached shows as "∞".
-std::string EncountersLeftText(std::string_view languageText, std::optional<std::int64_t> half,
-                               std::optional<std::int64_t> most);
+// One goal of the chance card: the language table's sentence with "*share*" replaced by the
+// share in percent and "*count*" by the encounters; a share that is never reached shows as "∞".
+std::string ChanceGoalText(std::string_view languageText, int sharePercent,
+                           std::optional<std::int64_t> count);
 
 }  // namespace glint

@@ -18,8 +18,11 @@ namespace {
 constexpr double kRepeatSeconds = 0.125;
 }  // namespace
 
-CounterKeys::CounterKeys(std::vector<engine::ui::Button*> countButtons)
-    : countButtons_(std::move(countButtons)), repeats_(kRepeatSeconds) {}
+CounterKeys::CounterKeys(std::vector<engine::ui::Button*> countButtons,
+                         std::function<void()> nextHunt)
+    : countButtons_(std::move(countButtons)),
+      nextHunt_(std::move(nextHunt)),
+      repeats_(kRepeatSeconds) {}
 
 void CounterKeys::Update() {
   engine::Engine& engine = engine::Engine::Current();
@@ -58,6 +61,9 @@ void CounterKeys::Do(KeyAction action) {
       break;
     case KeyAction::Redo:
       history->Redo();
+      break;
+    case KeyAction::NextHunt:
+      if (nextHunt_) nextHunt_();
       break;
   }
 }

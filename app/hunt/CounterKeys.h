@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -17,16 +18,17 @@ namespace glint {
 // covers it.
 class CounterKeys : public engine::Component {
  public:
-  // The + buttons of both layouts.
-  explicit CounterKeys(std::vector<engine::ui::Button*> countButtons);
+  // The + buttons of both layouts, and what the key for the next kept hunt does.
+  CounterKeys(std::vector<engine::ui::Button*> countButtons, std::function<void()> nextHunt);
 
   void Update() override;
 
  private:
   bool CounterReachable() const;
-  static void Do(KeyAction action);
+  void Do(KeyAction action);
 
   std::vector<engine::ui::Button*> countButtons_;
+  std::function<void()> nextHunt_;
   KeyRepeatLimit repeats_;
 };
 

@@ -100,11 +100,12 @@ void GameUI::UpdateChainUI(int chain) {
   if (fields_.chain2 != nullptr) fields_.chain2->SetText(count);
   UpdateProbabilityUI(chain);
   const bool showsHA = mode_ != nullptr && mode_->modifiesHA();
-  const std::string ha = showsHA ? std::to_string(mode_->HA(chain)) + "% HA" : "";
+  const std::string ha = showsHA ? std::to_string(mode_->HA(FormulaCounter(chain))) + "% HA" : "";
   ShowHint(fields_.ha1, showsHA, ha);
   ShowHint(fields_.ha2, showsHA, ha);
   const bool showsIVs = mode_ != nullptr && mode_->modifiesIVs();
-  const std::string ivs = showsIVs ? std::to_string(mode_->IVs(chain)) + " IVs" : "";
+  const std::string ivs =
+      showsIVs ? std::to_string(mode_->IVs(FormulaCounter(chain))) + " IVs" : "";
   ShowHint(fields_.iv1, showsIVs, ivs);
   ShowHint(fields_.iv2, showsIVs, ivs);
 }

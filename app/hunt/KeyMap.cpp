@@ -16,10 +16,9 @@ struct ActionName {
 };
 
 constexpr std::array kActionNames{
-    ActionName{"count-up", KeyAction::CountUp},
-    ActionName{"count-down", KeyAction::CountDown},
-    ActionName{"undo", KeyAction::Undo},
-    ActionName{"redo", KeyAction::Redo},
+    ActionName{"count-up", KeyAction::CountUp},   ActionName{"count-down", KeyAction::CountDown},
+    ActionName{"undo", KeyAction::Undo},          ActionName{"redo", KeyAction::Redo},
+    ActionName{"next-hunt", KeyAction::NextHunt},
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -39,8 +38,9 @@ std::optional<KeyAction> ParseAction(std::string_view name) {
 const std::string_view kDefaultKeyMapText =
     "# The keys of the hunt screen on a desktop, one \"KEY = ACTION\" a line.\n"
     "#\n"
-    "# ACTION is count-up, count-down, undo or redo; count-up and count-down move the counter\n"
-    "# by the step chosen on the hunt screen, as its + and - buttons do.\n"
+    "# ACTION is count-up, count-down, undo, redo or next-hunt; count-up and count-down move the\n"
+    "# counter by the step chosen on the hunt screen, as its + and - buttons do, and next-hunt\n"
+    "# switches to the next of the kept hunts.\n"
     "# KEY is a letter, a digit, space, enter, plus, minus, up, down, left, right, tab,\n"
     "# insert, delete, backspace, home, end, pageup, pagedown or f1 to f24, after any of\n"
     "# ctrl+, alt+ and shift+ (ctrl+shift+z). A key listed twice keeps its first action.\n"
@@ -56,7 +56,8 @@ const std::string_view kDefaultKeyMapText =
     "minus = count-down\n"
     "down = count-down\n"
     "ctrl+z = undo\n"
-    "ctrl+shift+z = redo\n";
+    "ctrl+shift+z = redo\n"
+    "tab = next-hunt\n";
 
 KeyMap::Read KeyMap::Parse(std::string_view text) {
   Read read;

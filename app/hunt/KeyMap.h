@@ -8,7 +8,7 @@
 namespace glint {
 
 // What a key does on the hunt screen.
-enum class KeyAction { CountUp, CountDown, Undo, Redo };
+enum class KeyAction { CountUp, CountDown, Undo, Redo, NextHunt };
 
 // Which keys do what, as the key-map file says: one "KEY = ACTION" a line.
 class KeyMap {

@@ -1,5 +1,6 @@
 #include "hunt/Mode.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace glint {
@@ -18,5 +19,7 @@ int Mode::Chain(int /*chain*/) const { return 0; }
 int Mode::IVs(int /*chain*/) const { return 0; }
 
 int Mode::HA(int /*chain*/) const { return 0; }
+
+int FormulaCounter(int chain) { return std::min(chain, kFormulaCounterMax); }
 
 }  // namespace glint

@@ -46,4 +46,9 @@ class Mode {
   bool _modifiesHA = false;
 };
 
+// The counter a method's formulas are asked at: they were made for counters up to 9,999, and a
+// count past it keeps the odds, IVs and hidden-ability chance it has there.
+inline constexpr int kFormulaCounterMax = 9999;
+int FormulaCounter(int chain);
+
 }  // namespace glint

@@ -5,6 +5,7 @@
 
 #include "hunt/Breeding.h"
 #include "hunt/ChainMode.h"
+#include "hunt/Custom.h"
 #include "hunt/DexnavMode.h"
 #include "hunt/FishingMode.h"
 #include "hunt/HordeMode.h"
@@ -46,6 +47,7 @@ constexpr std::array kEntries{
     Entry{"Wormholes", &Make<Wormholes>},
     Entry{"SwapMode", &Make<SwapMode>},
     Entry{"ChainMode", &Make<ChainMode>},
+    Entry{"Custom", &Make<Custom>},
 };
 }  // namespace
 

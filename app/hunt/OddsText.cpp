@@ -42,7 +42,7 @@ std::string FormatShortNumber(float value, std::string_view decimalSeparator) {
 std::string OddsText(const Mode& mode, bool shinyCharm, int chain, bool showPercentage,
                      std::string_view decimalSeparator) {
   if (!mode.modifiesPerecentage()) return kNoOdds;
-  const float percent = mode.Probability(shinyCharm, chain);
+  const float percent = mode.Probability(shinyCharm, FormulaCounter(chain));
   const float value = showPercentage
                           ? RoundHalfToEven(percent * kPercentDecimals) / kPercentDecimals
                           : RoundHalfToEven((1.0f / percent) * 100.0f);

@@ -14,10 +14,6 @@
 namespace glint {
 
 namespace {
-int ClampCounter(int value) {
-  return std::clamp(value, ShinyManager::kCounterMin, ShinyManager::kCounterMax);
-}
-
 // A loaded counter is not clamped, so a step from it may cross the 32-bit limits.
 int Stepped(int value, int step) { return engine::SaturateToInt(std::int64_t{value} + step); }
 
@@ -51,6 +47,7 @@ void ShinyManager::LoadData() {
     _chain = record.chain;
     inView1_ = record.view1;
     showPercentage_ = record.percent;
+    details_ = record.details;
     // The games may have changed since the save: a selection that names none of them would
     // leave the hunt screen without a method.
     if (mode() != nullptr || GetGames().empty()) return;
@@ -67,12 +64,14 @@ void ShinyManager::LoadData() {
 }
 
 void ShinyManager::SaveData() {
-  DataManager::SaveUserData(UserData{.gameSelected = gameSelected_,
-                                     .modeSelected = modeSelected_,
-                                     .shinyCharm = _shinyCharm,
-                                     .chain = _chain,
-                                     .view1 = inView1_,
-                                     .percent = showPercentage_});
+  UserData record{.gameSelected = gameSelected_,
+                  .modeSelected = modeSelected_,
+                  .shinyCharm = _shinyCharm,
+                  .chain = _chain,
+                  .view1 = inView1_,
+                  .percent = showPercentage_,
+                  .details = details_};
+  DataManager::SaveUserData(record);
 }
 
 void ShinyManager::ResetData() {
@@ -83,6 +82,7 @@ void ShinyManager::ResetData() {
   _pp = 0;
   inView1_ = true;
   showPercentage_ = false;
+  details_ = {};
 }
 
 const Game* ShinyManager::game() const { return GetGame(gameSelected_); }
@@ -171,6 +171,11 @@ int ShinyManager::GetModePos(int gameId, std::string_view modeName) const {
   return 0;
 }
 
+int ShinyManager::ClampCounter(int value) {
+  if (value > counterTop_) onTopReached();
+  return std::clamp(value, kCounterMin, counterTop_);
+}
+
 void ShinyManager::SetChain(int value) {
   const int before = _chain;
   _chain = ClampCounter(value);
@@ -218,6 +223,68 @@ void ShinyManager::Reset() {
   ChangeChainValue("0");
   SetPP(0);
   onResetDone(_chain);
+}
+
+void ShinyManager::SetTargetName(std::string_view name) {
+  details_.targetName = name;
+  onDetailsChanged();
+}
+
+void ShinyManager::SetHuntNotes(std::string_view notes) {
+  details_.huntNotes = notes;
+  onDetailsChanged();
+}
+
+void ShinyManager::AddPhase(std::string_view name, std::string endedAt) {
+  if (mode() == nullptr) return;
+  if (_chain <= 0) {
+    engine::LogInfo("Una fase sin encuentros no se guarda");
+    return;
+  }
+  details_.phases.push_back({.n = std::string(name), .ch = _chain, .d = std::move(endedAt)});
+  ChangeChainValue("0");
+  // Announced after the new count, so an undo history drops the ended phase's changes too.
+  onPhasesChanged();
+  onDetailsChanged();
+}
+
+void ShinyManager::ChangeCustomOdds(std::string_view valueText) {
+  ChangeCustomNumber(&HuntDetails::customOdds, valueText);
+}
+
+void ShinyManager::ChangeCustomCharmRolls(std::string_view valueText) {
+  ChangeCustomNumber(&HuntDetails::customCharmRolls, valueText);
+}
+
+void ShinyManager::ChangeCustomNumber(int HuntDetails::*setting, std::string_view valueText) {
+  const std::optional<int> value = ParseTypedCounter(valueText);
+  if (value && *value >= 1) {
+    details_.*setting = *value;
+    onDetailsChanged();
+    onProbabilityChanged(_chain);
+    return;
+  }
+  if (value)
+    engine::LogError("Las probabilidades propias son números enteros desde 1: " +
+                     std::to_string(*value));
+  // The fields show the odds still in use.
+  onDetailsChanged();
+}
+
+void ShinyManager::ClearDetails() {
+  details_.targetName.clear();
+  details_.huntNotes.clear();
+  const bool hadPhases = !details_.phases.empty();
+  details_.phases.clear();
+  if (hadPhases) onPhasesChanged();
+  onDetailsChanged();
+}
+
+void ShinyManager::SetDetails(HuntDetails details) {
+  details_ = std::move(details);
+  onPhasesChanged();
+  onDetailsChanged();
+  onProbabilityChanged(_chain);
 }
 
 void ShinyManager::SetShinyCharm(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "frame/SingletonAsset.h"
 #include "hunt/Game.h"
 #include "hunt/GameCatalog.h"
+#include "hunt/HuntDetails.h"
 #include "hunt/Mode.h"
 
 namespace glint {
@@ -27,6 +29,8 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
     int chain = 0;
     bool view1 = true;
     bool percent = false;
+    // Written only when it differs from a fresh hunt's, so older stores read as before.
+    HuntDetails details = {};
 
     static constexpr auto Fields() {
       return std::tuple{engine::Field("gameSelected", &UserData::gameSelected),
@@ -34,7 +38,8 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
                         engine::Field("shinyCharm", &UserData::shinyCharm),
                         engine::Field("chain", &UserData::chain),
                         engine::Field("view1", &UserData::view1),
-                        engine::Field("percent", &UserData::percent)};
+                        engine::Field("percent", &UserData::percent),
+                        engine::OptionalField("details", &UserData::details)};
     }
   };
 
@@ -68,9 +73,13 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   int GetModePos(int gameId, std::string_view modeName) const;
   const std::vector<const Game*>& GetGames() const { return catalog_.games(); }
 
-  // Counters, each kept within kCounterMin..kCounterMax.
+  // Counters, each kept within kCounterMin..counterTop(): kCounterMax, or
+  // kCounterMaxPastLimit while counting past the limit is switched on.
   static constexpr int kCounterMin = 0;
   static constexpr int kCounterMax = 9999;
+  static constexpr int kCounterMaxPastLimit = 999'999'999;
+  int counterTop() const { return counterTop_; }
+  void SetCounterTop(int top) { counterTop_ = top; }
   int chain() const { return _chain; }
   void SetChain(int value);
   int pp() const { return _pp; }
@@ -84,6 +93,22 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   void ResetPP();
   // Counter and PP back to 0, as after a saved chain.
   void Reset();
+
+  // What the hunt is after, its notes, its phases and the Custom method's odds.
+  const HuntDetails& details() const { return details_; }
+  void SetTargetName(std::string_view name);
+  void SetHuntNotes(std::string_view notes);
+  // Ends the phase at the current count, with an optional name and when it ended as displayed,
+  // and counts the next one from 0. Nothing at a count of 0, where no phase was hunted.
+  void AddPhase(std::string_view name, std::string endedAt);
+  // The Custom method's 1/N and its rolls with the charm, each a whole number from 1.
+  void ChangeCustomOdds(std::string_view valueText);
+  void ChangeCustomCharmRolls(std::string_view valueText);
+  // Back to a fresh hunt's target, notes and phases, as after a saved chain; the Custom odds
+  // stay for the next hunt.
+  void ClearDetails();
+  // Takes the details of a hunt carried over from elsewhere.
+  void SetDetails(HuntDetails details);
 
   // Switches and views.
   bool shinyCharm() const { return _shinyCharm; }
@@ -103,15 +128,26 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   // The counter went from the first value to the second; announced after onChainChanged.
   engine::Event<int, int> onChainMoved;
   engine::Event<int> onPPChanged;
+  // A count or PP value above counterTop() was brought down to it.
+  engine::Event<> onTopReached;
   engine::Event<int> onResetDone;
   engine::Event<bool> onShinyCharmChanged;
   engine::Event<int> onProbabilityChanged;
+  // The target, notes, phases or Custom odds changed.
+  engine::Event<> onDetailsChanged;
+  // A phase was added, or the phases were cleared or replaced.
+  engine::Event<> onPhasesChanged;
 
  private:
   // The candidate of a counter operation, passed through the method's rule when it has one.
   void StoreChainCandidate(int candidate);
+  // Takes a whole number from 1 for one of the Custom method's settings.
+  void ChangeCustomNumber(int HuntDetails::*setting, std::string_view valueText);
+
+  int ClampCounter(int value);
 
   GameCatalog catalog_;
+  int counterTop_ = kCounterMax;
   int gameSelected_ = 0;
   int modeSelected_ = 0;
   bool _shinyCharm = false;
@@ -119,6 +155,7 @@ class ShinyManager : public SingletonAsset<ShinyManager> {
   int _pp = 0;
   bool inView1_ = true;
   bool showPercentage_ = false;
+  HuntDetails details_;
   engine::Subscriptions persistence_;
 };
 

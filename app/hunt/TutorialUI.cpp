@@ -4,9 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hunt/TutorialCardPlace.h"
 #include "localisation/LocalisedText.h"
 
 namespace glint {
@@ -37,9 +35,8 @@ void TutorialUI::UpdateTutorial() {
   const int count = static_cast<int>(fields_.tutorials.size());
   if (currentTutorial_ < count && fields_.tutorialParent != nullptr) {
     const std::string& page = fields_.tutorials[static_cast<std::size_t>(currentTutorial_)];
-    const engine::GameObject* shown = scene().Instantiate(page, fields_.tutorialParent);
-    if (shown == nullptr) engine::LogError("The tutorial page \"" + page + "\" has no template");
-    PlaceControls(shown);
+    if (scene().Instantiate(page, fields_.tutorialParent) == nullptr)
+      engine::LogError("The tutorial page \"" + page + "\" has no template");
   }
   if (fields_.previousTutorial != nullptr)
     fields_.previousTutorial->SetActive(currentTutorial_ > 0);
@@ -51,14 +48,6 @@ void TutorialUI::UpdateTutorial() {
   }
   if (fields_.step != nullptr)
     fields_.step->SetText(std::to_string(currentTutorial_ + 1) + " / " + std::to_string(count));
-}
-
-void TutorialUI::PlaceControls(const engine::GameObject* page) {
-  if (fields_.controls == nullptr) return;
-  const TutorialCardPlace* place =
-      page != nullptr ? page->GetComponent<TutorialCardPlace>() : nullptr;
-  const float shift = place != nullptr ? place->shift() : 0.0f;
-  fields_.controls->SetLayout(engine::ui::Layout{{0, 0}, {1, 1}, {0, shift}, {0, shift}});
 }
 
 void TutorialUI::NextTutorial() {

@@ -9,7 +9,6 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
-class RectTransform;
 class Text;
 }  // namespace engine::ui
 
@@ -35,8 +34,6 @@ class TutorialUI : public engine::Component {
     LocalisedText* nextCaption = nullptr;
     // Shows which page of how many.
     engine::ui::Text* step = nullptr;
-    // Holds the step and the buttons, which go wherever the page puts its card.
-    engine::ui::RectTransform* controls = nullptr;
   };
 
   explicit TutorialUI(Fields fields) : fields_(std::move(fields)) {}
@@ -55,8 +52,6 @@ class TutorialUI : public engine::Component {
   int currentTutorial() const { return currentTutorial_; }
 
  private:
-  void PlaceControls(const engine::GameObject* page);
-
   Fields fields_;
   int currentTutorial_ = 0;
 };

@@ -14,6 +14,7 @@ void UndoHistory::OnBegin() {
   // A change of game announces the new game's first method too.
   subscriptions_.push_back(
       hunt_.onModeChanged.Subscribe([this](const Mode*) { OnSelectionChanged(); }));
+  subscriptions_.push_back(hunt_.onPhasesChanged.Subscribe([this] { Clear(); }));
   if (DataManager* data = DataManager::Instance())
     subscriptions_.push_back(data->onLoadUserData.Subscribe([this] { Clear(); }));
 }
@@ -33,6 +34,22 @@ void UndoHistory::Clear() {
   if (done_.empty() && undone_.empty()) return;
   done_.clear();
   undone_.clear();
+  onHistoryChanged();
+}
+
+UndoHistory::Changes UndoHistory::Take() {
+  Changes taken{.done = std::move(done_), .undone = std::move(undone_), .context = context_};
+  done_.clear();
+  undone_.clear();
+  context_ = Current();
+  onHistoryChanged();
+  return taken;
+}
+
+void UndoHistory::PutBack(Changes changes) {
+  done_ = std::move(changes.done);
+  undone_ = std::move(changes.undone);
+  context_ = changes.context;
   onHistoryChanged();
 }
 

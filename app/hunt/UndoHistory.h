@@ -17,7 +17,8 @@ class ShinyManager;
 // The changes belong to the hunt they were made in. Another game or method, a record loaded
 // into the hunt or a hunt taken from a file drops them all: an undo there would write the
 // count of a different hunt under this one's odds and time. Undo never switches the game or
-// method back, which a user would not expect of it.
+// method back, which a user would not expect of it. A phase that ends drops them too. A hunt
+// that is kept aside takes its changes with it and brings them back when it runs again.
 class UndoHistory : public SingletonAsset<UndoHistory> {
  public:
   static constexpr std::size_t kDepth = 20;
@@ -36,7 +37,6 @@ class UndoHistory : public SingletonAsset<UndoHistory> {
   // Either list changed.
   engine::Event<> onHistoryChanged;
 
- private:
   struct Change {
     int before = 0;
     int after = 0;
@@ -49,6 +49,19 @@ class UndoHistory : public SingletonAsset<UndoHistory> {
     bool operator==(const Context&) const = default;
   };
 
+  // The changes of one hunt, kept aside while another hunt runs.
+  struct Changes {
+    std::deque<Change> done = {};
+    std::vector<Change> undone = {};
+    Context context = {};
+  };
+
+  // Hands over this hunt's changes and starts with none.
+  Changes Take();
+  // Puts back the changes of the hunt that runs again.
+  void PutBack(Changes changes);
+
+ private:
   Context Current() const;
   void Record(int before, int after);
   void Apply(int value);

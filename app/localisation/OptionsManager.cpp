@@ -66,6 +66,10 @@ void OptionsManager::ChangeLanguage(DeviceLanguage language) {
 }
 
 void OptionsManager::OpenURL(std::string_view url) {
+  if (url.empty()) {
+    onTellUser("No Address");
+    return;
+  }
   engine::Engine::Current().platform().OpenUrl(url);
   if (!onUrlOpened.HasSubscribers()) return;
   std::string site(url);

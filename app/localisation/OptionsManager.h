@@ -43,7 +43,8 @@ class OptionsManager : public SingletonAsset<OptionsManager> {
   void ChangeLanguage(int index);
   void ChangeLanguage(DeviceLanguage language);
 
-  // Opens the address in the browser, then announces it by its site's bare name.
+  // Opens the address in the browser, then announces it by its site's bare name. An empty
+  // address, one this build does not have, is announced on onTellUser instead.
   void OpenURL(std::string_view url);
 
   // The load and save handlers of the user-data store. Nothing is saved before a record was
@@ -54,6 +55,8 @@ class OptionsManager : public SingletonAsset<OptionsManager> {
 
   // With the opened address less every "https://www." and ".com".
   engine::Event<const std::string&> onUrlOpened;
+  // With the language-table id of the message that says an address is missing.
+  engine::Event<const std::string&> onTellUser;
 
  private:
   bool fxValue_ = true;

@@ -24,8 +24,8 @@ using engine::GameObject;
 using engine::ui::Layout;
 
 constexpr float kHeaderHeight = 200.0f;
-// Between the back button and the delete-mode toggle.
-const Layout kHeaderTexts = Layout::Box(144, 32, 384, 148);
+// Under the title, between the back button and the delete-mode toggle: the hint's place.
+const Layout kToastPlace = Layout::Box(144, 96, 384, 104);
 
 void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   auto& back =
@@ -42,7 +42,7 @@ void BuildHeader(GameObject& column, ChainMenuUI::Fields& fields) {
   engine::ui::TextStyle hint = theme::Caption(24);
   hint.horizontal = engine::ui::HorizontalAlign::Left;
   hint.vertical = engine::ui::VerticalAlign::Top;
-  // Inside the header's texts, which the toast of a removal covers whole.
+  // Where the toast of a removal shows, under the title it leaves in view.
   parts::AddLocalisedLabel(column, "Hint", Layout::Box(152, 96, 368, 84), "Chains Hint", hint);
 
   // A light chip in delete mode, a dim one otherwise.
@@ -89,11 +89,11 @@ void BuildList(GameObject& column, ChainMenuUI::Fields& fields) {
 }
 
 // Every removal can be taken back for a few seconds: the toast's undo puts the chain back.
-// It shows over the header's texts, where it hides no control and no row.
+// It shows over the header's hint, where it hides no control, no row and not the title.
 void OfferUndoOfRemovals(GameObject& root, GameObject& column) {
   ChainManager* store = ChainManager::Instance();
   if (store == nullptr) return;
-  GameObject& place = engine::ui::AddUiObject(column, "ToastPlace", kHeaderTexts);
+  GameObject& place = engine::ui::AddUiObject(column, kToastPlaceName, kToastPlace);
   root.AddComponent<Bindings>().Keep(store->onChainRemoved.Subscribe([&place, store] {
     ShowToast(place, "Chain Removed",
               ToastAction{"UndoRemove", "Undo", [store] { store->RestoreRemovedChain(); }});

@@ -27,6 +27,10 @@ constexpr float kActionWidth = 192.0f;
 // The card uncovers the action and a gap beside it.
 constexpr float kSlide = kActionWidth + 16.0f;
 constexpr float kDetailsGap = 8.0f;
+// In delete mode the name and method move left over the picture's place; the count, at the
+// narrowed card's right, would reach this far into their old width.
+constexpr float kPictureRoom = 140.0f;
+constexpr float kCountOverhang = 28.0f;
 // The row grows by this much as it unfolds.
 constexpr float kDetailsHeight = kChainRowOpenedHeight - kChainRowHeight;
 constexpr engine::ui::Color kDanger = engine::ui::Color::Hex(0xE5484D);
@@ -48,14 +52,20 @@ AnimationClip InfoClip() {
            AnimationTrack::Opacity("Details", {{0.05f, 0.0f}, {0.25f, 1.0f}})}};
 }
 
-// The card narrows beside the remove control and its count fades away.
+// The card narrows beside the remove control and keeps its count: the game's picture gives way
+// and the name and method move into its place.
 AnimationClip DeleteModeClip() {
+  constexpr engine::ui::Vec2 kIntoPicture{-kPictureRoom, 0};
+  constexpr engine::ui::Vec2 kNarrower{kPictureRoom - kSlide + kCountOverhang, 0};
   return {ChainUI::kDeleteMode,
           {AnimationTrack::Size("OpenClose", {{0.0f, {0, 0}}, {0.2f, {-kSlide, 0}}}),
-           AnimationTrack::Tint("OpenClose/chain",
-                                {{0.0f, theme::kAccent}, {0.15f, theme::kAccent.WithAlpha(0)}}),
-           AnimationTrack::Tint("OpenClose/Caption", {{0.0f, theme::kTextMuted},
-                                                      {0.15f, theme::kTextMuted.WithAlpha(0)}})}};
+           AnimationTrack::Tint("OpenClose/gameImage",
+                                {{0.0f, engine::ui::Color::White()},
+                                 {0.1f, engine::ui::Color::White().WithAlpha(0)}}),
+           AnimationTrack::Offset("OpenClose/name", {{0.0f, {0, 0}}, {0.2f, kIntoPicture}}),
+           AnimationTrack::Size("OpenClose/name", {{0.0f, {0, 0}}, {0.2f, kNarrower}}),
+           AnimationTrack::Offset("OpenClose/mode", {{0.0f, {0, 0}}, {0.2f, kIntoPicture}}),
+           AnimationTrack::Size("OpenClose/mode", {{0.0f, {0, 0}}, {0.2f, kNarrower}})}};
 }
 
 // The row drifts aside and fades, then folds its height away so the rows under it close up.
@@ -92,11 +102,12 @@ void BuildCard(GameObject& row, ChainUI::Fields& fields) {
   fields.gameImage = &parts::AddPicture(body, "gameImage", Layout::At({0, 0.5f}, 84, 0, 120, 120));
   const auto left = engine::ui::HorizontalAlign::Left;
   const auto right = engine::ui::HorizontalAlign::Right;
-  // A long name takes a second line before it shrinks.
+  // A long name takes a second line at the row's size, then ends in an ellipsis.
   engine::ui::TextStyle name = theme::Typed(theme::Title(36));
   name.horizontal = left;
   name.vertical = engine::ui::VerticalAlign::Bottom;
-  fields.name = &parts::AddLabel(body, "name", Layout::Box(164, 18, 284, 82), "", name);
+  name.overflow = engine::ui::TextOverflow::Ellipsis;
+  fields.name = &parts::AddLabel(body, "name", Layout::Box(164, 12, 284, 90), "", name);
   fields.mode = &parts::AddLabel(body, "mode", Layout::Box(164, 104, 284, 44), "",
                                  Aligned(theme::Caption(28), left));
   engine::ui::TextStyle count = Aligned(theme::Headline(60), right);
@@ -123,9 +134,16 @@ void BuildDetails(GameObject& row, ChainUI::Fields& fields) {
                            Aligned(theme::Caption(24), left));
   fields.time = &parts::AddLabel(body, "time", Layout::Box(280, 56, 136, 48), "",
                                  Aligned(theme::Body(30), left));
-  parts::AddPressableButton(
-      body, "ChangeName", Layout{{1, 0.5f}, {1, 0.5f}, {-236, -44}, {-20, 44}}, theme::kSurface,
-      "Rename", theme::Title(28), parts::OnComponent(row, &ChainUI::ChangeName));
+  // Top-aligned, so a chain without details leaves the band empty under its date.
+  engine::ui::TextStyle extra = Aligned(theme::Body(24), left);
+  extra.wrap = engine::ui::TextWrap::Wrap;
+  extra.vertical = engine::ui::VerticalAlign::Top;
+  extra.minFontSize = 16.0f;
+  fields.details = &parts::AddLabel(body, "details", Layout{{0, 0}, {1, 1}, {28, 116}, {-28, -12}},
+                                    "", theme::Typed(extra));
+  parts::AddPressableButton(body, "ChangeName", Layout{{1, 0}, {1, 0}, {-236, 16}, {-20, 104}},
+                            theme::kSurface, "Rename", theme::Title(28),
+                            parts::OnComponent(row, &ChainUI::ChangeName));
 }
 
 }  // namespace

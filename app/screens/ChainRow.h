@@ -16,6 +16,6 @@ void BuildChainRow(engine::GameObject& root);
 
 // The row's height with its details folded and unfolded, for the list that stacks the rows.
 inline constexpr float kChainRowHeight = 196.0f;
-inline constexpr float kChainRowOpenedHeight = 336.0f;
+inline constexpr float kChainRowOpenedHeight = 496.0f;
 
 }  // namespace glint

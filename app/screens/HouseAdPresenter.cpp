@@ -35,13 +35,29 @@ void AddAdMark(GameObject& parent) {
 
 // The close control at the top right of `parent`.
 GameObject& AddClose(GameObject& parent, std::string name, std::function<void()> onClick) {
-  const Layout topRight{{1.0f, 0.0f}, {1.0f, 0.0f}, {-208.0f, 24.0f}, {-24.0f, 104.0f}};
+  const Layout topRight{{1.0f, 0.0f}, {1.0f, 0.0f}, {-208.0f, 24.0f}, {-24.0f, 112.0f}};
   return parts::AddTextButton(parent, std::move(name), topRight, theme::kSurfaceRaised, "Close",
                               theme::Title(28), std::move(onClick))
       .gameObject();
 }
 
 void Close(GameObject& overlay) { overlay.scene().Destroy(overlay); }
+
+// While the banner shows the window keeps a band for it under the screens' whole height, and the
+// menus and panels end above it, so it covers none of their controls; with no banner they have
+// the whole window again.
+void LeaveRoomForBanner(engine::Scene& scene, float height) {
+  engine::Engine::Current().platform().SetReservedBottom(height);
+  for (const char* layer : {"Menus", "Panels"}) {
+    GameObject* screens = scene.Find(layer);
+    if (screens == nullptr) continue;
+    const Layout above{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, -height}};
+    if (auto* placed = screens->GetComponent<engine::ui::RectTransform>())
+      placed->SetLayout(above);
+    else
+      screens->AddComponent<engine::ui::RectTransform>(above);
+  }
+}
 
 std::string LocalText(const char* textId) {
   LanguageManager* languages = LanguageManager::Instance();
@@ -115,14 +131,17 @@ void HouseAdPresenter::ShowBanner(int height) {
   GameObject* strip = AddOverlay(kBannerName);
   if (strip == nullptr) return;
   strip->AddComponent<engine::ui::RectTransform>(Layout::BottomBand(0, static_cast<float>(height)));
+  LeaveRoomForBanner(strip->scene(), static_cast<float>(height));
   strip->AddComponent<engine::ui::Image>("", theme::kSurfaceRaised);
   AddAdMark(*strip);
   parts::AddLocalisedLabel(*strip, "Message", Layout::Fill(40), "House Banner", theme::Body(28));
 }
 
 void HouseAdPresenter::HideBanner() {
-  if (GameObject* ads = engine::Engine::Current().scene().Find(kAdsName))
+  engine::Scene& scene = engine::Engine::Current().scene();
+  if (GameObject* ads = scene.Find(kAdsName))
     if (GameObject* strip = ads->FindChild(kBannerName)) Close(*strip);
+  LeaveRoomForBanner(scene, 0.0f);
 }
 
 void HouseAdPresenter::ShowVideo(ads::VideoShow show) {

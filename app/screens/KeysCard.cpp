@@ -32,6 +32,7 @@ constexpr RowText kRows[] = {
     {"KeyCountDown", "Key Count Down", KeyAction::CountDown},
     {"KeyUndo", "Key Undo", KeyAction::Undo},
     {"KeyRedo", "Key Redo", KeyAction::Redo},
+    {"KeyNextHunt", "Key Next Hunt", KeyAction::NextHunt},
 };
 
 using parts::LeftAligned;
@@ -42,7 +43,7 @@ GameObject& BuildKeysCard(GameObject& panel) {
   auto& veil = engine::ui::AddUiObject(panel, "KeysCard", Layout::Fill());
   veil.AddComponent<engine::ui::Image>("", theme::kVeil);
   auto& card =
-      parts::AddCard(veil, "Card", Layout::Centered(0, 0, kCardWidth, 880), theme::kSurface);
+      parts::AddCard(veil, "Card", Layout::Centered(0, 0, kCardWidth, 952), theme::kSurface);
   GameObject& body = card.gameObject();
   parts::AddLocalisedLabel(body, "Title", Layout::TopBand(36, 64, kInset), "Keys",
                            theme::Headline(48));
@@ -62,7 +63,7 @@ GameObject& BuildKeysCard(GameObject& panel) {
                                                        kInnerWidth - kActionWidth, kRowHeight),
                                            "", keys)};
   }
-  const float fileTop = kRowsTop + 4 * kRowHeight + 24;
+  const float fileTop = kRowsTop + static_cast<float>(std::size(kRows)) * kRowHeight + 24;
   parts::AddLocalisedLabel(body, "KeysFileCaption", Layout::Box(kInset, fileTop, kInnerWidth, 40),
                            "Keys File", LeftAligned(theme::Caption(26)));
   engine::ui::TextStyle file = LeftAligned(theme::Body(24));
@@ -84,7 +85,7 @@ GameObject& BuildKeysCard(GameObject& panel) {
   fields.globalKeys = &parts::AddLabel(globalKeys.gameObject(), "Text", Layout::Fill(8), "", state);
   auto& ui = veil.AddComponent<KeysCardUI>(fields);
   const auto hide = [&ui] { ui.Hide(); };
-  parts::AddTextButton(body, "HideKeys", Layout::Box(kInset, 760, kInnerWidth, 88), theme::kAccent,
+  parts::AddTextButton(body, "HideKeys", Layout::Box(kInset, 832, kInnerWidth, 88), theme::kAccent,
                        "Close", theme::OnAccent(32), hide);
   veil.AddComponent<ClosedByBackKey>(hide);
   veil.SetActive(false);

@@ -20,7 +20,7 @@ class KeysCardUI : public engine::Component {
     engine::ui::Text* keys = nullptr;
   };
   struct Fields {
-    std::array<Row, 4> rows;
+    std::array<Row, 5> rows;
     engine::ui::Text* file = nullptr;
     engine::ui::Text* globalKeys = nullptr;
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
 #include "frame/Manager.h"
@@ -16,6 +17,10 @@ void LoadUI::Awake() {
   subscriptions_.push_back(Manager::onLoginError().Subscribe([this](bool value) { Error(value); }));
   subscriptions_.push_back(
       Manager::onLoginErrorReconnect().Subscribe([this](bool value) { ErrorReconnect(value); }));
+  subscriptions_.push_back(Manager::onWorkOfflineOffered().Subscribe([this] {
+    if (fields_.workOffline != nullptr) fields_.workOffline->SetActive(true);
+  }));
+  if (fields_.workOffline != nullptr) fields_.workOffline->SetActive(Manager::workOfflineOffered());
   if (fields_.versionText != nullptr)
     fields_.versionText->SetText("v" + engine::Engine::Current().platform().device().appVersion);
   if (fields_.errorText != nullptr) fields_.errorText->SetText("");

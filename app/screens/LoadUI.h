@@ -3,6 +3,9 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class ProgressBar;
 class Text;
@@ -11,13 +14,16 @@ class Text;
 namespace glint {
 
 // The loading screen: follows the boot progress with a bar that never moves backwards and at
-// most `speed` units a second, shows the app's version and the sign-in errors.
+// most `speed` units a second, shows the app's version and the sign-in errors, and the way to
+// work offline when a first sign-in keeps failing.
 class LoadUI : public engine::Component {
  public:
   struct Fields {
     engine::ui::Text* versionText = nullptr;
     engine::ui::Text* errorText = nullptr;
     engine::ui::ProgressBar* bar = nullptr;
+    // Shown once the boot offers to work offline.
+    engine::GameObject* workOffline = nullptr;
   };
 
   explicit LoadUI(Fields fields) : fields_(fields) {}

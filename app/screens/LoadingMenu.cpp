@@ -2,7 +2,9 @@
 
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiObject.h"
+#include "frame/Manager.h"
 #include "screens/LoadUI.h"
+#include "screens/Notice.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 
@@ -23,6 +25,15 @@ void BuildLoadingMenu(engine::GameObject& root) {
                     .AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
   fields.errorText =
       &parts::AddLabel(root, "errorText", Layout::Centered(0, 230, 600, 120), "", theme::Body());
+  // Boots on the local store for this run; the next start tries to sign in again.
+  fields.workOffline =
+      &parts::AddTextButton(root, "WorkOffline", Layout::Centered(0, 360, 440, 96),
+                            theme::kSurfaceRaised, "Work Offline", theme::Title(30),
+                            [&root] {
+                              Manager::WorkOffline();
+                              ShowNotice(root.scene(), "Working Offline");
+                            })
+           .gameObject();
   fields.versionText =
       &parts::AddLabel(root, "versionText", Layout::BottomBand(40, 40), "", theme::Caption());
   root.AddComponent<LoadUI>(fields);

@@ -8,6 +8,7 @@
 #include "audio/AudioDummy.h"
 #include "chains/ChainManager.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/ReferenceCanvas.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
@@ -18,13 +19,16 @@
 #include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
+#include "screens/CounterLimitNotice.h"
 #include "screens/HuntTimeLabel.h"
 #include "screens/HuntTools.h"
+#include "screens/PhaseLabel.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
 #include "screens/Toast.h"
 #include "screens/TutorialPages.h"
+#include "screens/WideHuntLayout.h"
 #include "timer/TimerUI.h"
 
 // The hunt screen: a header with the game and method, the counter in one of two layouts, the
@@ -40,8 +44,9 @@ constexpr float kHeaderHeight = 168.0f;
 constexpr float kFooterHeight = 112.0f;
 // The rows from the top: the undo buttons and the timer, the counter and its buttons, the odds,
 // the hunt's running time, the hints; the tools and the PP row sit under them.
-constexpr float kTopRowHeight = 56.0f;
-constexpr float kCounterTop = 56.0f;
+// Every control a finger taps is at least 88 canvas pixels, 44 window pixels at 360x640.
+constexpr float kTopRowHeight = 88.0f;
+constexpr float kCounterTop = 88.0f;
 constexpr float kButtonsTop = 268.0f;
 constexpr float kButtonsHeight = 136.0f;
 constexpr float kOddsTop = 416.0f;
@@ -102,8 +107,8 @@ const GameObject& ToastPlace(GameObject& root) {
   return place != nullptr ? *place : root;
 }
 
-// A typed count outside what a counter holds is limited; the toast says so, as the change
-// would otherwise pass unseen.
+// A typed count below 0 is limited; the toast says so, as the change would otherwise pass
+// unseen. One above the top is told by the counter's limit notice.
 std::function<void(const std::string&)> TypedCount(GameObject& screen,
                                                    void (ShinyManager::*change)(std::string_view),
                                                    ShinyManager& hunt) {
@@ -111,8 +116,8 @@ std::function<void(const std::string&)> TypedCount(GameObject& screen,
     // Read first: the redraw that follows the change rewrites the field's text.
     const std::optional<int> value = ParseInt32(typed);
     (hunt.*change)(typed);
-    if (value && (*value < ShinyManager::kCounterMin || *value > ShinyManager::kCounterMax))
-      ShowToast(ToastPlace(*screen.parent()), "Value Limited");
+    if (value && *value < ShinyManager::kCounterMin)
+      ShowToast(ToastPlace(*screen.parent()), CounterLimitNotice::BelowZeroTextId());
   };
 }
 
@@ -140,7 +145,7 @@ engine::ui::Group& BuildLayout1(GameObject& gameUI, GameUI::Fields& fields, Shin
   auto& group = AddLayout(gameUI, "cgView1");
   GameObject& layout = group.gameObject();
   // Between the undo buttons and the timer of the top row.
-  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(208, 6, 256, 44), "Encounters",
+  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(224, 22, 240, 44), "Encounters",
                            theme::Caption(28));
   fields.chain1 = &parts::AddNumberField(
       layout, "chain1", Layout::TopBand(kCounterTop, kButtonsTop - 12 - kCounterTop, 48),
@@ -161,14 +166,16 @@ engine::ui::Group& BuildLayout2(GameObject& gameUI, GameUI::Fields& fields, Shin
   constexpr float kBottom = kButtonsTop + kButtonsHeight;
   parts::AddCard(layout, "CounterCard", Layout::Box(32, kCounterTop, 400, kBottom - kCounterTop),
                  theme::kSurface);
-  fields.gameImage = &parts::AddPicture(layout, "gameImage", Layout::At({0, 0}, 104, 124, 96, 96));
+  fields.gameImage =
+      &parts::AddPicture(layout, "gameImage", Layout::At({0, 0}, 104, kCounterTop + 60, 96, 96));
   engine::ui::TextStyle caption = theme::Caption(28);
   caption.horizontal = engine::ui::HorizontalAlign::Left;
-  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(168, 100, 248, 48), "Encounters",
-                           caption);
+  parts::AddLocalisedLabel(layout, "Caption", Layout::Box(168, kCounterTop + 36, 248, 48),
+                           "Encounters", caption);
+  constexpr float kChain2Top = kCounterTop + 116;
   fields.chain2 = &parts::AddNumberField(
-      layout, "chain2", Layout::Box(48, 180, 368, kBottom - 8 - 180), theme::Counter(150),
-      TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
+      layout, "chain2", Layout::Box(48, kChain2Top, 368, kBottom - 8 - kChain2Top),
+      theme::Counter(150), TypedCount(gameUI, &ShinyManager::ChangeChainValue, hunt));
   AddCounterButtons(layout, Layout::Box(448, kBottom - 104, 240, 104),
                     Layout::Box(448, kCounterTop, 240, kBottom - 116 - kCounterTop));
   fields.prob2 = &AddOdds(layout, "prob2", hunt);
@@ -204,20 +211,20 @@ void BuildSharedRows(GameObject& gameUI, GameUI::Fields& fields, ShinyManager& h
   GameObject& row = card.gameObject();
   engine::ui::TextStyle label = theme::Title(32);
   parts::AddLabel(row, "Caption", Layout::Box(12, 20, 76, 80), "PP", label);
-  AddSymbolButton(row, "DecreasePP", Layout::Box(92, 18, 88, 84), theme::kSurfaceRaised, "\u2212",
+  AddSymbolButton(row, "DecreasePP", Layout::Box(92, 16, 88, 88), theme::kSurfaceRaised, "\u2212",
                   theme::Headline(56), std::bind_front(&ShinyManager::DecreasePP, &hunt));
-  fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(184, 18, 124, 84), theme::Headline(56),
+  fields.pp = &parts::AddNumberField(row, "pp", Layout::Box(184, 16, 124, 88), theme::Headline(56),
                                      TypedCount(gameUI, &ShinyManager::ChangePPValue, hunt));
-  AddSymbolButton(row, "IncreasePP", Layout::Box(312, 18, 88, 84), theme::kSurfaceRaised, "+",
+  AddSymbolButton(row, "IncreasePP", Layout::Box(312, 16, 88, 88), theme::kSurfaceRaised, "+",
                   theme::Headline(56), std::bind_front(&ShinyManager::IncreasePP, &hunt));
-  parts::AddTextButton(row, "ResetPP", Layout::Box(416, 18, 224, 84), theme::kSurfaceRaised,
+  parts::AddTextButton(row, "ResetPP", Layout::Box(416, 16, 224, 88), theme::kSurfaceRaised,
                        "Reset PP", theme::Title(30),
                        std::bind_front(&ShinyManager::ResetPP, &hunt));
 }
 
 // The seconds since the last count at the top right, with what they are, and the hunt's
 // running time on a row of its own under the odds, as the undo buttons hold the top left.
-void BuildTimer(GameObject& gameUI) {
+void BuildTimer(GameObject& gameUI, ShinyManager& hunt) {
   auto& timer = engine::ui::AddUiObject(gameUI, "TimerUI", Layout::Box(472, 0, 216, kTopRowHeight));
   engine::ui::TextStyle seconds = theme::Title(30);
   seconds.color = theme::kAccent;
@@ -235,17 +242,27 @@ void BuildTimer(GameObject& gameUI) {
   duration.horizontal = engine::ui::HorizontalAlign::Left;
   duration.wrap = engine::ui::TextWrap::SingleLine;
   auto& huntTime = parts::AddLocalisedLabel(gameUI, "HuntTime",
-                                            Layout::Box(32, kHuntTimeTop, 656, kHuntTimeHeight),
+                                            Layout::Box(32, kHuntTimeTop, 232, kHuntTimeHeight),
                                             "Hunt Time", duration);
   huntTime.gameObject().AddComponent<HuntTimeLabel>();
+  // The phase and the encounters over all phases, once a phase has ended.
+  engine::ui::TextStyle phase = duration;
+  phase.horizontal = engine::ui::HorizontalAlign::Right;
+  phase.minFontSize = 14.0f;
+  parts::AddLabel(gameUI, "PhaseText", Layout::Box(272, kHuntTimeTop, 416, kHuntTimeHeight), "",
+                  phase)
+      .gameObject()
+      .AddComponent<PhaseLabel>(hunt);
 }
 
 // Beside the cycling buttons, one opens the list of games and one the selected game's methods,
 // each level with the line of the method button that it picks.
 void AddListButtons(GameObject& header, ResourceManager& screens) {
-  AddSymbolButton(header, "OpenGameList", Layout::Box(376, 32, 56, 56), theme::kSurface, "\u25BE",
+  // A finger's size each, so the two reach up to the screen's edge and a little under the
+  // header.
+  AddSymbolButton(header, "OpenGameList", Layout::Box(358, 4, 88, 88), theme::kSurface, "\u25BE",
                   theme::Title(36), [&screens] { screens.LoadPanel(screen::kGameListPanel); });
-  AddSymbolButton(header, "OpenModeList", Layout::Box(376, 96, 56, 56), theme::kSurface, "\u25BE",
+  AddSymbolButton(header, "OpenModeList", Layout::Box(358, 96, 88, 88), theme::kSurface, "\u25BE",
                   theme::Title(36), [&screens] { screens.LoadPanel(screen::kModeListPanel); });
 }
 
@@ -259,21 +276,21 @@ void BuildHeader(GameObject& root, engine::ui::Group& view1, engine::ui::Group& 
                    std::bind_front(&ShinyManager::ChangeNextGame, &hunt));
   fields.gameImage = &parts::AddPicture(header, "gameImage", Layout::At({0, 0}, 84, 92, 88, 88));
   auto& method =
-      parts::AddButton(header, "ChangeNextMode", Layout::Box(148, 32, 220, 120), theme::kSurface,
+      parts::AddButton(header, "ChangeNextMode", Layout::Box(148, 32, 204, 120), theme::kSurface,
                        std::bind_front(&ShinyManager::ChangeNextMode, &hunt));
   engine::ui::TextStyle caption = theme::Caption();
   caption.horizontal = engine::ui::HorizontalAlign::Left;
   caption.wrap = engine::ui::TextWrap::SingleLine;
   fields.gameName =
-      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(16, 14, 180, 34), "", caption);
+      &parts::AddLabel(method.gameObject(), "gameName", Layout::Box(16, 14, 168, 34), "", caption);
   // A long method name shrinks, then takes a second line.
   engine::ui::TextStyle name = theme::Title(38);
   name.horizontal = engine::ui::HorizontalAlign::Left;
   name.minFontSize = 22.0f;
-  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(164, 82, 196, 64), "", name);
+  fields.mode = &parts::AddLabel(header, "mode", Layout::Box(160, 82, 196, 64), "", name);
   AddListButtons(header, screens);
 
-  auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(444, 32, 108, 120));
+  auto& switcher = engine::ui::AddUiObject(header, "ChangeView", Layout::Box(454, 32, 102, 120));
   parts::AddButton(switcher, "ChangeViewUI", Layout::Fill(), theme::kSurface, [&switcher] {
     // The button is part of the switch, so the switch is there whenever it is tapped.
     switcher.GetComponent<ChangeView>()->ChangeViewUI();
@@ -298,18 +315,25 @@ void BuildFooter(GameObject& root, const ScreenManagers& managers) {
   auto& footer = engine::ui::AddUiObject(
       root, "Footer",
       parts::InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
-  // The two halves less room for the small counter's button at the end.
-  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.5f, 1}, {0, 0}, {-64, 0}},
-                       theme::kSurfaceRaised, "Saved Chains", theme::Title(32),
+  // Three captioned buttons, and the small counter's at the end; a long caption shrinks.
+  engine::ui::TextStyle caption = theme::Title(30);
+  caption.minFontSize = 20.0f;
+  engine::ui::TextStyle accent = theme::OnAccent(30);
+  accent.minFontSize = 20.0f;
+  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.33f, 1}, {0, 0}, {-6, 0}},
+                       theme::kSurfaceRaised, "Saved Chains", caption,
                        [&screens = managers.screens] { screens.LoadMenu(screen::kChainMenu); });
+  parts::AddTextButton(footer, "OpenHuntPanel", Layout{{0.33f, 0}, {0.55f, 1}, {6, 0}, {-6, 0}},
+                       theme::kSurfaceRaised, "This Hunt", caption,
+                       [&screens = managers.screens] { screens.LoadPanel(screen::kHuntPanel); });
   // At 0 there is nothing to save and the save panel stays shut: the toast says why.
-  parts::AddTextButton(footer, "EndChain", Layout{{0.5f, 0}, {1, 1}, {-48, 0}, {-112, 0}},
-                       theme::kAccent, "End Hunt", theme::OnAccent(32), [&footer, &managers] {
+  parts::AddTextButton(footer, "EndChain", Layout{{0.55f, 0}, {1, 1}, {6, 0}, {-94, 0}},
+                       theme::kAccent, "End Hunt", accent, [&footer, &managers] {
                          if (managers.hunt.chain() <= 0)
                            ShowToast(ToastPlace(*footer.parent()), "Nothing To Save");
                          managers.chains.EndChain();
                        });
-  parts::AddSymbolButton(footer, "MiniMode", Layout{{1, 0}, {1, 1}, {-96, 0}, {0, 0}},
+  parts::AddSymbolButton(footer, "MiniMode", Layout{{1, 0}, {1, 1}, {-88, 0}, {0, 0}},
                          theme::kSurfaceRaised, "\u29C9", theme::Headline(52), [] {
                            if (MiniMode* mini = MiniMode::Instance()) mini->ChangeMiniMode();
                          });
@@ -329,12 +353,23 @@ void BuildMainMenu(GameObject& root, const ScreenManagers& managers) {
   auto& view2 = BuildLayout2(body, fields, managers.hunt);
   BuildSharedRows(body, fields, managers.hunt);
   BuildHuntTools(body, managers.hunt);
-  BuildTimer(body);
+  BuildTimer(body, managers.hunt);
   AddToastPlace(body);
+  body.AddComponent<CounterLimitNotice>(managers.hunt, ToastPlace(root));
   body.AddComponent<GameUI>(fields, managers.hunt);
   BuildHeader(root, view1, view2, managers.hunt, managers.screens);
   BuildFooter(root, managers);
   AddTutorial(root, *root.FindChild("GameModeUI"));
+  root.AddComponent<WideHuntLayout>(WideHuntLayout::Fields{
+      .header = root.FindChild("GameModeUI"),
+      .body = &body,
+      .footer = root.FindChild("Footer"),
+      .headerHeight = kHeaderHeight,
+      .bodyHeight =
+          engine::ui::kReferenceSize.y - kHeaderHeight - kFooterHeight - 2 * theme::kMargin,
+      .footerHeight = kFooterHeight + 2 * theme::kMargin,
+      .cardsTop = kOddsTop,
+      .cardsRaise = kOddsTop - kCounterTop});
 }
 
 }  // namespace glint

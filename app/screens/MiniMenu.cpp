@@ -9,6 +9,7 @@
 #include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
+#include "kept/KeptHunts.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
@@ -56,7 +57,9 @@ void BuildMiniMenu(GameObject& root, const ScreenManagers& managers) {
                          theme::kSurface, "\u2922", theme::Headline(120), LeaveMiniMode);
   counter.AddComponent<GameUI>(fields, hunt);
   // The count keys work here as on the hunt screen, also from other windows when switched on.
-  counter.AddComponent<CounterKeys>(std::vector<engine::ui::Button*>{&decrease, &increase});
+  counter.AddComponent<CounterKeys>(std::vector<engine::ui::Button*>{&decrease, &increase}, [] {
+    if (KeptHunts* hunts = KeptHunts::Instance()) hunts->ResumeNextHunt();
+  });
   // The back key, too, gives the hunt screen back.
   root.AddComponent<ClosedByBackKey>(LeaveMiniMode);
 }

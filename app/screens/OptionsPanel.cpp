@@ -18,6 +18,7 @@
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/Theme.h"
+#include "screens/Toast.h"
 
 namespace glint {
 
@@ -111,13 +112,22 @@ void BuildFollowRow(GameObject& body, OptionsPanelUI::Fields& fields) {
   }
 }
 
+// The support line, then where the backup lives.
 void BuildSupport(GameObject& body, OptionsPanelUI::Fields& fields) {
-  parts::AddLocalisedLabel(body, "SupportCaption", Layout::Box(kInset, 1020, kInnerWidth, 64),
-                           "Support ID", theme::Caption());
-  engine::ui::TextStyle id = theme::Body(26);
+  parts::AddLocalisedLabel(body, "SupportCaption", Layout::Box(kInset, 1004, kInnerWidth, 56),
+                           "Support ID", theme::Caption(22));
+  engine::ui::TextStyle id = theme::Body(24);
   id.wrap = engine::ui::TextWrap::SingleLine;
   fields.supportIDText =
-      &parts::AddLabel(body, "supportIDText", Layout::Box(kInset, 1084, kInnerWidth, 40), "", id);
+      &parts::AddLabel(body, "supportIDText", Layout::Box(kInset, 1060, kInnerWidth, 36), "", id);
+  engine::ui::TextStyle backup = LeftAligned(theme::Caption(22));
+  backup.wrap = engine::ui::TextWrap::SingleLine;
+  backup.minFontSize = 16.0f;
+  backup.overflow = engine::ui::TextOverflow::Ellipsis;
+  fields.backupText =
+      &parts::AddLabel(body, "BackupWhere", Layout::Box(kInset, 1100, kInnerWidth, 36), "", backup);
+  if (const ServerManager* server = ServerManager::Instance())
+    fields.backupServer = server->backupServer();
 }
 
 }  // namespace
@@ -130,6 +140,8 @@ void BuildOptionsPanel(GameObject& root, const ScreenManagers& managers) {
   GameObject& body = card.gameObject();
   parts::AddLocalisedLabel(body, "Title", Layout::TopBand(36, 64, kInset), "Options",
                            theme::Headline(48));
+  // A link's message shows over the title, where it hides no control.
+  engine::ui::AddUiObject(body, kToastPlaceName, Layout::TopBand(8, 88, kInset));
 
   OptionsPanelUI::Fields fields;
   fields.flags = ShippedFlags();

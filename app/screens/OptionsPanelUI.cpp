@@ -10,6 +10,7 @@
 #include "hunt/TutorialUI.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
+#include "localisation/Placeholders.h"
 
 namespace glint {
 
@@ -109,11 +110,23 @@ void OptionsPanelUI::UpdateLanguageUI() {
 }
 
 // The texts this panel composes itself: the offered languages and the accounts' titles.
+void OptionsPanelUI::UpdateBackupText() {
+  LanguageManager* languages = LanguageManager::Instance();
+  if (languages == nullptr || fields_.backupText == nullptr) return;
+  const std::string where =
+      fields_.backupServer.empty()
+          ? languages->GetText("Backup Local", LanguageManager::LanguageType::UI)
+          : fields_.backupServer;
+  fields_.backupText->SetText(FillPlaceholders(
+      languages->GetText("Backup Where", LanguageManager::LanguageType::UI), {{"*where*", where}}));
+}
+
 void OptionsPanelUI::UpdateLanguageTexts() {
   LanguageManager* languages = LanguageManager::Instance();
   if (languages == nullptr) return;
   for (const auto& [caption, title] : fields_.accountCaptions)
     caption->SetText(languages->ShownName(kAccountPrefix, title));
+  UpdateBackupText();
   if (fields_.languagesText == nullptr) return;
   std::string names;
   for (const std::string& name : languages->GetLanguageNames())

@@ -38,6 +38,9 @@ class OptionsPanelUI : public engine::Component {
     engine::ui::Text* analyticsText = nullptr;
     // Names every offered language in its own words.
     engine::ui::Text* languagesText = nullptr;
+    // Says where the backup lives: on this device only, or the server's address.
+    engine::ui::Text* backupText = nullptr;
+    std::string backupServer = {};
     // The maker's accounts, each caption with the account's stored title.
     std::vector<std::pair<engine::ui::Text*, std::string>> accountCaptions = {};
   };
@@ -61,6 +64,7 @@ class OptionsPanelUI : public engine::Component {
   void UpdateSupportText();
   void UpdateFXUI();
   void UpdateAnalyticsUI();
+  void UpdateBackupText();
 
   // Shows a switch's state as "On" or "Off" in the current language.
   static void ShowSwitch(engine::ui::Text* text, bool on);

@@ -25,7 +25,9 @@ using parts::kCardWidth;
 using parts::kInnerWidth;
 using parts::kInset;
 constexpr float kCardHeight = 1216.0f;
-constexpr float kRowHeight = 72.0f;
+constexpr float kLineButtonHeight = 88.0f;
+// A row's controls are a finger's height.
+constexpr float kRowHeight = 96.0f;
 constexpr float kControlWidth = 184.0f;
 constexpr float kControlLeft = kCardWidth - kInset - kControlWidth;
 
@@ -118,20 +120,29 @@ void BuildOverlayPanel(GameObject& root, const ScreenManagers& managers) {
   struct Shown {
     Line line;
     const char* name;
-    const char* captionId;
   };
-  constexpr Shown kLines[] = {{Line::Encounters, "ShowEncounters", "Encounters"},
-                              {Line::Odds, "ShowOdds", "Odds"},
-                              {Line::Chance, "ShowChance", "Chance By Now"},
-                              {Line::Method, "ShowMethod", "Method"},
-                              {Line::Game, "ShowGame", "Game"},
-                              {Line::Elapsed, "ShowElapsed", "Duration"}};
-  for (const Shown& shown : kLines) {
-    AddCaption(body, shown.name, top, shown.captionId);
-    fields.lines[static_cast<std::size_t>(shown.line)] = &AddControl(
-        body, shown.name, top,
+  // The lines the page shows, two a row, each button named by its line and showing its state.
+  constexpr Shown kLines[] = {{Line::Encounters, "ShowEncounters"},
+                              {Line::Odds, "ShowOdds"},
+                              {Line::Chance, "ShowChance"},
+                              {Line::Method, "ShowMethod"},
+                              {Line::Game, "ShowGame"},
+                              {Line::Elapsed, "ShowElapsed"}};
+  const float width = (kInnerWidth - theme::kGap) / 2;
+  for (std::size_t index = 0; index < std::size(kLines); ++index) {
+    const Shown& shown = kLines[index];
+    const float left = kInset + static_cast<float>(index % 2) * (width + theme::kGap);
+    const float rowTop = top + static_cast<float>(index / 2) * (kLineButtonHeight + 8);
+    auto& button = parts::AddButton(
+        body, shown.name, Layout::Box(left, rowTop, width, kLineButtonHeight),
+        theme::kSurfaceRaised,
         OnPanel(root, [line = shown.line](OverlayPanelUI& panel) { panel.ChangeLine(line); }));
-    top += kRowHeight;
+    engine::ui::TextStyle state = theme::Title(22);
+    state.color = theme::kAccent;
+    state.minFontSize = 16.0f;
+    state.wrap = engine::ui::TextWrap::Wrap;
+    fields.lines[static_cast<std::size_t>(shown.line)] =
+        &parts::AddLabel(button.gameObject(), "Text", Layout::Fill(6), "", state);
   }
   parts::AddTextButton(body, "CloseCurrentPanel",
                        Layout::Box(kInset, kCardHeight - 124, kInnerWidth, 88), theme::kAccent,

@@ -88,9 +88,15 @@ void OverlayPanelUI::ShowStyle() {
     fields_.colour->SetStyle(look);
   }
   OptionsPanelUI::ShowSwitch(fields_.outline, style.outline);
-  for (int line = 0; line < OverlayStyle::kLineCount; ++line)
-    OptionsPanelUI::ShowSwitch(fields_.lines[static_cast<std::size_t>(line)],
-                               style_.Shows(static_cast<OverlayStyle::Line>(line)));
+  // Each line's button says which line it is, and whether the page shows it.
+  constexpr const char* kLineCaptions[] = {"Encounters", "Odds", "Chance By Now",
+                                           "Method",     "Game", "Duration"};
+  for (int line = 0; line < OverlayStyle::kLineCount; ++line) {
+    engine::ui::Text* text = fields_.lines[static_cast<std::size_t>(line)];
+    if (text == nullptr) continue;
+    OptionsPanelUI::ShowSwitch(text, style_.Shows(static_cast<OverlayStyle::Line>(line)));
+    text->SetText(Text(kLineCaptions[line]) + ": " + text->text());
+  }
   if (fields_.files != nullptr) fields_.files->SetText(FilesText());
   Update();
 }

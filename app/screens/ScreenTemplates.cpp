@@ -7,12 +7,15 @@
 #include "screens/ChainRow.h"
 #include "screens/DataPanel.h"
 #include "screens/ExitPanel.h"
+#include "screens/HuntPanel.h"
+#include "screens/HuntsPanel.h"
 #include "screens/LoadingMenu.h"
 #include "screens/MainMenu.h"
 #include "screens/MiniMenu.h"
 #include "screens/Notice.h"
 #include "screens/OptionsPanel.h"
 #include "screens/OverlayPanel.h"
+#include "screens/PolicyPanel.h"
 #include "screens/PrivacyPanel.h"
 #include "screens/RatePanel.h"
 #include "screens/SavePanel.h"
@@ -39,6 +42,7 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kExitPanel, With(BuildExitPanel, managers));
   scene.RegisterTemplate(screen::kOptionsPanel, With(BuildOptionsPanel, managers));
   scene.RegisterTemplate(screen::kPrivacyPanel, With(BuildPrivacyPanel, managers));
+  scene.RegisterTemplate(screen::kPolicyPanel, With(BuildPolicyPanel, managers));
   scene.RegisterTemplate(screen::kRatePanel, With(BuildRatePanel, managers));
   scene.RegisterTemplate(screen::kSavePanel, With(BuildSavePanel, managers));
   scene.RegisterTemplate(screen::kDataPanel, With(BuildDataPanel, managers));
@@ -47,6 +51,8 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kOverlayPanel, With(BuildOverlayPanel, managers));
   scene.RegisterTemplate(screen::kGameListPanel, With(BuildGameListPanel, managers));
   scene.RegisterTemplate(screen::kModeListPanel, With(BuildModeListPanel, managers));
+  scene.RegisterTemplate(screen::kHuntPanel, With(BuildHuntPanel, managers));
+  scene.RegisterTemplate(screen::kHuntsPanel, With(BuildHuntsPanel, managers));
   scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
   scene.RegisterTemplate(screen::kMiniMenu, With(BuildMiniMenu, managers));
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);

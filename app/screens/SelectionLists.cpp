@@ -25,7 +25,8 @@ using engine::ui::Layout;
 constexpr float kCardWidth = 560.0f;
 constexpr float kInset = 40.0f;
 constexpr float kListTop = 124.0f;
-constexpr float kRowHeight = 84.0f;
+// A finger's 44 pixels at the smallest phone window.
+constexpr float kRowHeight = 88.0f;
 constexpr float kRowStep = kRowHeight + 12.0f;
 constexpr float kCloseHeight = 88.0f;
 

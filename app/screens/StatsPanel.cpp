@@ -34,15 +34,18 @@ using parts::kCardWidth;
 using parts::kInnerWidth;
 using parts::kInset;
 constexpr float kCardHeight = 1264.0f;
-constexpr float kChartTop = 268.0f;
+constexpr float kChartTop = 308.0f;
+// The page arrows are a finger's size, 44 window pixels at 360x640.
+constexpr float kArrowsTop = 216.0f;
+constexpr float kArrowSize = 88.0f;
 constexpr float kRowHeight = 68.0f;
 // The chart shows this many chains a page, newest first.
 constexpr std::size_t kChartRows = 8;
-constexpr float kArrowWidth = 64.0f;
 constexpr float kPageWidth = 112.0f;
 // And each totals column this many games or methods.
 constexpr std::size_t kTotalsShown = 6;
-constexpr float kTotalsTop = 884.0f;
+constexpr float kTotalsTop = 920.0f;
+constexpr float kTotalsHeight = 172.0f;
 
 // The panel's labels and figures each keep to one line.
 engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
@@ -71,43 +74,50 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
       chart, "ChartRow" + std::to_string(index + 1),
       Layout::Box(0, static_cast<float>(index) * kRowHeight, kInnerWidth, kRowHeight - 4));
   StatsChartUI::Row row{.object = &object};
-  // Typed, since chain names are shown as they were typed, tags and all.
-  // The name has the row's width up to the count, the rate and bar share the line under it.
-  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, 488, 34), "",
-                              LeftAligned(theme::Typed(theme::Body(28))));
+  // Typed, since chain names are shown as they were typed, tags and all. The name has the
+  // row's whole width and ends in an ellipsis when longer; under it the rate, then the bar of
+  // encounters with their number at its end as its label.
+  engine::ui::TextStyle name = LeftAligned(theme::Typed(theme::Body(28)));
+  name.overflow = engine::ui::TextOverflow::Ellipsis;
+  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, kInnerWidth - 232, 34), "", name);
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
-  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 34, 264, 28), "", rate);
-  rate.horizontal = engine::ui::HorizontalAlign::Right;
-  row.luck = &parts::AddLabel(object, "luck", Layout::Box(264, 34, 224, 28), "", rate);
-  // A thin bar under the figures, as long as the row's share of the most encounters.
-  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(0, 60, 488, 4));
+  rate.overflow = engine::ui::TextOverflow::Ellipsis;
+  row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 300, 28), "", rate);
+  // The chain's luck at the end of the name's line.
+  engine::ui::TextStyle luck = rate;
+  luck.horizontal = engine::ui::HorizontalAlign::Right;
+  row.luck =
+      &parts::AddLabel(object, "luck", Layout::Box(kInnerWidth - 224, 4, 224, 30), "", luck);
+  auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(312, 42, 168, 16));
   row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
-  engine::ui::TextStyle count = theme::Title(28);
+  engine::ui::TextStyle count = LeftAligned(theme::Title(24));
   count.horizontal = engine::ui::HorizontalAlign::Right;
-  row.chain = &parts::AddLabel(object, "chain", Layout::Box(496, 0, 80, 64), "", count);
+  row.chain =
+      &parts::AddLabel(object, "chain", Layout::Box(488, 34, kInnerWidth - 488, 30), "", count);
   return row;
 }
 
 void AddChart(GameObject& body, std::vector<SavedChain> chains, const ShinyManager& games) {
-  parts::AddLocalisedLabel(body, "ChartCaption", Layout::Box(kInset, 224, 300, 36), "Saved Chains",
-                           LeftAligned(theme::Caption(26)));
+  parts::AddLocalisedLabel(body, "ChartCaption", Layout::Box(kInset, kChartTop - 44, 280, 36),
+                           "Saved Chains", LeftAligned(theme::Caption(26)));
   auto& chart = engine::ui::AddUiObject(
       body, "Chart",
       Layout::Box(kInset, kChartTop, kInnerWidth, kRowHeight * static_cast<float>(kChartRows)));
   std::vector<StatsChartUI::Row> rows;
   for (std::size_t index = 0; index < kChartRows; ++index)
     rows.push_back(AddChartRow(chart, index));
-  const float arrowsLeft = kCardWidth - kInset - 2 * kArrowWidth - kPageWidth;
-  auto& newer =
-      parts::AddButton(body, "ChartNewer", Layout::Box(arrowsLeft, 216, kArrowWidth, 48),
-                       theme::kSurfaceRaised, parts::OnComponent(chart, &StatsChartUI::NewerPage));
+  const float arrowsLeft = kCardWidth - kInset - 2 * kArrowSize - kPageWidth;
+  auto& newer = parts::AddButton(
+      body, "ChartNewer", Layout::Box(arrowsLeft, kArrowsTop, kArrowSize, kArrowSize),
+      theme::kSurfaceRaised, parts::OnComponent(chart, &StatsChartUI::NewerPage));
   parts::AddLabel(newer.gameObject(), "Text", Layout::Fill(), "\u25C0", theme::Title(26));
-  engine::ui::Text& page =
-      parts::AddLabel(body, "ChartPage", Layout::Box(arrowsLeft + kArrowWidth, 216, kPageWidth, 48),
-                      "", theme::Caption(24));
+  engine::ui::Text& page = parts::AddLabel(
+      body, "ChartPage", Layout::Box(arrowsLeft + kArrowSize, kArrowsTop, kPageWidth, kArrowSize),
+      "", theme::Caption(24));
   auto& older = parts::AddButton(
-      body, "ChartOlder", Layout::Box(arrowsLeft + kArrowWidth + kPageWidth, 216, kArrowWidth, 48),
+      body, "ChartOlder",
+      Layout::Box(arrowsLeft + kArrowSize + kPageWidth, kArrowsTop, kArrowSize, kArrowSize),
       theme::kSurfaceRaised, parts::OnComponent(chart, &StatsChartUI::OlderPage));
   parts::AddLabel(older.gameObject(), "Text", Layout::Fill(), "\u25B6", theme::Title(26));
   chart.AddComponent<StatsChartUI>(std::move(chains), games, std::move(rows), &page);
@@ -146,8 +156,8 @@ void AddTotals(GameObject& body, std::string name, float left, const char* capti
   engine::ui::TextStyle text = LeftAligned(theme::Body(26));
   text.wrap = engine::ui::TextWrap::Wrap;
   text.vertical = engine::ui::VerticalAlign::Top;
-  parts::AddLabel(body, std::move(name), Layout::Box(left, kTotalsTop + 44, width, 200), lines,
-                  text);
+  parts::AddLabel(body, std::move(name), Layout::Box(left, kTotalsTop + 44, width, kTotalsHeight),
+                  lines, text);
 }
 
 }  // namespace

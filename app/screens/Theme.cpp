@@ -17,7 +17,8 @@ engine::ui::TextStyle Style(float size, float minSize, Color color, engine::ui::
 }  // namespace
 
 engine::ui::TextStyle Counter(float size) {
-  engine::ui::TextStyle style = Style(size, size * 0.5f, kText, engine::ui::FontWeight::Bold);
+  // Small enough for nine digits in the narrower card of the second layout.
+  engine::ui::TextStyle style = Style(size, size * 0.35f, kText, engine::ui::FontWeight::Bold);
   style.markup = engine::ui::TextMarkup::Plain;
   style.wrap = engine::ui::TextWrap::SingleLine;
   return style;

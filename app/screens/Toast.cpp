@@ -22,6 +22,7 @@ constexpr const char* kToastName = "Toast";
 // The band fills a shorter place whole.
 constexpr float kMostHeight = 148.0f;
 constexpr float kActionWidth = 176.0f;
+constexpr float kActionInset = 6.0f;
 
 // Takes its object away once the toast's time is up.
 class ToastTimeout : public engine::Component {
@@ -66,16 +67,35 @@ void ShowToast(const engine::GameObject& place, const std::string& textId,
                             {-actionRoom - theme::kGap, -theme::kGap}},
                            textId, message);
   if (!action) return;
+  // As tall as the band allows, so that a finger finds it in a low band too.
   parts::AddTextButton(card, action->name,
                        {{1.0f, 0.0f},
                         {1.0f, 1.0f},
-                        {-kActionWidth - theme::kGap, theme::kGap},
-                        {-theme::kGap, -theme::kGap}},
+                        {-kActionWidth - theme::kGap, kActionInset},
+                        {-kActionInset, -kActionInset}},
                        theme::kAccent, action->textId, theme::OnAccent(28.0f),
                        [&toast, onClick = std::move(action->onClick)] {
                          onClick();
                          toast.scene().Destroy(toast);
                        });
+}
+
+namespace {
+const engine::GameObject* ShownToastPlace(const engine::GameObject& object) {
+  if (!object.activeSelf()) return nullptr;
+  if (object.name() == kToastPlaceName) return &object;
+  for (const auto& child : object.children())
+    if (const engine::GameObject* place = ShownToastPlace(*child)) return place;
+  return nullptr;
+}
+}  // namespace
+
+void ShowToastOnScreen(engine::Scene& scene, const std::string& textId) {
+  for (const char* layer : {"Panels", "Menus"})
+    if (const engine::GameObject* screens = scene.Find(layer))
+      if (const engine::GameObject* place = ShownToastPlace(*screens))
+        return ShowToast(*place, textId);
+  if (const engine::GameObject* notices = scene.Find(kNoticesName)) ShowToast(*notices, textId);
 }
 
 }  // namespace glint

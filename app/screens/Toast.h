@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 
 namespace glint {
 
@@ -26,5 +27,12 @@ inline constexpr float kToastSeconds = 4.0f;
 // of the one shown. Its action, when tapped, runs once and closes the toast.
 void ShowToast(const engine::GameObject& place, const std::string& textId,
                std::optional<ToastAction> action = std::nullopt);
+
+// The name of the place a screen keeps clear for its toasts.
+inline constexpr const char* kToastPlaceName = "ToastPlace";
+
+// Shows the toast in the place the topmost screen keeps for toasts (a panel's before a
+// menu's), or mid-screen over a screen that keeps none.
+void ShowToastOnScreen(engine::Scene& scene, const std::string& textId);
 
 }  // namespace glint

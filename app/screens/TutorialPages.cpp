@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UiObject.h"
-#include "hunt/TutorialCardPlace.h"
 #include "hunt/TutorialSpotlight.h"
 #include "hunt/TutorialUI.h"
 #include "localisation/LocalisedText.h"
@@ -24,29 +23,35 @@ namespace {
 using engine::GameObject;
 using engine::ui::Layout;
 
-// The card, in the screen's column, below the counter and the odds.
-constexpr float kCardTop = 832.0f;
-constexpr float kCardHeight = 288.0f;
-constexpr float kButtonsTop = kCardTop + 188.0f;
+// The tutorial's step and buttons stay in one place on every page, so that tapping in the same
+// spot goes through the pages: between the hunt time and the PP row, which two pages point at.
+// Each card ends under the buttons and reaches up as far as its page's controls leave room.
+constexpr float kStepTop = 776.0f;
+// The step sits at the card's right, so a low card's text has the lines beside it.
+constexpr float kStepWidth = 120.0f;
+constexpr float kButtonsTop = 860.0f;
 constexpr float kButtonHeight = 88.0f;
-// Above the PP row, which lies behind the usual place.
-constexpr float kHighCardTop = 648.0f;
+constexpr float kCardBottom = kButtonsTop + kButtonHeight + 8.0f;
+// Under the counter, over the odds and the hunt time.
+constexpr float kHighCardTop = 584.0f;
+// Under the hunt time, for the pages that point at it or at the odds: the text has one band.
+constexpr float kLowCardTop = 772.0f;
 
 struct Page {
   std::string_view templateName;
   std::string_view textId;
   // The controls the page points at; empty names are unused places.
   std::array<std::string_view, 4> targets;
-  float cardTop = kCardTop;
+  float cardTop = kHighCardTop;
 };
 
 constexpr std::array<Page, 8> kPages = {{
     {"TutorialMethod", "Tutorial Method", {"GameModeUI"}},
     {"TutorialCounter", "Tutorial Counter", {"chain1", "chain2", "IncreaseChain", "DecreaseChain"}},
-    {"TutorialTimer", "Tutorial Timer", {"HuntTime", "TimerUI"}},
-    {"TutorialOdds", "Tutorial Odds", {"ChangeProbabilityView"}},
-    {"TutorialCharm", "Tutorial Charm", {"ChangeShinyCharmValue"}},
-    {"TutorialPP", "Tutorial PP", {"PPCard"}, kHighCardTop},
+    {"TutorialTimer", "Tutorial Timer", {"HuntTime", "TimerUI"}, kLowCardTop},
+    {"TutorialOdds", "Tutorial Odds", {"ChangeProbabilityView"}, kLowCardTop},
+    {"TutorialCharm", "Tutorial Charm", {"ChangeShinyCharmValue"}, kLowCardTop},
+    {"TutorialPP", "Tutorial PP", {"PPCard"}},
     {"TutorialLayout", "Tutorial Layout", {"ChangeView", "OpenCloseOptions"}},
     {"TutorialSave", "Tutorial Save", {"EndChain"}},
 }};
@@ -77,10 +82,18 @@ void BuildPage(GameObject& root, const Page& page) {
       theme::kButtonRadius);
   root.AddComponent<TutorialSpotlight>(fields);
 
-  parts::AddCard(root, "Card", InColumn(32, page.cardTop, 656, kCardHeight), theme::kSurface);
-  parts::AddLocalisedLabel(root, "Text", InColumn(64, page.cardTop + 52, 592, 124),
-                           std::string(page.textId), theme::Body(30));
-  root.AddComponent<TutorialCardPlace>(page.cardTop - kCardTop);
+  parts::AddCard(root, "Card", InColumn(32, page.cardTop, 656, kCardBottom - page.cardTop),
+                 theme::kSurface);
+  // A high card has its text above the step's line; a low one beside the step, above the
+  // buttons.
+  const bool high = page.cardTop < kStepTop - 100.0f;
+  engine::ui::TextStyle text = theme::Body(high ? 30.0f : 26.0f);
+  text.minFontSize = 20.0f;
+  const float textTop = high ? page.cardTop + 28.0f : page.cardTop + 2.0f;
+  const float textBottom = high ? kStepTop - 4.0f : kButtonsTop - 2.0f;
+  const float textWidth = high ? 592.0f : 592.0f - kStepWidth - 8.0f;
+  parts::AddLocalisedLabel(root, "Text", InColumn(64, textTop, textWidth, textBottom - textTop),
+                           std::string(page.textId), text);
 }
 
 }  // namespace
@@ -94,10 +107,10 @@ void AddTutorial(GameObject& huntScreen, GameObject& header) {
 
   // Drawn after the pages, so over their cards.
   auto& controls = engine::ui::AddUiObject(overlay, "TutorialControls", Layout::Fill());
-  fields.controls = controls.GetComponent<engine::ui::RectTransform>();
   engine::ui::TextStyle step = theme::Caption(24);
-  step.horizontal = engine::ui::HorizontalAlign::Left;
-  fields.step = &parts::AddLabel(controls, "Step", InColumn(64, kCardTop + 20, 200, 32), "", step);
+  step.horizontal = engine::ui::HorizontalAlign::Right;
+  fields.step = &parts::AddLabel(controls, "Step",
+                                 InColumn(656 - kStepWidth, kStepTop, kStepWidth, 28), "", step);
   fields.skip = &parts::AddPressableButton(controls, "EndTutorial",
                                            InColumn(64, kButtonsTop, 220, kButtonHeight),
                                            theme::kSurfaceRaised, "Skip", theme::Title(28),

@@ -3,12 +3,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Saturate.h"
 #include "frame/RoutinesSingleton.h"
 #include "hunt/ShinyManager.h"
 #include "persistence/DataManager.h"
+#include "timer/HuntTimeText.h"
 
 namespace glint {
 
@@ -66,7 +69,43 @@ void TimeManager::StartTimer() {
 
 void TimeManager::ResetTimer() {
   StopCounter();
+  SetPaused(false);
   SetTimePassed(0);
+}
+
+void TimeManager::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  onPausedChanged(paused_);
+}
+
+void TimeManager::PauseTimer() {
+  if (paused_) {
+    SetPaused(false);
+    StartTimer();
+  } else {
+    StopCounter();
+    SetPaused(true);
+  }
+  onTimePassedChanged_(timePassed());
+}
+
+void TimeManager::TakeOver(int seconds, bool paused, int chain) {
+  StopCounter();
+  SetPaused(paused);
+  SetTimePassed(seconds);
+  if (!paused && (seconds > 0 || chain > 0)) StartTimer();
+}
+
+void TimeManager::EditTime(std::string_view typed) {
+  const std::optional<int> seconds = ParseHuntTime(typed);
+  if (!seconds) {
+    engine::LogError("El tiempo introducido no es HH:MM:SS: \"" + std::string(typed) + "\"");
+    // The field shows the time still in use.
+    onTimePassedChanged_(timePassed());
+    return;
+  }
+  SetTimePassed(*seconds);
 }
 
 void TimeManager::StopCounter() {
@@ -102,6 +141,11 @@ engine::Routine TimeManager::SecondsTeller() {
 }
 
 void TimeManager::CheckChain(int chain) {
+  if (paused_) {
+    SetPaused(false);
+    StartTimer();
+    return;
+  }
   if (chain > 0 && !isCounting()) StartTimer();
 }
 
@@ -145,12 +189,15 @@ engine::Routine TimeManager::AdsTimer() {
   UpdateAdTimer();
 }
 
-void TimeManager::SaveData() { DataManager::SaveUserData(UserData{.t = timePassed()}); }
+void TimeManager::SaveData() {
+  DataManager::SaveUserData(UserData{.t = timePassed(), .paused = paused_});
+}
 
 void TimeManager::LoadData() {
   DataManager::LoadUserData<UserData>([this](const UserData& record) {
     SetTimePassed(record.t);
-    if (record.t > 0) StartTimer();
+    SetPaused(record.paused);
+    if (record.t > 0 && !record.paused) StartTimer();
   });
 }
 

@@ -26,8 +26,13 @@ class TimeManager : public SingletonAsset<TimeManager> {
     static constexpr std::string_view key = "TimeManager+UserData";
     // The hunt duration in seconds.
     int t = 0;
+    // The user paused the hunt's clock; written only while it is.
+    bool paused = false;
 
-    static constexpr auto Fields() { return std::tuple{engine::Field("t", &UserData::t)}; }
+    static constexpr auto Fields() {
+      return std::tuple{engine::Field("t", &UserData::t),
+                        engine::OptionalField("paused", &UserData::paused)};
+    }
   };
 
   // Interstitial pacing, in seconds of app use.
@@ -56,14 +61,23 @@ class TimeManager : public SingletonAsset<TimeManager> {
   void StartTimer();
   // Back to a duration of 0 with the counter stopped.
   void ResetTimer();
-  // Starts the counter on the first count above 0 while it is stopped.
+  // Starts the counter on the first count above 0 while it is stopped; a count while the user
+  // paused the clock starts it again.
   void CheckChain(int chain);
+  // Stops the hunt's clock, or starts it again; a paused clock stays paused across restarts.
+  void PauseTimer();
+  bool isPaused() const { return paused_; }
+  // Sets the duration from a typed "HH:MM:SS"; other text leaves it as it is.
+  void EditTime(std::string_view typed);
   // Adds the whole seconds since the instant, while the counter runs and the clock went forward.
   void AddTimeTimer(engine::LocalTime since);
 
   // Takes the duration of a hunt carried over from elsewhere; the counter runs from its next
   // count, as for any hunt.
   void ContinueFrom(int seconds) { SetTimePassed(seconds); }
+  // Takes the clock of a hunt that runs again: its duration and pause, running when the hunt
+  // had started and was not paused.
+  void TakeOver(int seconds, bool paused, int chain);
 
   void SaveData();
   void LoadData();
@@ -78,6 +92,7 @@ class TimeManager : public SingletonAsset<TimeManager> {
   // ticked only while someone watches, so a running hunt off the hunt screen wakes nothing up.
   [[nodiscard]] engine::Subscription WatchTimePassed(std::function<void(int)> handler);
   float currAdTime() const { return currAdTime_; }
+  engine::Event<bool> onPausedChanged;
   bool adReady() const { return adReady_; }
 
  private:
@@ -91,6 +106,9 @@ class TimeManager : public SingletonAsset<TimeManager> {
 
   // The duration less what the running counter adds; below 0 after a reset while it runs.
   std::int64_t counted_ = 0;
+  void SetPaused(bool paused);
+
+  bool paused_ = false;
   // The routines' clock when the counter started; unset while it is stopped.
   std::optional<double> countingSince_;
   engine::Event<int> onTimePassedChanged_;

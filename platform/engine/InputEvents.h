@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/ui/Rect.h"
@@ -16,8 +17,37 @@ struct PointerEvent {
   ui::Vec2 wheel{};
 };
 
-// Editing keys delivered to the focused text field.
-enum class EditKey { Backspace, Enter };
+// Editing keys delivered to the focused text field. The Select kinds move the caret as their
+// plain kinds do and carry the selection along (shift held).
+enum class EditKey {
+  Backspace,
+  Enter,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  SelectLeft,
+  SelectRight,
+  SelectHome,
+  SelectEnd,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste,
+};
+
+// An editing key as it came among the typed text: after the first `typedBefore` bytes of the
+// frame's text, so that a key and a letter pressed within one frame keep their order.
+struct EditKeyPress {
+  EditKey key = EditKey::Enter;
+  std::size_t typedBefore = 0;
+
+  bool operator==(const EditKeyPress&) const = default;
+};
+
+// Where a caret move goes, by one code point or to an end of the text.
+enum class CaretMove { Left, Right, Home, End };
 
 // A key that went down, by its name (see KeyName.h).
 struct KeyPress {

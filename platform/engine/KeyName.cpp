@@ -75,9 +75,38 @@ std::optional<std::string> CanonicalKeyName(std::string_view written) {
   return KeyNameWith(rest, ctrl, alt, shift);
 }
 
+std::optional<EditKey> EditKeyFor(std::string_view keyName) {
+  // The insert-key forms are the older desktop's clipboard keys, still in use.
+  static constexpr std::pair<std::string_view, EditKey> kEditKeys[] = {
+      {"backspace", EditKey::Backspace},
+      {"shift+backspace", EditKey::Backspace},
+      {"enter", EditKey::Enter},
+      {"shift+enter", EditKey::Enter},
+      {"delete", EditKey::Delete},
+      {"left", EditKey::Left},
+      {"right", EditKey::Right},
+      {"home", EditKey::Home},
+      {"end", EditKey::End},
+      {"shift+left", EditKey::SelectLeft},
+      {"shift+right", EditKey::SelectRight},
+      {"shift+home", EditKey::SelectHome},
+      {"shift+end", EditKey::SelectEnd},
+      {"ctrl+a", EditKey::SelectAll},
+      {"ctrl+c", EditKey::Copy},
+      {"ctrl+insert", EditKey::Copy},
+      {"ctrl+x", EditKey::Cut},
+      {"shift+delete", EditKey::Cut},
+      {"ctrl+v", EditKey::Paste},
+      {"shift+insert", EditKey::Paste},
+  };
+  for (const auto& [name, key] : kEditKeys)
+    if (name == keyName) return key;
+  return std::nullopt;
+}
+
 void AddKeyPress(FrameInput& input, KeyPress key) {
-  if (key.name == "enter") input.editKeys.push_back(EditKey::Enter);
-  if (key.name == "backspace") input.editKeys.push_back(EditKey::Backspace);
+  if (const std::optional<EditKey> edit = EditKeyFor(key.name))
+    input.editKeys.push_back({*edit, input.typedText.size()});
   input.keys.push_back(std::move(key));
 }
 

@@ -22,6 +22,10 @@ std::string KeyNameWith(std::string_view baseKey, bool ctrl, bool alt, bool shif
 
 struct FrameInput;
 
+// The editing key a key press is for the focused text field, by its canonical name
+// ("shift+left" selects, "ctrl+v" pastes); none for a key that edits nothing.
+std::optional<EditKey> EditKeyFor(std::string_view keyName);
+
 // Adds the key press as a keyboard sends it: also as an editing key for the focused text field
 // when it is one.
 void AddKeyPress(FrameInput& input, KeyPress key);

@@ -37,7 +37,7 @@ struct FrameInput {
   bool backKey = false;
   // Text typed since the previous frame and editing keys, for the focused text field.
   std::string typedText;
-  std::vector<EditKey> editKeys;
+  std::vector<EditKeyPress> editKeys;
   // Every key that went down, also those the focused field takes as editing keys.
   std::vector<KeyPress> keys;
   // The canvas the screens are laid out on: the reference one, widened or heightened to the
@@ -96,6 +96,12 @@ class Platform {
     if (keys.empty()) return std::nullopt;
     return std::string("there are no other windows here");
   }
+  // Keeps a band of this many canvas pixels at the bottom of the window besides the reference
+  // canvas (0: none), so that the screens keep their whole height above a banner.
+  virtual void SetReservedBottom(float /*canvasPixels*/) {}
+  // The system clipboard's text, shared with the device's other programs.
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
   // A text field has the focus: the platform raises its text entry (the phone's keyboard).
   virtual void SetTextInputActive(bool /*active*/) {}
   // The engine running on this platform hands over the scene and the focus that the platform's

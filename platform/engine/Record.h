@@ -9,15 +9,24 @@
 
 namespace engine {
 
-// One stored member of a record: its name in the text and the member that holds it.
-template <typename Owner, typename Member>
+// One stored member of a record: its name in the text and the member that holds it. An optional
+// member is left out of the text while it holds the fresh record's value, so a member added
+// later leaves the texts of records that do not use it as they were.
+template <typename Owner, typename Member, bool Optional = false>
 struct RecordField {
+  static constexpr bool optional = Optional;
   std::string_view name;
   Member Owner::*member;
 };
 
 template <typename Owner, typename Member>
 constexpr RecordField<Owner, Member> Field(std::string_view name, Member Owner::*member) {
+  return {name, member};
+}
+
+template <typename Owner, typename Member>
+constexpr RecordField<Owner, Member, true> OptionalField(std::string_view name,
+                                                         Member Owner::*member) {
   return {name, member};
 }
 

@@ -158,8 +158,8 @@ Frame* StartValue(const Token& token, T& out, typename FrameFor<T>::type& frame,
 
 template <typename Field>
 struct FieldMember;
-template <typename Owner, typename Member>
-struct FieldMember<RecordField<Owner, Member>> {
+template <typename Owner, typename Member, bool Optional>
+struct FieldMember<RecordField<Owner, Member, Optional>> {
   using type = Member;
 };
 

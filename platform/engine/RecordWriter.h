@@ -79,6 +79,25 @@ std::size_t TextLength(const T& value) {
 }
 
 template <typename T>
+void WriteValue(std::string& out, const T& value);
+
+// An optional member that holds the fresh record's value is left out of the text.
+template <typename Owner, typename Member, bool Optional>
+void WriteMember(std::string& out, const Owner& owner,
+                 const RecordField<Owner, Member, Optional>& field, bool& first) {
+  const Member& value = owner.*(field.member);
+  if constexpr (Optional) {
+    static const Owner fresh{};
+    if (value == fresh.*(field.member)) return;
+  }
+  if (!first) out.push_back(',');
+  first = false;
+  AppendJsonText(out, field.name);
+  out.push_back(':');
+  WriteValue(out, value);
+}
+
+template <typename T>
 void WriteValue(std::string& out, const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     out += value ? "true" : "false";
@@ -93,13 +112,8 @@ void WriteValue(std::string& out, const T& value) {
   } else if constexpr (Record<T>) {
     out.push_back('{');
     bool first = true;
-    std::apply(
-        [&](const auto&... field) {
-          ((out += first ? "" : ",", first = false, AppendJsonText(out, field.name),
-            out.push_back(':'), WriteValue(out, value.*(field.member))),
-           ...);
-        },
-        T::Fields());
+    std::apply([&](const auto&... field) { (WriteMember(out, value, field, first), ...); },
+               T::Fields());
     out.push_back('}');
   } else {
     static_assert(IsList<T>::value, "a record field of a kind records cannot store");

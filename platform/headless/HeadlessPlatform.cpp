@@ -30,7 +30,11 @@ engine::FrameInput HeadlessPlatform::BeginFrame() {
     if (notice == engine::AppNotice::Resume) inBackground_ = false;
   }
   input.deltaSeconds = inBackground_ ? 0.0 : frameDelta_;
-  input.canvasSize = canvasSize_;
+  // The canvas size stands for a window at one pixel a canvas pixel; a band kept under it
+  // makes the canvas taller, as the window's does.
+  input.canvasSize = reservedBottom_ > 0.0f
+                         ? engine::ui::CanvasSizeFor(canvasSize_, reservedBottom_)
+                         : canvasSize_;
   keyboard_.BeginFrame();
   // As on a phone, the back key first dismisses the keyboard, and only that.
   if (input.backKey && keyboard_.Cancel()) input.backKey = false;
@@ -52,6 +56,11 @@ void HeadlessPlatform::Present(engine::Scene&, const engine::ui::SpriteCatalog&)
 void HeadlessPlatform::OpenUrl(std::string_view address) {
   openedUrls_.emplace_back(address);
   onEffect("url " + std::string(address));
+}
+
+void HeadlessPlatform::SetClipboardText(std::string_view text) {
+  clipboard_ = text;
+  onEffect("clipboard " + clipboard_);
 }
 
 void HeadlessPlatform::RequestQuit() {

@@ -33,6 +33,9 @@ class HeadlessPlatform : public engine::Platform {
   void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
   void OpenUrl(std::string_view address) override;
+  std::string ClipboardText() override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override;
+  void SetReservedBottom(float canvasPixels) override { reservedBottom_ = canvasPixels; }
   void RequestQuit() override;
   void SetTextInputActive(bool active) override { textInputActive_ = active; }
   void ReportEffect(std::string_view line) override { onEffect(std::string(line)); }
@@ -48,7 +51,10 @@ class HeadlessPlatform : public engine::Platform {
   }
   void QueueBackKey() { pending_.backKey = true; }
   void QueueTyping(std::string_view text) { pending_.typedText += text; }
-  void QueueEditKey(engine::EditKey key) { pending_.editKeys.push_back(key); }
+  // After the text queued so far.
+  void QueueEditKey(engine::EditKey key) {
+    pending_.editKeys.push_back({key, pending_.typedText.size()});
+  }
   // As a keyboard sends it, also as an editing key.
   void QueueKey(const engine::KeyPress& key);
   void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
@@ -78,6 +84,7 @@ class HeadlessPlatform : public engine::Platform {
  private:
   std::shared_ptr<engine::Preferences> preferences_;
   engine::DeviceFacts device_;
+  std::string clipboard_;
   std::chrono::system_clock::time_point utcNow_;
   std::chrono::minutes utcOffset_{0};
   ScriptedKeyboard keyboard_{onEffect};
@@ -87,6 +94,7 @@ class HeadlessPlatform : public engine::Platform {
   engine::FrameInput pending_;
   double frameDelta_ = 1.0 / 30.0;
   engine::ui::Vec2 canvasSize_ = engine::ui::kReferenceSize;
+  float reservedBottom_ = 0.0f;
   bool inBackground_ = false;
   bool keepAwake_ = false;
   int targetFrameRate_ = 0;

@@ -15,13 +15,11 @@ class ScriptedKeyboard : public engine::KeyboardState {
   explicit ScriptedKeyboard(engine::Event<const std::string&>& onEffect) : onEffect_(onEffect) {}
 
   void Open(const std::string& initialText) override;
-  void SetCaptions(const std::string& confirm, const std::string& cancel) override {
-    confirmCaption_ = confirm;
-    cancelCaption_ = cancel;
-  }
-  // The captions the app last gave the keys; empty until it gives any.
-  const std::string& confirmCaption() const { return confirmCaption_; }
-  const std::string& cancelCaption() const { return cancelCaption_; }
+  void SetCaptions(const engine::KeyboardCaptions& captions) override { captions_ = captions; }
+  // The captions the app last gave the box and its keys; empty until it gives any.
+  const std::string& title() const { return captions_.title; }
+  const std::string& confirmCaption() const { return captions_.confirm; }
+  const std::string& cancelCaption() const { return captions_.cancel; }
 
   // Each returns false, and changes nothing, when no keyboard is open for typing.
   bool Confirm(const std::string& text);
@@ -31,8 +29,7 @@ class ScriptedKeyboard : public engine::KeyboardState {
   bool Finish(engine::KeyboardStatus status, const std::string& text, const std::string& effect);
 
   engine::Event<const std::string&>& onEffect_;
-  std::string confirmCaption_;
-  std::string cancelCaption_;
+  engine::KeyboardCaptions captions_;
 };
 
 }  // namespace headless

@@ -1,83 +1,78 @@
 #include "sdl/DigitAtlas.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/Log.h"
+#include "sdl/VisibleBox.h"
 
 namespace sdl {
 
 DigitAtlas::~DigitAtlas() {
-  for (auto& [font, sheet] : sheets_)
-    if (sheet.texture != nullptr) SDL_DestroyTexture(sheet.texture);
+  for (auto& [font, glyphs] : fonts_)
+    for (Glyph& glyph : glyphs)
+      if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
 }
 
-const DigitAtlas::Sheet* DigitAtlas::SheetFor(TTF_Font* font) {
-  if (auto it = sheets_.find(font); it != sheets_.end())
-    return it->second.texture != nullptr ? &it->second : nullptr;
-  Sheet& sheet = sheets_[font];
-  std::vector<SDL_Surface*> glyphs;
-  int width = 0;
-  int height = 0;
-  for (char character : kCharacters) {
-    const char text[2] = {character, '\0'};
-    SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
-    if (glyph == nullptr) break;
-    glyphs.push_back(glyph);
-    width += glyph->w;
-    height = std::max(height, glyph->h);
-  }
-  SDL_Surface* combined =
-      glyphs.size() == kCharacters.size()
-          ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-          : nullptr;
-  int x = 0;
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    sheet.glyphs[i] = {x, 0, glyphs[i]->w, glyphs[i]->h};
-    if (combined != nullptr) {
-      // Copied as they are, coverage included, not blended onto the empty sheet.
-      SDL_SetSurfaceBlendMode(glyphs[i], SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(glyphs[i], nullptr, combined, &sheet.glyphs[i]);
+const DigitAtlas::Glyph* DigitAtlas::GlyphFor(TTF_Font* font, Glyphs& glyphs, std::size_t index) {
+  Glyph& glyph = glyphs[index];
+  if (glyph.state != Glyph::State::Unmade)
+    return glyph.state == Glyph::State::Made ? &glyph : nullptr;
+  const char text[2] = {kCharacters[index], '\0'};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+  glyph.state = Glyph::State::Failed;
+  if (surface != nullptr) {
+    glyph.advance = surface->w;
+    glyph.place = VisibleBox(*surface);
+    SDL_Surface* visible =
+        glyph.place.w > 0
+            ? SDL_CreateRGBSurfaceWithFormatFrom(
+                  static_cast<Uint8*>(surface->pixels) + glyph.place.y * surface->pitch +
+                      glyph.place.x * 4,
+                  glyph.place.w, glyph.place.h, 32, surface->pitch, surface->format->format)
+            : nullptr;
+    if (visible != nullptr) {
+      glyph.texture = SDL_CreateTextureFromSurface(renderer_, visible);
+      SDL_FreeSurface(visible);
     }
-    x += glyphs[i]->w;
-    SDL_FreeSurface(glyphs[i]);
+    if (glyph.place.w == 0 || glyph.texture != nullptr) glyph.state = Glyph::State::Made;
+    SDL_FreeSurface(surface);
   }
-  if (combined != nullptr) {
-    sheet.texture = SDL_CreateTextureFromSurface(renderer_, combined);
-    SDL_FreeSurface(combined);
-  }
-  if (sheet.texture == nullptr) {
+  if (glyph.state == Glyph::State::Failed) {
+    // The other glyphs of the font are failed too, so the warning comes once.
+    for (Glyph& other : glyphs)
+      if (other.state == Glyph::State::Unmade) other.state = Glyph::State::Failed;
     engine::LogWarning(std::string("Numbers are drawn as whole texts; their glyphs can't be: ") +
                        SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(sheet.texture, SDL_BLENDMODE_BLEND);
-  return &sheet;
+  if (glyph.texture != nullptr) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+  return &glyph;
 }
 
 bool DigitAtlas::Draw(TTF_Font* font, std::string_view text, int x, int y, SDL_Color tint) {
-  if (font == nullptr || text.empty()) return false;
+  if (font == nullptr || text.empty() || text.size() > kLongestNumber) return false;
+  std::array<const Glyph*, kLongestNumber> drawn{};
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (kCharacters.find(text[i]) == std::string_view::npos) return false;
+  Glyphs& glyphs = fonts_[font];
   int width = 0;
-  std::array<std::size_t, kLongestNumber> indices{};
-  if (text.size() > indices.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    indices[i] = kCharacters.find(text[i]);
-    if (indices[i] == std::string_view::npos) return false;
+    drawn[i] = GlyphFor(font, glyphs, kCharacters.find(text[i]));
+    if (drawn[i] == nullptr) return false;
+    width += drawn[i]->advance;
   }
-  const Sheet* sheet = SheetFor(font);
-  if (sheet == nullptr) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) width += sheet->glyphs[indices[i]].w;
   int whole = 0;
   const std::string copy(text);
   if (TTF_SizeUTF8(font, copy.c_str(), &whole, nullptr) != 0 || whole != width) return false;
-  SDL_SetTextureColorMod(sheet->texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(sheet->texture, tint.a);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const SDL_Rect& glyph = sheet->glyphs[indices[i]];
-    const SDL_Rect target{x, y, glyph.w, glyph.h};
-    SDL_RenderCopy(renderer_, sheet->texture, &glyph, &target);
-    x += glyph.w;
+    const Glyph& glyph = *drawn[i];
+    if (glyph.texture != nullptr) {
+      SDL_SetTextureColorMod(glyph.texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(glyph.texture, tint.a);
+      const SDL_Rect target{x + glyph.place.x, y + glyph.place.y, glyph.place.w, glyph.place.h};
+      SDL_RenderCopy(renderer_, glyph.texture, nullptr, &target);
+    }
+    x += glyph.advance;
   }
   return true;
 }

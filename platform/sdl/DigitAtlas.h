@@ -9,8 +9,9 @@
 
 namespace sdl {
 
-// The characters numbers are written with, one texture per font, so a counter draws every
-// value from the same pixels instead of making a texture for each value it shows.
+// The characters numbers are written with, one texture per character and font, made when a
+// number first needs it, so a counter draws every value from the same pixels instead of making
+// a texture for each value it shows, and keeps only the characters it shows.
 class DigitAtlas {
  public:
   static constexpr std::string_view kCharacters = "0123456789.,:/%+-";
@@ -27,17 +28,21 @@ class DigitAtlas {
   bool Draw(TTF_Font* font, std::string_view text, int x, int y, SDL_Color tint);
 
  private:
-  struct Sheet {
+  struct Glyph {
+    enum class State { Unmade, Made, Failed };
+    State state = State::Unmade;
+    // Its visible pixels (none for a blank glyph), where they go from the glyph's top left.
     SDL_Texture* texture = nullptr;
-    // Per character of kCharacters: its place in the texture; its width is its advance.
-    std::array<SDL_Rect, kCharacters.size()> glyphs{};
+    SDL_Rect place{0, 0, 0, 0};
+    int advance = 0;
   };
+  using Glyphs = std::array<Glyph, kCharacters.size()>;
 
-  // Null when the font's sheet can't be made.
-  const Sheet* SheetFor(TTF_Font* font);
+  // Null, logged once per font, when the glyph can't be made.
+  const Glyph* GlyphFor(TTF_Font* font, Glyphs& glyphs, std::size_t index);
 
   SDL_Renderer* renderer_;
-  std::map<TTF_Font*, Sheet> sheets_;
+  std::map<TTF_Font*, Glyphs> fonts_;
 };
 
 }  // namespace sdl

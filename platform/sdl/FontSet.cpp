@@ -1,11 +1,17 @@
 #include "sdl/FontSet.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Log.h"
 
 namespace sdl {
+
+namespace {
+// The line height of the outline faces per pixel of size, which a scaled bitmap font matches.
+constexpr float kLineHeightPerPixel = 1.17f;
+}  // namespace
 
 FontSet::FontSet(const std::filesystem::path& fontList) {
   std::ifstream in(fontList);
@@ -38,8 +44,20 @@ TTF_Font* FontSet::Open(const std::filesystem::path& file, bool italic, int pixe
     engine::LogError("The font " + file.string() + " can't be opened: " + TTF_GetError());
   else if (italic)
     TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
+  // A bitmap font opens at its own size whatever was asked: its lines come out far taller or
+  // far shorter than an outline font's.
+  if (font != nullptr) {
+    const float line = kLineHeightPerPixel * static_cast<float>(pixelSize);
+    const auto height = static_cast<float>(TTF_FontHeight(font));
+    if (std::abs(height - line) > line / 2) glyphScales_[font] = line / height;
+  }
   open_[key] = font;
   return font;
+}
+
+float FontSet::GlyphScale(TTF_Font* font) const {
+  const auto it = glyphScales_.find(font);
+  return it != glyphScales_.end() ? it->second : 1.0f;
 }
 
 TTF_Font* FontSet::Primary(FontFace face, bool italic, int pixelSize) {

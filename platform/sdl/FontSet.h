@@ -28,6 +28,10 @@ class FontSet {
   // else the first fallback that has it, else the face. Null when no font can be opened.
   TTF_Font* FontFor(char32_t codePoint, FontFace face, bool italic, int pixelSize);
   TTF_Font* Primary(FontFace face, bool italic, int pixelSize);
+  // What the font's glyphs are scaled by when drawn: 1 for an outline font, which opens at the
+  // size asked; less for a colour bitmap font such as the emoji's, which has one size only and
+  // is drawn scaled to the line of the size asked.
+  float GlyphScale(TTF_Font* font) const;
   // The file of the face; empty when the list names none that exists.
   const std::filesystem::path& FileOf(FontFace face) const {
     return face == FontFace::Bold ? bold_ : regular_;
@@ -40,6 +44,7 @@ class FontSet {
   std::filesystem::path bold_;
   std::vector<std::filesystem::path> fallbacks_;
   std::map<std::tuple<std::string, bool, int>, TTF_Font*> open_;
+  std::map<TTF_Font*, float> glyphScales_;
 };
 
 }  // namespace sdl

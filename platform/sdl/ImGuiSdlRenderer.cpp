@@ -25,6 +25,10 @@ ImGuiSdlRenderer::ImGuiSdlRenderer(SDL_Renderer* renderer) : renderer_(renderer)
   SDL_UpdateTexture(fontTexture_, nullptr, pixels, width * 4);
   SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
   io.Fonts->SetTexID(fontTexture_);
+  // The texture holds the glyphs now: the atlas's own pixels (in two formats) and the font
+  // files it was built from are a few megabytes that nothing reads again.
+  io.Fonts->ClearTexData();
+  io.Fonts->ClearInputData();
 }
 
 ImGuiSdlRenderer::~ImGuiSdlRenderer() {

@@ -23,8 +23,9 @@ constexpr int kChunkSize = 1024;
 constexpr int kMixingChannels = 16;
 
 // Silence this long lets the device close, so its thread stops waking; a quick run of taps
-// keeps it open.
-constexpr std::chrono::milliseconds kRestAfter{500};
+// keeps it open. An open device's thread costs about as much CPU in a tenth of a second as
+// closing and opening it again, so it rests soon.
+constexpr std::chrono::milliseconds kRestAfter{100};
 
 // A clip whose samples are decoded when it first plays, so none is decoded before the first
 // frame and the silent app decodes nothing.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/KeyName.h"
 #include "sdl/SdlKeyName.h"
 
 namespace sdl {
@@ -23,13 +24,6 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, engine::FrameInput& input) {
     case SDLK_AC_BACK:
       if (key.repeat == 0) input.backKey = true;
       break;
-    case SDLK_BACKSPACE:
-      input.editKeys.push_back(engine::EditKey::Backspace);
-      break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      input.editKeys.push_back(engine::EditKey::Enter);
-      break;
     case SDLK_F12:
       // The developer's key does nothing else.
       if (key.repeat == 0) input.debugKey = true;
@@ -38,7 +32,7 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, engine::FrameInput& input) {
       break;
   }
   if (std::optional<std::string> name = KeyName(key.keysym))
-    input.keys.push_back({std::move(*name), key.repeat != 0});
+    engine::AddKeyPress(input, {std::move(*name), key.repeat != 0});
 }
 
 void SdlInput::Handle(const SDL_Event& event, engine::FrameInput& input, float pixelsPerCanvasPixel,

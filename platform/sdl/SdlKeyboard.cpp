@@ -17,20 +17,17 @@ using engine::ui::Color;
 using engine::ui::Layout;
 
 constexpr const char* kBoxName = "Keyboard";
-constexpr Color kVeil = Color::Hex(0x000000, 0.6f);
-constexpr Color kPanel = Color::Hex(0x1E2430);
-constexpr Color kField = Color::Hex(0x2C3444);
-constexpr Color kAccent = Color::Hex(0x4F8CFF);
-constexpr Color kQuiet = Color::Hex(0x3A4356);
 
 engine::ui::Button& AddButton(engine::GameObject& parent, const char* name,
-                              const std::string& caption, const Layout& layout, Color color) {
+                              const std::string& caption, const Layout& layout, Color color,
+                              Color textColor) {
   auto& object = engine::ui::AddUiObject(parent, name, layout);
   object.AddComponent<engine::ui::Image>("", color).SetCornerRadius(16.0f);
   auto& label = engine::ui::AddUiObject(object, "Text", Layout::Fill());
   engine::ui::TextStyle style;
   style.fontSize = 34.0f;
   style.weight = engine::ui::FontWeight::Bold;
+  style.color = textColor;
   label.AddComponent<engine::ui::Text>(caption, style);
   return object.AddComponent<engine::ui::Button>();
 }
@@ -55,11 +52,6 @@ void SdlKeyboard::Open(const std::string& initialText) {
   ShowBox();
 }
 
-void SdlKeyboard::SetCaptions(const std::string& confirm, const std::string& cancel) {
-  confirmCaption_ = confirm;
-  cancelCaption_ = cancel;
-}
-
 bool SdlKeyboard::Confirm(const std::string& text) {
   return Finish(engine::KeyboardStatus::Done, text);
 }
@@ -81,23 +73,37 @@ void SdlKeyboard::ShowBox() {
     // The box wakes as a whole when it is built, so its field can then take the focus.
     engine::Scene::BuildScope build(scene);
     box_ = &engine::ui::AddUiObject(scene.root(), kBoxName, Layout::Fill());
-    box_->AddComponent<engine::ui::Image>("", kVeil);
-    auto& panel = engine::ui::AddUiObject(*box_, "Panel", Layout::Centered(0, -160, 640, 300));
-    panel.AddComponent<engine::ui::Image>("", kPanel).SetCornerRadius(24.0f);
+    box_->AddComponent<engine::ui::Image>("", look_.veil);
+    // A title above the field when there is one, as the app's other cards have.
+    const float top = captions_.title.empty() ? 32.0f : 112.0f;
+    auto& panel =
+        engine::ui::AddUiObject(*box_, "Panel", Layout::Centered(0, -160, 640, top + 268.0f));
+    panel.AddComponent<engine::ui::Image>("", look_.card).SetCornerRadius(24.0f);
+    if (!captions_.title.empty()) {
+      engine::ui::TextStyle titleStyle;
+      titleStyle.fontSize = 44.0f;
+      titleStyle.minFontSize = 28.0f;
+      titleStyle.weight = engine::ui::FontWeight::Bold;
+      titleStyle.color = look_.text;
+      titleStyle.wrap = engine::ui::TextWrap::SingleLine;
+      engine::ui::AddUiObject(panel, "Title", Layout::TopBand(32, 64, 32))
+          .AddComponent<engine::ui::Text>(captions_.title, titleStyle);
+    }
 
-    auto& fieldObject = engine::ui::AddUiObject(panel, "Field", Layout::TopBand(32, 96, 32));
-    fieldObject.AddComponent<engine::ui::Image>("", kField).SetCornerRadius(16.0f);
+    auto& fieldObject = engine::ui::AddUiObject(panel, "Field", Layout::TopBand(top, 96, 32));
+    fieldObject.AddComponent<engine::ui::Image>("", look_.field).SetCornerRadius(16.0f);
     engine::ui::TextStyle fieldStyle;
     fieldStyle.fontSize = 38.0f;
-    fieldStyle.minFontSize = 22.0f;
+    fieldStyle.color = look_.text;
     fieldStyle.wrap = engine::ui::TextWrap::SingleLine;
     fieldObject.AddComponent<engine::ui::Text>("", fieldStyle);
     field = &fieldObject.AddComponent<engine::ui::InputField>();
     field->SetText(text());
 
-    auto& done = AddButton(panel, "Done", confirmCaption_, Layout::Box(336, 172, 272, 96), kAccent);
-    auto& cancel =
-        AddButton(panel, "Cancel", cancelCaption_, Layout::Box(32, 172, 272, 96), kQuiet);
+    auto& done = AddButton(panel, "Done", captions_.confirm, Layout::Box(336, top + 140, 272, 96),
+                           look_.confirm, look_.onConfirm);
+    auto& cancel = AddButton(panel, "Cancel", captions_.cancel, Layout::Box(32, top + 140, 272, 96),
+                             look_.cancel, look_.text);
     buttons_.push_back(done.onClick.Subscribe([this, field] { Confirm(field->text()); }));
     buttons_.push_back(cancel.onClick.Subscribe([this] { Cancel(); }));
   }

@@ -15,7 +15,8 @@ class EventSystem;
 
 namespace sdl {
 
-// The on-screen keyboard of the window: an entry box over the screen with Done and Cancel.
+// The on-screen keyboard of the window: an entry box over the screen, a card with its title,
+// the field, and Done and Cancel.
 // Its field takes the platform's text input, which raises the phone's own keyboard; on a
 // desktop the user types into it directly. The answer lands at the start of the next frame.
 class SdlKeyboard : public engine::KeyboardState {
@@ -25,7 +26,8 @@ class SdlKeyboard : public engine::KeyboardState {
   SdlKeyboard& operator=(const SdlKeyboard&) = delete;
 
   void Open(const std::string& initialText) override;
-  void SetCaptions(const std::string& confirm, const std::string& cancel) override;
+  void SetCaptions(const engine::KeyboardCaptions& captions) override { captions_ = captions; }
+  void SetLook(const engine::KeyboardLook& look) override { look_ = look; }
   // Where the entry box is drawn and which focus its field takes; null while no engine runs.
   void Attach(engine::Scene* scene, engine::ui::EventSystem* events);
 
@@ -44,8 +46,8 @@ class SdlKeyboard : public engine::KeyboardState {
   engine::ui::EventSystem* events_ = nullptr;
   engine::GameObject* box_ = nullptr;
   engine::Subscriptions buttons_;
-  std::string confirmCaption_ = "Done";
-  std::string cancelCaption_ = "Cancel";
+  engine::KeyboardCaptions captions_{"", "Done", "Cancel"};
+  engine::KeyboardLook look_;
 };
 
 }  // namespace sdl

@@ -31,8 +31,10 @@ constexpr double kScriptedFrameSeconds = 1.0 / 30.0;
 constexpr double kLongestFrameSeconds = 1.0 / 3.0;
 constexpr Uint32 kBackgroundSleepMs = 100;
 
+// Said in the user's terms, without the names of the video drivers that were tried.
 constexpr const char* kNoDisplay =
-    "glint: no display to open the window on; scripts run without one with --headless (";
+    "glint: there is no display to open the window on (start it from a desktop session, or set "
+    "DISPLAY or WAYLAND_DISPLAY); scripts run without one with --headless\n";
 
 std::string DriversToTry() {
   std::vector<std::string> compiled;
@@ -63,13 +65,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(WindowOptions options) {
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
     const std::string drivers = DriversToTry();
     if (drivers.empty()) {
-      std::cerr << kNoDisplay << "this build of SDL has no display driver)\n";
+      std::cerr << kNoDisplay;
       return nullptr;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << kNoDisplay << SDL_GetError() << ")\n";
+    std::cerr << kNoDisplay;
     return nullptr;
   }
   if (TTF_Init() != 0) {
@@ -115,11 +117,15 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-float SdlPlatform::Scale() const { return engine::ui::CanvasScale(PixelsOf(renderer_)); }
+float SdlPlatform::Scale() const {
+  return engine::ui::CanvasScale(PixelsOf(renderer_), reservedBottom_);
+}
 
 engine::ui::Vec2 SdlPlatform::CanvasSize() const {
-  return engine::ui::CanvasSizeFor(PixelsOf(renderer_));
+  return engine::ui::CanvasSizeFor(PixelsOf(renderer_), reservedBottom_);
 }
+
+void SdlPlatform::SetReservedBottom(float canvasPixels) { reservedBottom_ = canvasPixels; }
 
 engine::FrameInput SdlPlatform::BeginFrame() {
   keyboard_.BeginFrame();
@@ -241,6 +247,19 @@ void SdlPlatform::OpenUrl(std::string_view address) {
     engine::LogWarning("The address " + url + " can't be opened: " + SDL_GetError());
 }
 
+std::string SdlPlatform::ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) return {};
+  std::string copy(text);
+  SDL_free(text);
+  return copy;
+}
+
+void SdlPlatform::SetClipboardText(std::string_view text) {
+  if (SDL_SetClipboardText(std::string(text).c_str()) != 0)
+    engine::LogWarning(std::string("The clipboard can't take the text: ") + SDL_GetError());
+}
+
 void SdlPlatform::SetTextInputActive(bool active) {
   if (active)
     SDL_StartTextInput();
@@ -301,6 +320,19 @@ void SdlPlatform::QueueNotice(engine::AppNotice notice) {
   if (notice == engine::AppNotice::Pause) scriptedBackground_ = true;
   if (notice == engine::AppNotice::Resume) scriptedBackground_ = false;
   scripted_.notices.push_back(notice);
+}
+
+bool ShowMessageWindow(const std::string& title, const std::string& message) {
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    const std::string drivers = DriversToTry();
+    if (drivers.empty()) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(),
+                                              message.c_str(), nullptr) == 0;
+  SDL_Quit();
+  return shown;
 }
 
 std::unique_ptr<WindowPlatform> OpenWindow(WindowOptions options) {

@@ -39,6 +39,9 @@ class SdlPlatform : public WindowPlatform {
   void SetKeepAwake(bool keepAwake) override;
   void SetTargetFrameRate(int framesPerSecond) override;
   void OpenUrl(std::string_view address) override;
+  void SetReservedBottom(float canvasPixels) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(std::string_view text) override;
   void RequestQuit() override { quitRequested_ = true; }
   void SetWindowShape(engine::WindowShape shape) override;
   std::optional<std::string> CatchKeysElsewhere(const std::vector<std::string>& keys) override;
@@ -67,6 +70,8 @@ class SdlPlatform : public WindowPlatform {
   // Window pixels per canvas pixel, and the canvas size that fills the window.
   float Scale() const;
   engine::ui::Vec2 CanvasSize() const;
+  // Canvas pixels kept under the reference canvas for a banner.
+  float reservedBottom_ = 0.0f;
   // The area painted, empty when the window already showed the scene.
   Area Draw(engine::Scene& scene, const engine::ui::SpriteCatalog& sprites);
   // Sleeps in SDL's event wait until an event arrives or the seconds have passed.

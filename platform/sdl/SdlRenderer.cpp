@@ -5,6 +5,7 @@
 
 #include "engine/ui/SpriteCatalog.h"
 #include "sdl/DamageArea.h"
+#include "sdl/FieldLine.h"
 #include "sdl/RoundedRect.h"
 
 namespace sdl {
@@ -31,18 +32,27 @@ SDL_Rect ClipPixels(const engine::ui::Rect& rect, float scale) {
           static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
 }
 
+// The tint behind a field's selected text.
+constexpr engine::ui::Color kSelection = engine::ui::Color::Hex(0x3D7EFF, 0.35f);
+
 void Tint(SDL_Texture* texture, engine::ui::Color color) {
   const SDL_Color tint = ToSdl(color);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
+// An opaque colour covers what is below it: filled without blending, the pixels are the same
+// and SDL fills a row at memset speed instead of blending every pixel.
+void SetFillColor(SDL_Renderer* renderer, SDL_Color color) {
+  SDL_SetRenderDrawBlendMode(
+      renderer, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), textures_(renderer), digits_(renderer), layouts_(fonts) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+    : renderer_(renderer), textures_(renderer), digits_(renderer), layouts_(fonts) {}
 
 Area SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::SpriteCatalog& sprites,
                        float scale, engine::ui::Color background, Redraw redraw) {
@@ -50,7 +60,14 @@ Area SdlRenderer::Draw(std::vector<DrawCommand> commands, const engine::ui::Spri
   SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
   std::vector<SDL_Rect> reach;
   reach.reserve(commands.size());
-  for (const DrawCommand& command : commands) reach.push_back(Reach(command, scale));
+  opaqueFills_.clear();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    reach.push_back(Reach(commands[i], scale));
+    if (std::optional<OpaqueFill> fill = OpaqueFill::Of(commands[i], scale))
+      opaqueFills_.emplace_back(i, *fill);
+  }
+  if (size.x != size_.x || size.y != size_.y)
+    textures_.SetTextBudget(TextureCache::TextBudgetFor(size.x, size.y));
   const bool whole = redraw == Redraw::Whole || size.x != size_.x || size.y != size_.y ||
                      scale != scale_ || background != background_;
   const SDL_Rect window{0, 0, size.x, size.y};
@@ -81,19 +98,20 @@ void SdlRenderer::Paint(const std::vector<DrawCommand>& commands,
                         engine::ui::Color background, Redraw redraw, const SDL_Rect& area) {
   const SDL_Color clear = ToSdl(background);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  if (redraw == Redraw::Whole) {
-    SDL_RenderClear(renderer_);
-  } else {
-    // The rest of the window keeps the pixels it has.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SetFillColor(renderer_, {clear.r, clear.g, clear.b, 255});
+  if (!HiddenLater(0, area)) {
+    if (redraw == Redraw::Whole)
+      SDL_RenderClear(renderer_);
+    else
+      // The rest of the window keeps the pixels it has.
+      SDL_RenderFillRect(renderer_, &area);
   }
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& command = commands[i];
     SDL_Rect clip = area;
-    if (SDL_HasIntersection(&reach[i], &area) == SDL_FALSE) continue;
+    SDL_Rect reached{};
+    if (SDL_IntersectRect(&reach[i], &area, &reached) == SDL_FALSE || HiddenLater(i + 1, reached))
+      continue;
     if (command.clip) {
       const SDL_Rect own = ClipPixels(*command.clip, scale);
       if (SDL_IntersectRect(&own, &area, &clip) == SDL_FALSE) continue;
@@ -112,6 +130,13 @@ void SdlRenderer::Paint(const std::vector<DrawCommand>& commands,
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::HiddenLater(std::size_t index, const SDL_Rect& rect) const {
+  for (auto fill = opaqueFills_.rbegin(); fill != opaqueFills_.rend() && fill->first >= index;
+       ++fill)
+    if (fill->second.Covers(rect)) return true;
+  return false;
 }
 
 SDL_Rect SdlRenderer::Reach(const DrawCommand& command, float scale) {
@@ -138,14 +163,12 @@ SDL_Rect SdlRenderer::Reach(const DrawCommand& command, float scale) {
 
 void SdlRenderer::Fill(const DrawCommand& command, float scale) {
   const SDL_FRect rect = ToPixels(command.rect, scale);
-  const SDL_Color color = ToSdl(command.color);
+  SetFillColor(renderer_, ToSdl(command.color));
   if (command.cornerRadius <= 0.0f) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
   const RoundedRectParts parts = SplitRoundedRect(rect, command.cornerRadius * scale);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRects(renderer_, parts.bands.data(), static_cast<int>(parts.bands.size()));
   if (parts.radius == 0) return;
   SDL_Texture* disc = textures_.Disc(parts.radius);
@@ -177,26 +200,45 @@ void SdlRenderer::Sprite(const DrawCommand& command, const engine::ui::SpriteCat
 void SdlRenderer::Text(const DrawCommand& command, float scale) {
   const SDL_FRect box = ToPixels(command.rect, scale);
   const TextBlock& block = layouts_.Arrange(command.text, command.style, box, scale);
-  for (const TextPiece& piece : block.pieces) {
-    const float x = std::round(box.x + piece.x);
-    const float y = std::round(box.y + piece.y);
-    if (digits_.Draw(piece.font, piece.text, static_cast<int>(x), static_cast<int>(y),
-                     ToSdl(piece.color)))
-      continue;
-    SDL_Texture* texture = textures_.Text(piece.font, piece.text);
-    if (texture == nullptr) continue;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_FRect target{x, y, static_cast<float>(width), static_cast<float>(height)};
-    Tint(texture, piece.color);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+  FieldLine field{0.0f, block.caret, {}};
+  // A one-line field scrolls to its caret; a field of several lines shows its caret at the end.
+  if (command.edit && command.style.wrap == engine::ui::TextWrap::SingleLine) {
+    field = PlaceFieldLine(block, *command.edit, box.w);
+    if (field.selection.w > 0.0f) {
+      SetFillColor(renderer_, ToSdl(kSelection.WithAlpha(kSelection.a * command.style.color.a)));
+      const SDL_FRect selection{box.x + field.selection.x, box.y + field.selection.y,
+                                field.selection.w, field.selection.h};
+      SDL_RenderFillRectF(renderer_, &selection);
+    }
   }
-  if (command.caret) {
-    const SDL_Color color = ToSdl(command.style.color);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_FRect caret{box.x + block.caret.x, box.y + block.caret.y, block.caret.w,
-                          block.caret.h};
+  for (const TextPiece& piece : block.pieces) {
+    const float x = std::round(box.x + piece.x - field.scroll);
+    const float y = std::round(box.y + piece.y);
+    if (piece.scale == 1.0f && digits_.Draw(piece.font, piece.text, static_cast<int>(x),
+                                            static_cast<int>(y), ToSdl(piece.color)))
+      continue;
+    const TextImage image = textures_.Text(piece.font, piece.text);
+    if (image.texture == nullptr) continue;
+    if (piece.scale == 1.0f) {
+      const SDL_Rect target{static_cast<int>(x) + image.place.x,
+                            static_cast<int>(y) + image.place.y, image.place.w, image.place.h};
+      Tint(image.texture, piece.color);
+      SDL_RenderCopy(renderer_, image.texture, nullptr, &target);
+      continue;
+    }
+    // A colour bitmap font is drawn scaled to its line and keeps its own colours; only the
+    // text's opacity applies to it.
+    const SDL_FRect target{x + static_cast<float>(image.place.x) * piece.scale,
+                           y + static_cast<float>(image.place.y) * piece.scale,
+                           static_cast<float>(image.place.w) * piece.scale,
+                           static_cast<float>(image.place.h) * piece.scale};
+    Tint(image.texture, engine::ui::Color::White().WithAlpha(piece.color.a));
+    SDL_RenderCopyF(renderer_, image.texture, nullptr, &target);
+  }
+  if (command.edit && command.edit->focused) {
+    SetFillColor(renderer_, ToSdl(command.style.color));
+    const SDL_FRect caret{box.x + field.caret.x, box.y + field.caret.y, field.caret.w,
+                          field.caret.h};
     SDL_RenderFillRectF(renderer_, &caret);
   }
 }

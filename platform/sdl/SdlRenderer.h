@@ -9,6 +9,7 @@
 #include "sdl/DigitAtlas.h"
 #include "sdl/FontSet.h"
 #include "sdl/LayoutCache.h"
+#include "sdl/OpaqueFill.h"
 #include "sdl/TextureCache.h"
 
 namespace engine::ui {
@@ -32,10 +33,14 @@ class SdlRenderer {
             float scale, engine::ui::Color background, Redraw redraw);
 
  private:
-  // Paints the commands that reach into the rectangle, clipped to it.
+  // Paints the commands that reach into the rectangle, clipped to it, but for those a later
+  // opaque fill hides there.
   void Paint(const std::vector<engine::ui::DrawCommand>& commands,
              const std::vector<SDL_Rect>& reach, const engine::ui::SpriteCatalog& sprites,
              float scale, engine::ui::Color background, Redraw redraw, const SDL_Rect& area);
+  // A fill after the command at `index` (or after everything, with the list's size) paints
+  // over all of the rectangle.
+  bool HiddenLater(std::size_t index, const SDL_Rect& rect) const;
   // The window pixels a command can touch.
   SDL_Rect Reach(const engine::ui::DrawCommand& command, float scale);
   void Fill(const engine::ui::DrawCommand& command, float scale);
@@ -44,6 +49,8 @@ class SdlRenderer {
   void Text(const engine::ui::DrawCommand& command, float scale);
 
   SDL_Renderer* renderer_;
+  // The opaque fills of the list being drawn, by their place in it.
+  std::vector<std::pair<std::size_t, OpaqueFill>> opaqueFills_;
   TextureCache textures_;
   DigitAtlas digits_;
   LayoutCache layouts_;

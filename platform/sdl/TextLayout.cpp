@@ -28,6 +28,7 @@ struct TextLayout::Token {
   engine::ui::Color color;
   int width = 0;
   int lineSkip = 0;
+  float scale = 1.0f;
 };
 
 struct TextLayout::Line {
@@ -71,9 +72,12 @@ std::vector<TextLayout::Token> TextLayout::Tokenize(const std::string& text, con
   }
   for (Token& token : tokens) {
     if (token.font == nullptr) continue;
-    token.lineSkip = TTF_FontLineSkip(token.font);
+    token.scale = fonts_.GlyphScale(token.font);
+    token.lineSkip = static_cast<int>(
+        std::lround(static_cast<float>(TTF_FontLineSkip(token.font)) * token.scale));
     int height = 0;
     if (!token.text.empty()) TTF_SizeUTF8(token.font, token.text.c_str(), &token.width, &height);
+    token.width = static_cast<int>(std::lround(static_cast<float>(token.width) * token.scale));
   }
   return tokens;
 }
@@ -142,6 +146,47 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
     if (block.fits || fontSize <= smallest) break;
     fontSize = std::max(smallest, fontSize - 1.0f);
   }
+  if (!block.fits && style.overflow != engine::ui::TextOverflow::Scroll) {
+    // Whatever its style, a text that cannot fit ends in an ellipsis inside its box rather than
+    // running over its neighbours (on a tiny window, where the readable size is large); only a
+    // style that asks for the ellipsis counts that as fitting. Tags are dropped from the
+    // shortened text.
+    std::string plain;
+    if (style.markup == engine::ui::TextMarkup::Rich)
+      for (const engine::ui::TextRun& run : engine::ui::ParseRichText(text)) plain += run.text;
+    else
+      plain = text;
+    TextStyle plainStyle = style;
+    plainStyle.markup = engine::ui::TextMarkup::Plain;
+    const std::vector<char32_t> codePoints = engine::ui::DecodeUtf8(plain);
+    const int pixels = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    const int baseLineSkip = TTF_FontLineSkip(fonts_.Primary(FontFace::Regular, false, pixels));
+    for (std::size_t keep = codePoints.size(); keep-- > 0;) {
+      std::string shortened;
+      for (std::size_t i = 0; i < keep; ++i) engine::ui::AppendUtf8(shortened, codePoints[i]);
+      while (!shortened.empty() && (shortened.back() == ' ' || shortened.back() == '\n'))
+        shortened.pop_back();
+      shortened += "\u2026";
+      tokens = Tokenize(shortened, plainStyle, fontSize, scale);
+      lines = Wrap(tokens, plainStyle, box.w, baseLineSkip);
+      totalHeight = 0;
+      int widest = 0;
+      for (const Line& line : lines) {
+        totalHeight += line.height;
+        widest = std::max(widest, line.width);
+      }
+      // One line a little taller than its box is left as it is: only width and extra lines
+      // are taken away.
+      const bool inside = static_cast<float>(widest) <= box.w + 0.5f &&
+                          (lines.size() == 1 || static_cast<float>(totalHeight) <= box.h + 0.5f);
+      if (inside) {
+        block.shortened = true;
+        block.fits = style.overflow == engine::ui::TextOverflow::Ellipsis &&
+                     static_cast<float>(totalHeight) <= box.h + 0.5f;
+        break;
+      }
+    }
+  }
 
   float y = box.y;
   if (style.vertical == VerticalAlign::Middle)
@@ -164,7 +209,8 @@ TextBlock TextLayout::Arrange(const std::string& text, const TextStyle& style, c
         block.pieces.back().text += token->text;
       else
         block.pieces.push_back({token->text, token->font, token->color, x,
-                                y + static_cast<float>(line.height - token->lineSkip)});
+                                y + static_cast<float>(line.height - token->lineSkip),
+                                token->scale});
       x += static_cast<float>(token->width);
     }
     block.caret = {x + 1.0f, y, std::max(2.0f, scale * 3.0f), static_cast<float>(line.height)};

@@ -19,6 +19,9 @@ struct TextPiece {
   engine::ui::Color color;
   float x = 0.0f;
   float y = 0.0f;
+  // The font's glyph scale (FontSet::GlyphScale): a colour bitmap font is drawn scaled, in its
+  // own colours.
+  float scale = 1.0f;
 };
 
 struct TextBlock {
@@ -27,8 +30,11 @@ struct TextBlock {
   SDL_FRect caret{};
   // What the lines cover, which may reach out of the box when the text can't fit it.
   SDL_FRect bounds{};
-  // The lines fit the box, at a size no smaller than the style's minimum or a readable one.
+  // The lines fit the box, at a size no smaller than the style's minimum or a readable one; for
+  // a style that asks for an ellipsis, also once shortened.
   bool fits = false;
+  // The text was cut short and ends in an ellipsis, to stay inside its box.
+  bool shortened = false;
 };
 
 // No text is drawn smaller than this many window pixels, whatever its style or the window's

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/Automation.h"
 #include "engine/Culture.h"
@@ -42,6 +43,10 @@ class WindowPlatform : public engine::Platform, public engine::Automation {
 
 // Null, with the reason on standard error, when there is no display or the window fails.
 std::unique_ptr<WindowPlatform> OpenWindow(WindowOptions options);
+
+// Shows the message in a small window of its own with an OK button, for a program started
+// from a desktop launcher, whose standard error no one reads. False when there is no display.
+bool ShowMessageWindow(const std::string& title, const std::string& message);
 
 // The culture of the user's first preferred locale; English when the system names none.
 engine::Culture PreferredCulture();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "AdSession.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ReferenceCanvas.h"
 
 namespace {
 
@@ -159,6 +161,34 @@ TEST_F(RewardedVideoTest, ASecondShowWhileOneIsPendingIsIgnored) {
   Finish();
   EXPECT_EQ(outcomes_.back(), "completed Bonus");
   EXPECT_EQ(rewards_, 1);
+}
+
+// While the banner shows, the screens end above it: every control is still there to tap.
+TEST(BannerTest, TheScreensLeaveTheBannersHeightFreeWhileItShows) {
+  AdSession ads(kAlwaysFilled);
+  ads.session().Boot();
+  engine::Scene& scene = ads.app().engine().scene();
+  const auto bottomOf = [&scene](const char* path) {
+    const engine::GameObject* object = scene.Find(path);
+    return object != nullptr ? engine::ui::RectTransform::RectOf(*object).bottom() : -1.0f;
+  };
+  const float before = bottomOf("Menus/MainMenu/Footer/EndChain");
+  Ads().RequestBanner();
+  ads.Run(0.6);
+  ASSERT_TRUE(ads.Shown("HouseBanner"));
+  const float bannerTop = engine::ui::RectTransform::RectOf(*scene.Find("Ads/HouseBanner")).y;
+  for (const char* control :
+       {"Menus/MainMenu/Footer/EndChain", "Menus/MainMenu/Footer/OpenChainMenu"})
+    EXPECT_LE(bottomOf(control), bannerTop) << control;
+  // The window keeps the banner's band besides the screens' whole height, so nothing on them
+  // has to move over anything else.
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::RectOf(*scene.Find("Menus")).height,
+                  engine::ui::kReferenceSize.y);
+  EXPECT_LE(bottomOf("Menus/MainMenu/GameUI/ChanceCard"),
+            engine::ui::RectTransform::RectOf(*scene.Find("Menus/MainMenu/GameUI/PPCard")).y);
+  Ads().HideBanner();
+  ads.app().RunFrame();
+  EXPECT_FLOAT_EQ(bottomOf("Menus/MainMenu/Footer/EndChain"), before);
 }
 
 TEST(BannerTest, TheBannerHasHeightOnlyWhileShown) {

@@ -39,7 +39,9 @@ class AnalyticsHelperTest : public ::testing::Test {
     });
   }
 
-  AppSession session_;
+  // A build with a store page, so that a rating opens it.
+  AppSession session_{std::make_shared<engine::MemoryPreferences>(),
+                      glint::AppOptions{.server = {.storePackage = "app.glint.counter"}}};
   std::vector<std::string> lines_;
   engine::Subscription effects_;
 };

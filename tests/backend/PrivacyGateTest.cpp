@@ -77,6 +77,21 @@ TEST_F(PrivacyGateTest, TheBackKeyCannotLeaveTheBootWithoutConsent) {
   EXPECT_EQ(glint::Manager::loadValue(), 0.0f);
 }
 
+// "Read the policy" shows the policy's own page, which stays until it is left; the question
+// then comes back, as the boot still waits for an answer.
+TEST_F(PrivacyGateTest, ThePolicyIsReadBeforeConsentOnItsOwnPage) {
+  Start();
+  app_->RunFrames(2);
+  server().ShowPrivacyPolicy();
+  app_->RunFor(1.0);
+  EXPECT_EQ(screens().GetCurrentPanel(), "PolicyPanel");
+  EXPECT_TRUE(platform_.openedUrls().empty());
+  platform_.QueueBackKey();
+  app_->RunFrames(2);
+  EXPECT_EQ(screens().GetCurrentPanel(), "PrivacyPanel");
+  EXPECT_EQ(glint::Manager::loadValue(), 0.0f);
+}
+
 TEST_F(PrivacyGateTest, ADeviceThatAcceptedBeforeNeverSeesThePanel) {
   store_->SetInt(kConsentKey, 1);
   Start();

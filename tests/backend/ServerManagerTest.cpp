@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,11 @@
 #include "ConsentedDevice.h"
 #include "chains/ChainManager.h"
 #include "engine/MemoryPreferences.h"
+#include "engine/ui/Button.h"
 #include "frame/ResourceManager.h"
 #include "headless/HeadlessPlatform.h"
+#include "localisation/LocalisedText.h"
+#include "localisation/OptionsManager.h"
 
 namespace {
 
@@ -62,8 +66,25 @@ std::string PercentDecoded(std::string_view encoded) {
   return text;
 }
 
+// A build that has the store page and the social network's compose page.
+glint::AppOptions Configured() {
+  return {.server = {.storePackage = "app.glint.counter",
+                     .composeAddress = "https://posts.test/compose?status="}};
+}
+
 class ServerManagerTest : public ::testing::Test {
  protected:
+  // Each short message the app showed the user, by its text id.
+  std::vector<std::string> ToldOf() {
+    std::vector<std::string> told;
+    if (const auto* notices = engine::Engine::Current().scene().Find("Notices"))
+      for (const auto& notice : notices->children())
+        if (const auto* text = notice->FindChild("Card/Message"))
+          if (const auto* label = text->GetComponent<glint::LocalisedText>())
+            told.push_back(label->textId);
+    return told;
+  }
+
   std::shared_ptr<engine::MemoryPreferences> store_ = std::make_shared<engine::MemoryPreferences>();
 };
 
@@ -84,15 +105,14 @@ TEST_F(ServerManagerTest, DeletedChainsStillCountTowardsTheRatingPanel) {
 
 TEST_F(ServerManagerTest, AfterRatingThePanelNeverComesBackNotEvenAfterARestart) {
   {
-    AppSession session(store_);
+    AppSession session(store_, Configured());
     session.Boot();
     int rated = 0;
     engine::Subscription token = Server().onAppRated.Subscribe([&] { ++rated; });
     EXPECT_THAT(RatingOffersOver(3), ElementsAre(3));
     Server().RateApp();
     EXPECT_EQ(rated, 1);
-    EXPECT_EQ(session.platform().openedUrls().back(),
-              "market://details?id=" + glint::ServerSettings{}.storePackage);
+    EXPECT_EQ(session.platform().openedUrls().back(), "market://details?id=app.glint.counter");
     EXPECT_THAT(RatingOffersOver(6, 4), IsEmpty());
     session.Quit();
   }
@@ -145,6 +165,7 @@ TEST_F(ServerManagerTest, AnAccountIsFollowedOncePerLaunch) {
     AppSession session(store_);
     session.Boot();
     glint::SocialMedia& account = Server().socialMedias().at(1);
+    account.url = "https://videos.test/glint";
     ASSERT_FALSE(account.followed) << "every launch starts from the authored value";
     std::vector<int> followed;
     engine::Subscription token =
@@ -158,16 +179,17 @@ TEST_F(ServerManagerTest, AnAccountIsFollowedOncePerLaunch) {
 }
 
 TEST_F(ServerManagerTest, ShareOpensTheComposePageWithTheWholeStatusEncoded) {
-  AppSession session(store_);
+  AppSession session(store_, Configured());
   session.Boot();
-  const glint::ServerSettings settings;
+  const glint::ServerSettings settings = Configured().server;
   std::vector<std::string> tags;
   engine::Subscription token =
       Server().onShare.Subscribe([&](const std::string& tag) { tags.push_back(tag); });
 
   Server().Share("A & B #1", "ChainShare");
   EXPECT_EQ(session.platform().openedUrls().back(),
-            "https://social.example/compose?status=%40glint_hunts%20A%20%26%20B%20%231");
+            "https://posts.test/compose?status=%40glint_hunts%20A%20%26%20B%20%231");
+  EXPECT_EQ(session.platform().ClipboardText(), "A & B #1");
 
   for (const std::string text : {"fish+chips = 100%", "año ñandú", "\u2728\U0001F389 shiny!",
                                  "a?b=c&d=e#f", "line one\nline two"}) {
@@ -194,12 +216,47 @@ TEST_F(ServerManagerTest, TheNicknameIsKeptAsTypedAndGoesNowhereWhileSignedOut) 
   EXPECT_EQ(calls, 0);
 }
 
-TEST_F(ServerManagerTest, ThePrivacyPolicyOpensFromItsSetting) {
+TEST_F(ServerManagerTest, ThePrivacyPolicyIsAPageOfTheAppItself) {
   AppSession session(store_);
   session.Boot();
   Server().ShowPrivacyPolicy();
-  EXPECT_THAT(session.platform().openedUrls(),
-              ElementsAre(glint::ServerSettings{}.privacyPolicyAddress));
+  session.app().RunFrames(1);
+  EXPECT_EQ(Screens().GetCurrentPanel(), "PolicyPanel");
+  EXPECT_THAT(session.platform().openedUrls(), IsEmpty());
+  // Read after consent, the page goes back to the options it was opened from.
+  engine::GameObject* back =
+      session.app().engine().scene().Find("Panels/PolicyPanel/Card/ClosePolicy");
+  ASSERT_NE(back, nullptr);
+  back->GetComponent<engine::ui::Button>()->onClick();
+  session.app().RunFrames(1);
+  EXPECT_EQ(Screens().GetCurrentPanel(), "OptionsPanel");
+}
+
+// Without a configured address a link says so on screen instead of doing nothing, and a share
+// still reaches the clipboard.
+TEST_F(ServerManagerTest, LinksWithoutAnAddressSaySoAndASharePutsTheTextOnTheClipboard) {
+  AppSession session(store_);
+  session.Boot();
+  struct Case {
+    const char* name;
+    std::function<void()> tap;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"rate", [] { Server().RateApp(); }, "No Address"},
+      {"follow", [] { Server().SocialFollow(Server().socialMedias().at(0)); }, "No Address"},
+      {"link", [] { glint::OptionsManager::Instance()->OpenURL(""); }, "No Address"},
+      {"share", [] { Server().Share("My hunt", "ChainShare"); }, "Share Copied"},
+  };
+  for (const Case& c : cases) {
+    c.tap();
+    session.app().RunFrames(1);
+    EXPECT_THAT(ToldOf(), ElementsAre(c.told)) << c.name;
+  }
+  EXPECT_THAT(session.platform().openedUrls(), IsEmpty());
+  EXPECT_EQ(session.platform().ClipboardText(), "My hunt");
+  EXPECT_TRUE(Server().isRated()) << "the user said yes: the panel is not offered again";
+  EXPECT_FALSE(Server().socialMedias().at(0).followed);
 }
 
 }  // namespace

@@ -42,14 +42,17 @@ class SocialMediaFileTest : public ::testing::Test {
   engine::Subscription logToken_;
 };
 
-TEST_F(SocialMediaFileTest, TheShippedAccountsHaveDistinctIdsAndAddresses) {
+// This build has no accounts of its own: each address is empty, which the app says it lacks,
+// rather than a placeholder that leads nowhere.
+TEST_F(SocialMediaFileTest, TheShippedAccountsHaveDistinctIdsAndNoPlaceholderAddress) {
   const std::vector<glint::SocialMedia> medias =
       glint::LoadSocialMedias(std::filesystem::path(GLINT_CONTENT_DIR) / "social.json");
   ASSERT_FALSE(medias.empty());
   std::set<int> ids;
   for (const glint::SocialMedia& media : medias) {
     EXPECT_TRUE(ids.insert(media.id).second) << media.id;
-    EXPECT_TRUE(media.url.starts_with("https://")) << media.url;
+    EXPECT_TRUE(media.url.empty() || media.url.starts_with("https://")) << media.url;
+    EXPECT_EQ(media.url.find(".example"), std::string::npos) << media.url;
     EXPECT_FALSE(media.title.empty());
     EXPECT_FALSE(media.followed) << "nothing is followed before the user asks";
   }

@@ -145,6 +145,16 @@ TEST_F(ChainListTest, TheListAlwaysOpensInNormalModeAndDeleteModeSwapsEveryRowsC
       EXPECT_LE(RectOf(Part(*row, "OpenClose")).right(),
                 RectOf(Part(*row, "Actions/DestroyChain")).x);
     }
+    // The count stays, beside the name and the method, which give way to it.
+    RunFor(0.5);
+    for (const ChainUI* row : Rows()) {
+      EXPECT_GT(Part(*row, "OpenClose/chain").GetComponent<engine::ui::Text>()->style().color.a,
+                0.9f);
+      const engine::ui::Rect count = RectOf(Part(*row, "OpenClose/chain"));
+      for (const char* text : {"OpenClose/name", "OpenClose/mode"})
+        EXPECT_LE(RectOf(Part(*row, text)).right(), count.x) << text;
+      EXPECT_LE(count.right(), RectOf(Part(*row, "OpenClose")).right());
+    }
     // Leaving the list in delete mode does not carry it over to the next opening.
     glint::ResourceManager::Instance()->LoadMenu("MainMenu");
     RunFrames(2);
@@ -200,6 +210,9 @@ TEST_F(ChainListTest, UndoPutsARemovedChainBackInItsPlaceAndTheNextSaveStoresIt)
   RunFrames(1);
   engine::GameObject* undo = app().engine().scene().Find("Notices/Toast/Card/UndoRemove");
   ASSERT_NE(undo, nullptr);
+  // The notice leaves the list's title in view.
+  EXPECT_GE(RectOf(*app().engine().scene().Find("Notices/Toast/Card")).y,
+            RectOf(*app().engine().scene().Find("Menus/ChainMenu/ChainMenuUI/Title")).bottom());
   Tap(*undo);
   std::vector<std::string> kept;
   for (const auto& chain : chains().GetChains()) kept.push_back(chain->name());
@@ -317,7 +330,7 @@ TEST_F(ChainListTest, ARenameAnsweredAfterTheRowShowsAnotherChainStillNamesTheFi
   EXPECT_EQ(named, 1);
 }
 
-TEST_F(ChainListTest, SharingFillsTheLanguageTextAndOpensTheComposePage) {
+TEST_F(ChainListTest, SharingFillsTheLanguageTextAndCopiesItToTheClipboard) {
   Start({{"Night run", 512, 5, 0}});
   OpenList();
   std::vector<std::string> shares;
@@ -328,9 +341,8 @@ TEST_F(ChainListTest, SharingFillsTheLanguageTextAndOpensTheComposePage) {
   Drag(RectOf(Part(row, "OpenClose")).center(), -240, 0);
   RunFor(0.5);
   Tap(Part(row, "Actions/Share"));
-  ASSERT_EQ(platform().openedUrls().size(), 1u);
-  EXPECT_THAT(platform().openedUrls()[0],
-              HasSubstr("My%20hunt%20Night%20run%20is%20at%20512%20encounters%21"));
+  EXPECT_THAT(platform().ClipboardText(), HasSubstr("My hunt Night run is at 512 encounters!"));
+  EXPECT_TRUE(platform().openedUrls().empty()) << "this build has no compose page";
   EXPECT_THAT(shares, ElementsAre("ChainShare"));
 }
 

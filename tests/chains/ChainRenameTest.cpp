@@ -54,6 +54,7 @@ TEST_F(ChainRenameTest, AConfirmedTextReachesTheCallbackOnceAndUnfiltered) {
 TEST_F(ChainRenameTest, TheKeyboardsKeysAreCaptionedInTheSelectedLanguage) {
   glint::LanguageManager::Instance()->ChangeLanguage(glint::DeviceLanguage::German);
   Rename("", "Old name");
+  EXPECT_EQ(keyboard().title(), "Jagd umbenennen");
   EXPECT_EQ(keyboard().confirmCaption(), "Fertig");
   EXPECT_EQ(keyboard().cancelCaption(), "Abbrechen");
 }

@@ -32,4 +32,14 @@ TEST(ChainShareTextTest, FillsEveryPlaceholderOfTheLanguageText) {
   }
 }
 
+TEST(ChainShareTextTest, OneEncounterHasItsOwnText) {
+  struct Case {
+    int encounters;
+    std::string_view id;
+  };
+  for (const Case& c : {Case{1, "Twitter One"}, Case{0, "Twitter"}, Case{2, "Twitter"},
+                        Case{11, "Twitter"}, Case{101, "Twitter"}})
+    EXPECT_EQ(glint::ChainShareTextId(c.encounters), c.id) << c.encounters;
+}
+
 }  // namespace

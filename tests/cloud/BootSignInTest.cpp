@@ -10,6 +10,7 @@
 #include "SilentSocket.h"
 #include "backend/facade/Login.h"
 #include "engine/MemoryPreferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/Manager.h"
 #include "frame/ResourceManager.h"
@@ -75,6 +76,45 @@ TEST_P(BootSignInTest, ANeverSignedInDeviceRetriesEveryTwoSecondsUntilTheService
   device.app().RunFor(1.5);
   EXPECT_EQ(CurrentMenu(), "MainMenu");
   EXPECT_THAT(store_->GetInt(kSignedInOnceKey), Optional(1));
+}
+
+// With no server, a first start is not stuck on the loading screen: after a few failures it
+// may go on offline for this run, says so, and the next start tries to sign in again.
+TEST_P(BootSignInTest, AfterAFewFailedFirstSignInsTheUserMayWorkOfflineForThisRun) {
+  {
+    DeviceOnService device(*service_, store_, Device::NeverSignedIn);
+    device.network().down = true;
+    const auto offered = [&device] {
+      const engine::GameObject* button =
+          device.app().engine().scene().Find("Menus/LoadingMenu/WorkOffline");
+      return button != nullptr && button->ActiveInHierarchy();
+    };
+    device.app().RunFrames(2);
+    EXPECT_FALSE(offered()) << "one failure is no reason to give up yet";
+    // Failures at 0, 2 and 4 seconds.
+    device.app().RunFor(4.5);
+    ASSERT_TRUE(offered());
+    EXPECT_EQ(device.network().sent, kFailuresBeforeOffline);
+    device.app()
+        .engine()
+        .scene()
+        .Find("Menus/LoadingMenu/WorkOffline")
+        ->GetComponent<engine::ui::Button>()
+        ->onClick();
+    device.app().RunFor(1.5);
+    EXPECT_EQ(CurrentMenu(), "MainMenu");
+    EXPECT_EQ(device.network().sent, kFailuresBeforeOffline) << "no more attempts in this run";
+    EXPECT_FALSE(store_->HasKey(kSignedInOnceKey));
+    EXPECT_EQ(TextAt(device.app(), "Notices/Notice/Card/Message"),
+              "Working on this device only: signing in is tried again at the next start.");
+    ShinyManager::Instance()->SetChain(9);
+    device.session().Pause(std::chrono::seconds(1));
+  }
+  DeviceOnService next(*service_, store_, Device::NeverSignedIn);
+  next.app().RunFor(1.5);
+  EXPECT_EQ(CurrentMenu(), "MainMenu");
+  EXPECT_THAT(store_->GetInt(kSignedInOnceKey), Optional(1));
+  EXPECT_EQ(ShinyManager::Instance()->chain(), 9) << "the offline run's hunt was kept";
 }
 
 TEST_P(BootSignInTest, ADeviceThatSignedInBeforeStartsOnItsLocalCopyWithoutTheService) {

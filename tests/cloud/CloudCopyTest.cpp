@@ -12,7 +12,9 @@
 #include "engine/RecordJson.h"
 #include "engine/ui/Text.h"
 #include "frame/ResourceManager.h"
+#include "hunt/CounterLimit.h"
 #include "hunt/ShinyManager.h"
+#include "kept/KeptHunts.h"
 #include "persistence/DataManager.h"
 #include "persistence/UtcTicks.h"
 
@@ -34,10 +36,10 @@ constexpr const char* kTimestampKey = "DataManager+UserData";
 constexpr const char* kSyncStateKey = "DataManager+SyncState";
 constexpr const char* kSyncMarkKey = "DataManager+SyncMark";
 constexpr const char* kRecordKeys[] = {
-    "ShinyManager+UserData",    "TimeManager+UserData",    "ChainManager+UserData",
+    "ShinyManager+UserData", "TimeManager+UserData", "ChainManager+UserData",
     "LanguageManager+UserData", "OptionsManager+UserData", "ServerManager+UserData",
-    "StepSize+UserData",        "OverlayStyle+UserData",   "OverlayManager+UserData",
-    "GlobalKeys+UserData",      "MiniMode+UserData"};
+    "StepSize+UserData", "OverlayStyle+UserData", "OverlayManager+UserData",
+    "CounterLimit+UserData", "KeptHunts+UserData", "GlobalKeys+UserData", "MiniMode+UserData"};
 
 std::shared_ptr<engine::Preferences> NewStore() {
   return std::make_shared<engine::MemoryPreferences>();
@@ -106,6 +108,29 @@ TEST_P(CloudCopyTest, AHuntCountedOnOneInstallComesBackOnASecondOfTheSameDevice)
   auto second = Launch(NewStore(), 60s);
   Boot(*second);
   EXPECT_EQ(Hunt().chain(), 3);
+}
+
+// The kept hunts are a record of their own, and the switch past 9,999 another: both come back
+// with the cloud copy, with the phases of the running hunt.
+TEST_P(CloudCopyTest, KeptHuntsAndTheCounterSwitchComeBackOnASecondInstall) {
+  {
+    auto first = Launch(NewStore(), 0s);
+    Boot(*first);
+    Hunt().SetChain(21);
+    KeptHunts::Instance()->NewHunt();
+    CounterLimit::Instance()->ChangeCountPastLimit();
+    Hunt().ChangeChainValue("300");
+    Hunt().AddPhase("", "3/1/26 10:00 AM");
+    CountAndSave(*first, 12345);
+  }
+  auto second = Launch(NewStore(), 60s);
+  Boot(*second);
+  EXPECT_EQ(Hunt().chain(), 12345);
+  EXPECT_TRUE(CounterLimit::Instance()->countPastLimit());
+  ASSERT_EQ(Hunt().details().phases.size(), 1u);
+  EXPECT_EQ(Hunt().details().phases[0].ch, 300);
+  ASSERT_EQ(KeptHunts::Instance()->hunts().size(), 1u);
+  EXPECT_EQ(KeptHunts::Instance()->hunts()[0].chain, 21);
 }
 
 TEST_P(CloudCopyTest, TheCopySavedMoreThanFiveSecondsLaterWinsEitherWay) {

@@ -57,6 +57,16 @@ TEST_P(UnavailableSignInTest, IsShownButDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(ThisDevice, UnavailableSignInTest,
                          ::testing::Values("iOS ID", "GameCenter"));
 
+TEST_F(ConsoleFixture, TheHeadingSaysTheSystemItRunsOnBesideTheDeviceItActsAs) {
+  RunFrames();
+#if defined(__linux__) && !defined(__ANDROID__)
+  EXPECT_TRUE(Shows("Dev: Android (on Linux)"));
+#endif
+  EXPECT_EQ(
+      HalvethServerGUI::HeadingDevice(HalvethServerGUI::DeviceType::iOS).rfind("Dev: iOS (on ", 0),
+      0u);
+}
+
 TEST_F(ConsoleFixture, SignedInShowsOnlyThatAndThePlayerInsteadOfLogin) {
   recorder_.Succeed(
       service::SignInResult{.playerId = "P-1", .ticket = "ticket", .lastLoginTime = {}});

@@ -37,6 +37,34 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_FALSE(ParseLaunchOptions({}, error)->mini);
 }
 
+TEST(LaunchOptionsTest, HelpAndVersionEndTheLineWhateverElseItHolds) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool help;
+    bool version;
+  };
+  const Case cases[] = {
+      {{"--help"}, true, false},
+      {{"-h"}, true, false},
+      {{"--version"}, false, true},
+      // What follows is not read, so a bad option after it does not stop the help.
+      {{"--window", "540x960", "--help", "--window"}, true, false},
+      {{"--version", "--bogus"}, false, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto options = ParseLaunchOptions(c.arguments, error);
+    ASSERT_TRUE(options.has_value()) << c.arguments.front() << ": " << error;
+    EXPECT_EQ(options->help, c.help) << c.arguments.front();
+    EXPECT_EQ(options->version, c.version) << c.arguments.front();
+  }
+  std::string error;
+  EXPECT_FALSE(ParseLaunchOptions({"--bogus", "--help"}, error).has_value())
+      << "an error before the help still stops the line";
+  EXPECT_TRUE(glint::LaunchVersion().starts_with("glint "));
+  EXPECT_NE(std::string(glint::LaunchUsage()).find("--version"), std::string::npos);
+}
+
 TEST(LaunchOptionsTest, ReadsAnImportAndItsConfirmation) {
   std::string error;
   const auto options =

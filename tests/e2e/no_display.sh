@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# With no display the window app says so in one line, points to --headless and ends with a
-# failure, instead of running on an invisible driver.
+# With no display the window app says so in one line, in the user's words (no video driver
+# names), points to --headless and ends with a failure, instead of running on an invisible
+# driver. --help and --version answer on standard output with success, without a display.
 set -u
 glint="$1"
 data="$(mktemp -d)"
@@ -18,4 +19,18 @@ if [ "$(wc -l <"$data/errors.txt")" != 1 ] || ! grep -q -- "--headless" "$data/e
   cat "$data/errors.txt"
   status=1
 fi
+if grep -qi -e "x11" -e "kmsdrm" -e "wayland," -e "not available" "$data/errors.txt"; then
+  echo "no display: the line names video drivers:"
+  cat "$data/errors.txt"
+  status=1
+fi
+for option in --help --version; do
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$glint" "$option" >"$data/answer.txt" 2>&1
+  code=$?
+  if [ "$code" != 0 ] || ! grep -q -e "usage: glint" -e "^glint [0-9]" "$data/answer.txt"; then
+    echo "$option: exit $code, answer:"
+    cat "$data/answer.txt"
+    status=1
+  fi
+done
 exit $status

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Platform.h"
 
@@ -39,14 +40,35 @@ TEST(KeyNameTest, AWrittenNameHasOneCanonicalFormOrNone) {
     EXPECT_EQ(engine::CanonicalKeyName(c.written), c.canonical) << c.written;
 }
 
-TEST(KeyNameTest, EnterAndBackspaceAlsoReachTheFocusedField) {
+TEST(KeyNameTest, EditingKeysAlsoReachTheFocusedField) {
   engine::FrameInput input;
   engine::AddKeyPress(input, {"enter"});
   engine::AddKeyPress(input, {"space"});
   engine::AddKeyPress(input, {"backspace"});
-  EXPECT_THAT(input.editKeys, ElementsAre(engine::EditKey::Enter, engine::EditKey::Backspace));
-  ASSERT_EQ(input.keys.size(), 3u);
+  for (const char* name : {"shift+left", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+v", "shift+insert",
+                           "home", "shift+end", "ctrl+z", "left"})
+    engine::AddKeyPress(input, {name});
+  using engine::EditKey;
+  std::vector<EditKey> edits;
+  for (const engine::EditKeyPress& press : input.editKeys) edits.push_back(press.key);
+  EXPECT_THAT(edits, ElementsAre(EditKey::Enter, EditKey::Backspace, EditKey::SelectLeft,
+                                 EditKey::SelectAll, EditKey::Copy, EditKey::Cut, EditKey::Paste,
+                                 EditKey::Paste, EditKey::Home, EditKey::SelectEnd, EditKey::Left));
+  ASSERT_EQ(input.keys.size(), 13u)
+      << "every key also goes to the app, which drops them while typing";
   EXPECT_EQ(input.keys[1].name, "space");
+}
+
+// A key keeps its place among the text typed in the same frame.
+TEST(KeyNameTest, AnEditingKeyKnowsHowMuchTextCameBeforeIt) {
+  engine::FrameInput input;
+  input.typedText = "ab";
+  engine::AddKeyPress(input, {"left"});
+  input.typedText += "c";
+  engine::AddKeyPress(input, {"home"});
+  ASSERT_EQ(input.editKeys.size(), 2u);
+  EXPECT_EQ(input.editKeys[0].typedBefore, 2u);
+  EXPECT_EQ(input.editKeys[1].typedBefore, 3u);
 }
 
 }  // namespace

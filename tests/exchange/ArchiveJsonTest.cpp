@@ -44,6 +44,52 @@ TEST(ArchiveJsonTest, AWrittenArchiveReadsBackAsItWas) {
   EXPECT_EQ(read.archive->hunt, written.hunt);
 }
 
+// A hunt of the newer kind: past 9,999, with a target, notes, phases, Custom odds and a paused
+// clock, and hunts kept beside it.
+TEST(ArchiveJsonTest, DetailsAndKeptHuntsReadBackAsTheyWere) {
+  HuntArchive written = ArchiveOfAwkwardNames();
+  const HuntDetails details{.targetName = "Ditto \"B\"",
+                            .huntNotes = "Route 3\nsecond save",
+                            .phases = {{.n = "Zubat", .ch = 120, .d = "3/1/26 10:00 AM"},
+                                       {.n = "", .ch = 12345, .d = ""}},
+                            .customOdds = 683,
+                            .customCharmRolls = 1};
+  written.chains[0].hd = details;
+  written.chains[1].ch = 999'999'999;
+  written.hunt = {.game = 7,
+                  .mode = 4,
+                  .chain = 123456,
+                  .shinyCharm = false,
+                  .seconds = 5,
+                  .details = details,
+                  .paused = true};
+  written.keptHunts = {{.game = 0, .mode = 1, .chain = 11, .shinyCharm = true, .seconds = 3},
+                       {.game = 5, .mode = 0, .chain = 10500, .details = details}};
+  const ArchiveRead read = ReadArchiveJson(ArchiveToJson(written), ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  EXPECT_EQ(read.archive->chains, written.chains);
+  EXPECT_EQ(read.archive->hunt, written.hunt);
+  EXPECT_EQ(read.archive->keptHunts, written.keptHunts);
+}
+
+// Files written before these members existed read as fresh hunts, and a hunt without them
+// writes none, so such files stay as they were.
+TEST(ArchiveJsonTest, AFileWithoutTheNewerMembersReadsAsBeforeAndIsWrittenSo) {
+  const ArchiveRead read = ReadArchiveJson(
+      R"({"format":"glint-hunts","version":1,"chains":[{"name":"A","encounters":3,"game":0,)"
+      R"("method":1,"saved":"d","duration":"00:00:01"}],"hunt":{"game":0,"method":0,)"
+      R"("encounters":4,"shinyCharm":false,"seconds":9}})",
+      ShippedGames());
+  ASSERT_TRUE(read.archive) << read.error;
+  EXPECT_EQ(read.archive->chains[0].hd, HuntDetails{});
+  EXPECT_EQ(read.archive->hunt.details, HuntDetails{});
+  EXPECT_FALSE(read.archive->hunt.paused);
+  EXPECT_TRUE(read.archive->keptHunts.empty());
+  const std::string rewritten = ArchiveToJson(*read.archive);
+  for (const char* member : {"keptHunts", "phases", "target", "notes", "customOdds", "paused"})
+    EXPECT_EQ(rewritten.find(member), std::string::npos) << member;
+}
+
 constexpr const char* kGoodChain =
     R"({"name":"A","encounters":3,"game":0,"method":1,"saved":"d","duration":"00:00:01"})";
 constexpr const char* kGoodHunt =
@@ -84,10 +130,22 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
       {Document(Chain(R"("name":"A")", R"("name":5)")), "chains[0].name is not a text"},
       {Document(Chain(R"("encounters":3)", R"("encounters":3.5)")),
        "chains[0].encounters is not a whole number"},
-      {Document(Chain(R"("encounters":3)", R"("encounters":10000)")),
-       "chains[0].encounters is 10000, outside 0..9999"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":1000000000)")),
+       "chains[0].encounters is 1000000000, outside 0..999999999"},
       {Document(Chain(R"("encounters":3)", R"("encounters":-1)")),
-       "chains[0].encounters is -1, outside 0..9999"},
+       "chains[0].encounters is -1, outside 0..999999999"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":3,"customOdds":0)")),
+       "chains[0].customOdds is 0, outside 1..2147483647"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":3,"phases":{})")),
+       "chains[0].phases is not a list"},
+      {Document(Chain(R"("encounters":3)", R"("encounters":3,"phases":[{"name":"x"}])")),
+       "chains[0].phases[0].encounters is missing"},
+      {"{" + std::string(R"("format":"glint-hunts","version":1,"chains":[],"hunt":)") + kGoodHunt +
+           R"(,"keptHunts":{}})",
+       "keptHunts is not a list"},
+      {"{" + std::string(R"("format":"glint-hunts","version":1,"chains":[],"hunt":)") + kGoodHunt +
+           R"(,"keptHunts":[{"game":99,"method":0,"encounters":1,"shinyCharm":false,"seconds":0}]})",
+       "keptHunts[0].game 99 is no game of this app"},
       {Document(Chain(R"("game":0)", R"("game":-1)")),
        "chains[0].game is -1, outside 0..2147483647"},
       {Document(Chain(R"("game":0)", R"("game":99999999999)")),

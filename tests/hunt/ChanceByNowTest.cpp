@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,39 @@ TEST(ChanceByNowTest, EncountersLeftGoOnPastTheLastCounter) {
   EXPECT_EQ(chance.EncountersLeft(0, 0.5), half);
   EXPECT_EQ(chance.EncountersLeft(kLastCounter, 0.9),
             ReferenceLeft(*mode, false, kLastCounter, 0.9));
+}
+
+// Counting past the last counter, every further encounter has the last counter's odds: the
+// chance by now and the encounters for another share follow the walk that stops there.
+TEST(ChanceByNowTest, TheChanceGoesOnPastTheLastCounterAtItsOdds) {
+  for (const char* className : {"ResetMode", "FishingMode"}) {
+    const std::unique_ptr<glint::Mode> mode = glint::CreateMode(className, {.name = className});
+    glint::ChanceByNow chance = ChanceFor(*mode, false);
+    const auto reference = [&mode](int counter) {
+      long double logMiss = 0.0L;
+      for (int walked = 0; walked < counter; ++walked)
+        logMiss += std::log1p(-Fraction(*mode, false, std::min(walked, kLastCounter)));
+      return static_cast<double>(-std::expm1(logMiss));
+    };
+    for (const int counter : {kLastCounter + 1, kLastCounter + 2, 10100, 12345}) {
+      SCOPED_TRACE(std::string(className) + " at " + std::to_string(counter));
+      EXPECT_NEAR(chance.ChanceAt(counter), reference(counter), 1e-9);
+      for (const double share : {0.5, 0.9})
+        EXPECT_EQ(chance.EncountersLeft(counter, share),
+                  ReferenceLeft(*mode, false, counter, share))
+            << share;
+    }
+  }
+}
+
+// By a count of millions the chance of having missed runs down to nothing; another share from
+// there still takes as many encounters as at the last counter's odds from anywhere.
+TEST(ChanceByNowTest, AnotherShareFarPastTheLastCounterStillNeedsItsEncounters) {
+  const std::unique_ptr<glint::Mode> mode = glint::CreateMode("ResetMode", {.name = "Reset"});
+  glint::ChanceByNow chance = ChanceFor(*mode, false);
+  EXPECT_EQ(chance.ChanceAt(999'999'999), 1.0);
+  EXPECT_EQ(chance.EncountersLeft(999'999'999, 0.5), 2839);
+  EXPECT_EQ(chance.EncountersLeft(999'999'999, 0.9), 9431);
 }
 
 TEST(ChanceByNowTest, OddsOfZeroNeverReachAShareAndCertainOddsReachItAtOnce) {

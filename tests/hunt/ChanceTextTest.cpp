@@ -24,10 +24,20 @@ TEST(ChanceTextTest, APercentageWithOneDecimalInTheDevicesWriting) {
     EXPECT_EQ(glint::ChanceText(c.chance, c.separator), c.expected) << c.chance;
 }
 
-TEST(ChanceTextTest, TheSentenceGetsBothCountsAndNeverForAShareOutOfReach) {
-  EXPECT_EQ(glint::EncountersLeftText("50% in *half* more · 90% in *most*", 2839, 9431),
-            "50% in 2839 more · 90% in 9431");
-  EXPECT_EQ(glint::EncountersLeftText("*most*/*half*", std::nullopt, std::int64_t{0}), "0/\u221E");
+TEST(ChanceTextTest, AGoalGetsItsShareAndItsCountAndNeverForAShareOutOfReach) {
+  const struct {
+    const char* sentence;
+    int share;
+    std::optional<std::int64_t> count;
+    const char* expected;
+  } cases[] = {
+      {"*share*% at *count* in all", 50, 2839, "50% at 2839 in all"},
+      {"another *share*% in *count* more", 90, 1572, "another 90% in 1572 more"},
+      {"*share* % à *count* au total", 50, std::nullopt, "50 % à \u221E au total"},
+      {"*count*/*share*", 90, 0, "0/90"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(glint::ChanceGoalText(c.sentence, c.share, c.count), c.expected) << c.sentence;
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(KeyMapTest, TheDefaultKeysCountUpDownAndUndo) {
   EXPECT_THAT(read.map.KeysOf(KeyAction::CountDown), ElementsAre("minus", "down"));
   EXPECT_THAT(read.map.KeysOf(KeyAction::Undo), ElementsAre("ctrl+z"));
   EXPECT_THAT(read.map.KeysOf(KeyAction::Redo), ElementsAre("ctrl+shift+z"));
+  EXPECT_THAT(read.map.KeysOf(KeyAction::NextHunt), ElementsAre("tab"));
 }
 
 TEST(KeyMapTest, LinesAreReadLeniently) {

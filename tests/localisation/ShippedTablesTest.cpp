@@ -63,10 +63,32 @@ TEST_F(ShippedTablesTest, SixTablesShipWithEnglishAsTheDefault) {
 TEST_F(ShippedTablesTest, TheDefaultTableHasTheIdentifiersThatCodeAsksFor) {
   const std::map<std::string, Language> tables = ReadAll();
   ASSERT_TRUE(tables.contains("English"));
-  for (const char* id : {"Twitter", "Error Reconnect", "Error Server"})
+  for (const char* id : {"Twitter", "Twitter One", "Error Reconnect", "Error Server"})
     EXPECT_NE(tables.at("English").GetTextById(id, Language::LanguageType::UI), "Null") << id;
-  EXPECT_THAT(Placeholders(tables.at("English").GetTextById("Twitter", Language::LanguageType::UI)),
-              testing::UnorderedElementsAre("*name*", "*chain*"));
+  for (const char* id : {"Twitter", "Twitter One"})
+    EXPECT_THAT(Placeholders(tables.at("English").GetTextById(id, Language::LanguageType::UI)),
+                testing::UnorderedElementsAre("*name*", "*chain*"))
+        << id;
+}
+
+// The share of one encounter reads in the singular, every other count in the plural: in each
+// table the two texts differ, and only the plural one has the plural noun English uses.
+TEST_F(ShippedTablesTest, TheShareOfOneEncounterIsSingularInEveryTable) {
+  const std::map<std::string, std::pair<std::string, std::string>> nouns = {
+      {"English", {"encounter", "encounters"}},  {"French", {"rencontre", "rencontres"}},
+      {"German", {"Begegnung", "Begegnungen"}},  {"Italian", {"incontro", "incontri"}},
+      {"Portuguese", {"encontro", "encontros"}}, {"Spanish", {"encuentro", "encuentros"}}};
+  for (const auto& [name, table] : ReadAll()) {
+    ASSERT_TRUE(nouns.contains(name)) << name;
+    const std::string one = table.GetTextById("Twitter One", Language::LanguageType::UI);
+    const std::string many = table.GetTextById("Twitter", Language::LanguageType::UI);
+    EXPECT_NE(one.find("*chain* " + nouns.at(name).first), std::string::npos)
+        << name << ": " << one;
+    EXPECT_EQ(one.find("*chain* " + nouns.at(name).second), std::string::npos)
+        << name << ": " << one;
+    EXPECT_NE(many.find("*chain* " + nouns.at(name).second), std::string::npos)
+        << name << ": " << many;
+  }
 }
 
 TEST_F(ShippedTablesTest, EveryTableHasExactlyTheDefaultsIdentifiersOnceWithTheirPlaceholders) {

@@ -46,10 +46,32 @@ TEST(RecordTextTest, EveryRecordIsWrittenInDeclarationOrderWithoutWhitespace) {
   EXPECT_EQ(engine::RecordToText(Timer{.t = 125}), R"({"t":125})");
   EXPECT_EQ(engine::RecordToText(chains),
             "{\"chains\":[{\"n\":\"Night run\",\"ch\":512,\"g\":3,\"m\":1,"
-            "\"d\":\"3/14/26 9:05\u202FAM\",\"t\":\"01:02:05\",\"u\":\"\"}],\"numChains\":4}");
+            "\"d\":\"3/14/26 9:05\u202FAM\",\"t\":\"01:02:05\"}],\"numChains\":4}");
   EXPECT_EQ(engine::RecordToText(Chains{}), R"({"chains":[],"numChains":0})");
   EXPECT_EQ(engine::RecordToText(Stamp{.ticks = 639028656000000000}),
             R"({"ticks":639028656000000000})");
+}
+
+TEST(RecordTextTest, AnOptionalMemberIsWrittenOnlyWhenItDiffersFromAFreshRecord) {
+  const std::string head =
+      R"({"gameSelected":0,"modeSelected":0,"shinyCharm":false,"chain":0,"view1":true,)"
+      R"("percent":false)";
+  Hunt hunt;
+  EXPECT_EQ(engine::RecordToText(hunt), head + "}");
+  hunt.details.targetName = "Ditto";
+  hunt.details.customOdds = 683;
+  EXPECT_EQ(engine::RecordToText(hunt),
+            head + R"(,"details":{"targetName":"Ditto","customOdds":683}})");
+  hunt.details.phases = {{.n = "", .ch = 12, .d = "d"}};
+  const std::string text = engine::RecordToText(hunt);
+  EXPECT_THAT(text, HasSubstr(R"("phases":[{"n":"","ch":12,"d":"d"}])"));
+  std::string error;
+  const std::optional<Hunt> read = engine::RecordFromText<Hunt>(text, error);
+  ASSERT_TRUE(read.has_value()) << error;
+  EXPECT_EQ(read->details, hunt.details);
+  // Back at a fresh value, a member goes from the text again.
+  hunt.details = {};
+  EXPECT_EQ(engine::RecordToText(hunt), head + "}");
 }
 
 TEST(RecordTextTest, ANameWithQuotesBackslashesControlsAndNonAsciiTextSurvivesTheRoundTrip) {
@@ -60,7 +82,7 @@ TEST(RecordTextTest, ANameWithQuotesBackslashesControlsAndNonAsciiTextSurvivesTh
   EXPECT_EQ(text,
             "{\"chains\":[{\"n\":\"Say \\\"hi\\\" \\\\ o'k_1.\\n\\t\\u0001\\u001f\x7f "
             "\u00f1and\u00fa \u8272 \U0001F31F\",\"ch\":1,\"g\":0,\"m\":0,\"d\":\"\","
-            "\"t\":\"00:00:01\",\"u\":\"\"}],\"numChains\":1}");
+            "\"t\":\"00:00:01\"}],\"numChains\":1}");
   std::string error;
   const std::optional<Chains> read = engine::RecordFromText<Chains>(text, error);
   ASSERT_TRUE(read.has_value()) << error;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,9 +13,12 @@
 #include "engine/ui/ReferenceCanvas.h"
 #include "engine/ui/Text.h"
 #include "hunt/ChangeView.h"
+#include "screens/WideHuntLayout.h"
 
 // No two controls of the hunt screen cover each other, and no two texts, in either layout, for
-// every method, in every language, on windows of the phone shapes the app is used on.
+// every method, in every language, on windows of the phone shapes the app is used on, on a small
+// window and on a wide one, which puts the counter beside the cards; every control is inside the
+// window, and at the phone sizes a finger's 44 pixels wide.
 namespace {
 
 struct WindowCase {
@@ -29,10 +33,9 @@ std::string CaseName(const ::testing::TestParamInfo<WindowCase>& info) {
 
 std::vector<WindowCase> WindowCases() {
   std::vector<WindowCase> cases;
-  const std::pair<const char*, engine::ui::Vec2> sizes[] = {{"540x960", {540, 960}},
-                                                            {"360x640", {360, 640}},
-                                                            {"1080x1920", {1080, 1920}},
-                                                            {"320x480", {320, 480}}};
+  const std::pair<const char*, engine::ui::Vec2> sizes[] = {
+      {"540x960", {540, 960}}, {"360x640", {360, 640}}, {"1080x1920", {1080, 1920}},
+      {"320x480", {320, 480}}, {"300x400", {300, 400}}, {"1000x560", {1000, 560}}};
   for (const auto& [size, pixels] : sizes)
     for (const char* language : {"English", "French", "German", "Italian", "Portuguese", "Spanish"})
       cases.push_back({size, pixels, language});
@@ -96,7 +99,30 @@ class HuntScreenLayoutTest : public ScreenApp, public ::testing::WithParamInterf
             overlaps_.insert((*kind)[i].object->Path() + " / " + (*kind)[j].object->Path());
   }
 
+  // Every shown control outside the window, or, at a size where a canvas pixel is half a window
+  // pixel or more, smaller than a finger.
+  void CheckControls() {
+    std::vector<Placed> controls;
+    std::vector<Placed> texts;
+    Collect(Object("GameModeUI"), controls, texts);
+    Collect(Object("GameUI"), controls, texts);
+    Collect(Object("Footer"), controls, texts);
+    const engine::ui::Vec2 canvas = engine::ui::CanvasSizeFor(GetParam().pixels);
+    const float scale = engine::ui::CanvasScale(GetParam().pixels);
+    for (const Placed& control : controls) {
+      const engine::ui::Rect& rect = control.rect;
+      if (rect.x < 0 || rect.y < 0 || rect.right() > canvas.x + 0.5f ||
+          rect.bottom() > canvas.y + 0.5f)
+        outside_.insert(control.object->Path());
+      if (scale >= 0.5f && std::min(rect.width, rect.height) * scale < 44.0f)
+        small_.insert(control.object->Path() + " " + std::to_string(rect.width * scale) + "x" +
+                      std::to_string(rect.height * scale));
+    }
+  }
+
   std::set<std::string> overlaps_;
+  std::set<std::string> outside_;
+  std::set<std::string> small_;
 };
 
 TEST_P(HuntScreenLayoutTest, NoTwoControlsOrTextsOverlapInEitherLayout) {
@@ -108,6 +134,7 @@ TEST_P(HuntScreenLayoutTest, NoTwoControlsOrTextsOverlapInEitherLayout) {
         hunt().ChangeChainValue("137");
         app_->RunFrames(2);
         FindOverlaps();
+        CheckControls();
       }
     }
     Object("GameModeUI/ChangeView").GetComponent<glint::ChangeView>()->ChangeViewUI();
@@ -116,6 +143,40 @@ TEST_P(HuntScreenLayoutTest, NoTwoControlsOrTextsOverlapInEitherLayout) {
   std::string lines;
   for (const std::string& overlap : overlaps_) lines += "\n  " + overlap;
   EXPECT_TRUE(overlaps_.empty()) << "overlapping on the hunt screen:" << lines;
+  lines.clear();
+  for (const std::string& control : outside_) lines += "\n  " + control;
+  EXPECT_TRUE(outside_.empty()) << "outside the window:" << lines;
+  lines.clear();
+  for (const std::string& control : small_) lines += "\n  " + control;
+  EXPECT_TRUE(small_.empty()) << "smaller than 44x44 px:" << lines;
+}
+
+// A wide window puts the counter beside the cards, and narrowing it back gives the phone's
+// column again.
+TEST_P(HuntScreenLayoutTest, AWideWindowPutsTheCounterBesideTheCards) {
+  const auto rectOf = [this](const char* path) {
+    return engine::ui::RectTransform::RectOf(Object(path));
+  };
+  const bool wide = glint::WideHuntLayout::IsWide(engine::ui::CanvasSizeFor(GetParam().pixels).x);
+  const engine::ui::Rect counter = rectOf("GameUI/cgView1/chain1");
+  const engine::ui::Rect odds = rectOf("GameUI/cgView1/ChangeProbabilityView");
+  const engine::ui::Rect pp = rectOf("GameUI/PPCard");
+  const engine::ui::Rect save = rectOf("Footer/EndChain");
+  if (wide) {
+    EXPECT_LE(counter.right(), odds.x) << "the odds are right of the counter";
+    EXPECT_LT(odds.y, counter.bottom()) << "level with it";
+    EXPECT_LE(rectOf("GameModeUI").right(), odds.x);
+    EXPECT_GE(save.x, pp.x) << "the footer is under the cards";
+    EXPECT_GE(save.y, pp.bottom());
+  } else {
+    EXPECT_GE(odds.y, counter.bottom()) << "the odds are under the counter";
+  }
+  if (GetParam().size != std::string("1000x560")) return;
+  platform_.SetCanvasSize(engine::ui::CanvasSizeFor({540, 960}));
+  app_->RunFrames(2);
+  EXPECT_GE(rectOf("GameUI/cgView1/ChangeProbabilityView").y,
+            rectOf("GameUI/cgView1/chain1").bottom());
+  EXPECT_EQ(rectOf("GameUI/PPCard").width, 656.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneWindows, HuntScreenLayoutTest, ::testing::ValuesIn(WindowCases()),

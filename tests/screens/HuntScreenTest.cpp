@@ -133,6 +133,32 @@ TEST_F(HuntScreenTest, TheButtonsOfTheShownLayoutCount) {
   EXPECT_EQ(TextOf("GameUI/PPCard/pp"), "0");
 }
 
+TEST_F(HuntScreenTest, TheCounterButtonsSayTheStepTheyMoveBy) {
+  const struct {
+    const char* typed;
+    const char* up;
+    const char* down;
+    int afterOneTap;
+  } cases[] = {
+      {"1", "+", "\u2212", 1},
+      {"5", "+5", "\u22125", 5},
+      {"10", "+10", "\u221210", 10},
+      {"250", "+250", "\u2212250", 250},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    hunt().SetChain(0);
+    TypeInto("GameUI/StepCard/StepSize", c.typed);
+    app_->RunFrames(1);
+    for (const char* layout : {"GameUI/cgView1/", "GameUI/cgView2/"}) {
+      EXPECT_EQ(TextOf(std::string(layout) + "IncreaseChain/Text"), c.up);
+      EXPECT_EQ(TextOf(std::string(layout) + "DecreaseChain/Text"), c.down);
+    }
+    Tap("GameUI/cgView1/IncreaseChain");
+    EXPECT_EQ(hunt().chain(), c.afterOneTap);
+  }
+}
+
 TEST_F(HuntScreenTest, SwitchingTheLayoutTwiceReturnsToTheFirst) {
   const auto* picture = Object("GameModeUI/ChangeView/viewImage").GetComponent<engine::ui::Image>();
   EXPECT_EQ(picture->sprite(), "view1");

@@ -105,9 +105,39 @@ TEST_F(OptionsPanelTest, TheSupportLineShowsTheLabelAloneWhileSignedOut) {
   EXPECT_EQ(TextOf("supportIDText"), "Player ID: ");
 }
 
-TEST_F(OptionsPanelTest, TheFollowButtonsOpenTheMakersAccounts) {
+// This build has no addresses for the maker's accounts: a follow button says so and opens
+// nothing.
+TEST_F(OptionsPanelTest, AFollowButtonWithoutAnAddressSaysSo) {
   Tap("Videos/OpenURL");
-  EXPECT_EQ(session_.platform().openedUrls().back(), "https://videos.example/glint_hunts");
+  EXPECT_TRUE(session_.platform().openedUrls().empty());
+  const engine::GameObject* toast =
+      session_.app().engine().scene().Find("Notices/Toast/Card/Message");
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->GetComponent<engine::ui::Text>()->text(),
+            "This link has no address in this version of Glint.");
+}
+
+// Where the backup lives: the embedded service keeps it in the data folder, a server has its
+// address.
+TEST_F(OptionsPanelTest, TheBackupLineSaysWhereTheBackupLives) {
+  EXPECT_EQ(TextOf("BackupWhere"), "Backup: on this device only");
+  Languages().ChangeLanguage(DeviceLanguage::French);
+  session_.app().RunFrames(1);
+  EXPECT_EQ(TextOf("BackupWhere"), "Sauvegarde : sur cet appareil uniquement");
+}
+
+TEST(OptionsPanelBackupTest, WithAServerTheBackupLineNamesItsAddress) {
+  // A closed port on this machine: every request fails at once, and boot goes on.
+  AppSession session(
+      std::make_shared<engine::MemoryPreferences>(),
+      glint::AppOptions{.backend = {service_client::BackendKind::Http, "http://127.0.0.1:9"}});
+  session.Boot();
+  glint::ResourceManager::Instance()->LoadPanel("OptionsPanel");
+  session.app().RunFrames(1);
+  const engine::GameObject* line =
+      session.app().engine().scene().Find("Panels/OptionsPanel/Card/BackupWhere");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->GetComponent<engine::ui::Text>()->shownText(), "Backup: http://127.0.0.1:9");
 }
 
 TEST_F(OptionsPanelTest, TheTutorialShowsAgainOnTheHuntScreenInPlaceOfThePanel) {

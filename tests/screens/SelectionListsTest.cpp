@@ -74,8 +74,9 @@ TEST_F(SelectionListsTest, PickingAGameIsTheSameChangeAsCyclingToIt) {
 TEST_F(SelectionListsTest, TheMethodListIsTheSelectedGamesAndPicksByPosition) {
   Select(7, "Wild");
   Tap("GameModeUI/OpenModeList");
-  EXPECT_EQ(Shown("ModeListPanel"), (std::vector<std::string>{"*Wild", "Soft Reset", "Masuda",
-                                                              "Breeding", "SOS", "Wormholes"}));
+  EXPECT_EQ(Shown("ModeListPanel"),
+            (std::vector<std::string>{"*Wild", "Soft Reset", "Masuda", "Breeding", "SOS",
+                                      "Wormholes", "Custom"}));
   TapPanel("ModeListPanel/Card/SOS");
   EXPECT_EQ(hunt().modeSelected(), 4);
   EXPECT_EQ(TextOf("GameModeUI/mode"), "SOS");

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "SoftwareCanvas.h"
-#include "sdl/TextureCache.h"
 
 namespace {
 
@@ -33,16 +32,16 @@ TEST_P(DigitAtlasTest, DrawsNumbersAsTheWholeTextWould) {
   sdl::DigitAtlas atlas(atlasCanvas_.renderer());
   ASSERT_TRUE(atlas.Draw(font_, GetParam(), 7, 9, tint));
 
-  sdl::TextureCache textures(wholeCanvas_.renderer());
-  SDL_Texture* whole = textures.Text(font_, GetParam());
+  SDL_Surface* whole = TTF_RenderUTF8_Blended(font_, GetParam(), SDL_Color{255, 255, 255, 255});
   ASSERT_NE(whole, nullptr);
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(whole, nullptr, nullptr, &width, &height);
-  SDL_SetTextureColorMod(whole, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(whole, tint.a);
-  const SDL_Rect target{7, 9, width, height};
-  SDL_RenderCopy(wholeCanvas_.renderer(), whole, nullptr, &target);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(wholeCanvas_.renderer(), whole);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  const SDL_Rect target{7, 9, whole->w, whole->h};
+  SDL_RenderCopy(wholeCanvas_.renderer(), texture, nullptr, &target);
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(whole);
 
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)

@@ -19,7 +19,7 @@ class LayoutCacheTest : public ::testing::Test {
 };
 
 TEST_F(LayoutCacheTest, ArrangesAsTheLayoutDoesAtTheBoxOrigin) {
-  const SDL_FRect box{120, 40, 300, 90};
+  const SDL_FRect box{120, 40, 300, 200};
   const sdl::TextBlock& cached = cache_.Arrange("A long hunt name that wraps", style_, box, 1.5f);
   const sdl::TextBlock direct =
       layout_.Arrange("A long hunt name that wraps", style_, {0, 0, box.w, box.h}, 1.5f);

@@ -86,7 +86,7 @@ TEST(SdlInputTest, TheBackAndDebugKeysAreNoKeysOfTheApp) {
 TEST(SdlInputTest, EnterIsBothTheFieldsEditingKeyAndAKeyThatRepeats) {
   const engine::FrameInput input = Pressed(SDLK_RETURN, KMOD_NONE, 1);
   ASSERT_EQ(input.editKeys.size(), 1u);
-  EXPECT_EQ(input.editKeys[0], engine::EditKey::Enter);
+  EXPECT_EQ(input.editKeys[0].key, engine::EditKey::Enter);
   ASSERT_EQ(input.keys.size(), 1u);
   EXPECT_EQ(input.keys[0].name, "enter");
   EXPECT_TRUE(input.keys[0].repeat);

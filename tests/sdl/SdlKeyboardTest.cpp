@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -44,16 +45,35 @@ class SdlKeyboardTest : public ::testing::Test {
   sdl::SdlKeyboard keyboard_;
 };
 
-TEST_F(SdlKeyboardTest, TheKeysShowTheCaptionsTheAppGave) {
-  keyboard_.SetCaptions("Fertig", "Abbrechen");
+TEST_F(SdlKeyboardTest, TheBoxShowsTheTitleAndCaptionsTheAppGaveInItsColours) {
+  keyboard_.SetCaptions({"Jagd umbenennen", "Fertig", "Abbrechen"});
+  engine::KeyboardLook look;
+  look.confirm = engine::ui::Color::Hex(0xFFC247);
+  look.onConfirm = engine::ui::Color::Hex(0x1A1405);
+  keyboard_.SetLook(look);
   keyboard_.Open("Hunt");
   Frame();
-  for (const auto& [path, caption] : {std::pair{"Keyboard/Panel/Done/Text", "Fertig"},
+  for (const auto& [path, caption] : {std::pair{"Keyboard/Panel/Title", "Jagd umbenennen"},
+                                      std::pair{"Keyboard/Panel/Done/Text", "Fertig"},
                                       std::pair{"Keyboard/Panel/Cancel/Text", "Abbrechen"}}) {
     engine::GameObject* label = engine_.scene().Find(path);
     ASSERT_NE(label, nullptr) << path;
     EXPECT_EQ(label->GetComponent<engine::ui::Text>()->text(), caption);
   }
+  EXPECT_EQ(engine_.scene().Find("Keyboard/Panel/Done")->GetComponent<engine::ui::Image>()->color(),
+            look.confirm);
+  EXPECT_EQ(engine_.scene()
+                .Find("Keyboard/Panel/Done/Text")
+                ->GetComponent<engine::ui::Text>()
+                ->style()
+                .color,
+            look.onConfirm);
+  // The title sits above the field.
+  const engine::ui::Rect title =
+      engine::ui::RectTransform::RectOf(*engine_.scene().Find("Keyboard/Panel/Title"));
+  const engine::ui::Rect field =
+      engine::ui::RectTransform::RectOf(*engine_.scene().Find("Keyboard/Panel/Field"));
+  EXPECT_LE(title.bottom(), field.y);
 }
 
 TEST_F(SdlKeyboardTest, DoneConfirmsTheTypedTextInTheNextFrame) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -10,6 +11,8 @@
 
 #include "SoftwareCanvas.h"
 #include "engine/ui/SpriteCatalog.h"
+#include "sdl/RoundedRect.h"
+#include "sdl/TextureCache.h"
 
 namespace {
 
@@ -136,5 +139,77 @@ INSTANTIATE_TEST_SUITE_P(
                screen[2].style.wrap = engine::ui::TextWrap::SingleLine;
              }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Fills painted the plain way: each blended, in order, nothing left out.
+void PaintPlainly(SDL_Renderer* renderer, const std::vector<DrawCommand>& fills, Color background) {
+  sdl::TextureCache textures(renderer);
+  const auto channel = [](float value) { return static_cast<Uint8>(std::lround(value * 255.0f)); };
+  SDL_SetRenderDrawColor(renderer, channel(background.r), channel(background.g),
+                         channel(background.b), 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  for (const DrawCommand& fill : fills) {
+    if (fill.clip) {
+      const SDL_Rect clip{static_cast<int>(std::floor(fill.clip->x * kScale)),
+                          static_cast<int>(std::floor(fill.clip->y * kScale)),
+                          static_cast<int>(std::ceil(fill.clip->width * kScale)),
+                          static_cast<int>(std::ceil(fill.clip->height * kScale))};
+      SDL_RenderSetClipRect(renderer, &clip);
+    } else {
+      SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    const SDL_Color colour{channel(fill.color.r), channel(fill.color.g), channel(fill.color.b),
+                           channel(fill.color.a)};
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    const SDL_FRect rect{fill.rect.x * kScale, fill.rect.y * kScale, fill.rect.width * kScale,
+                         fill.rect.height * kScale};
+    if (fill.cornerRadius <= 0.0f) {
+      SDL_RenderFillRectF(renderer, &rect);
+      continue;
+    }
+    const sdl::RoundedRectParts parts = sdl::SplitRoundedRect(rect, fill.cornerRadius * kScale);
+    SDL_RenderFillRects(renderer, parts.bands.data(), static_cast<int>(parts.bands.size()));
+    if (parts.radius == 0) continue;
+    SDL_Texture* disc = textures.Disc(parts.radius);
+    SDL_SetTextureColorMod(disc, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(disc, colour.a);
+    for (std::size_t corner = 0; corner < parts.corners.size(); ++corner)
+      SDL_RenderCopy(renderer, disc, &parts.discQuarters[corner], &parts.corners[corner]);
+  }
+  SDL_RenderFlush(renderer);
+}
+
+// Opaque fills drawn without blending, and draws a later opaque fill covers left out, leave the
+// pixels of every fill blended in order.
+TEST(SdlRenderer, FillsLeaveThePixelsOfPlainBlending) {
+  const Color background{0.05f, 0.05f, 0.08f, 1.0f};
+  const Color card{0.2f, 0.22f, 0.3f, 1.0f};
+  DrawCommand clippedCover = Fill({0, 0, 400, 400}, {0.9f, 0.3f, 0.3f, 1.0f});
+  clippedCover.clip = Rect{200.3f, 10.0f, 120.0f, 60.0f};
+  const std::vector<DrawCommand> fills = {
+      Fill({0, 0, 400, 400}, {0.1f, 0.1f, 0.15f, 1.0f}),
+      // Hidden whole under the card that follows, and one that peeks out of its corner.
+      Fill({40, 40, 100, 60}, {1.0f, 1.0f, 1.0f, 1.0f}, 10.0f),
+      Fill({26, 26, 60, 60}, {0.3f, 0.9f, 0.5f, 0.45f}, 12.0f),
+      Fill({20, 20, 250, 120}, card, 28.0f),
+      // Under a cover that is clipped to less than it.
+      Fill({210, 20, 150, 40}, {0.3f, 0.9f, 0.5f, 1.0f}), clippedCover,
+      // Fractional edges, a translucent band and a card over part of it.
+      Fill({30.4f, 170.6f, 200.3f, 80.2f}, {1.0f, 0.75f, 0.25f, 1.0f}, 20.0f),
+      Fill({0, 200, 400, 30}, {0, 0, 0, 0.4f}), Fill({100.5f, 190.5f, 60.0f, 60.0f}, card),
+      Fill({290, 285, 8, 50}, {0.6f, 0.64f, 0.7f, 0.7f}, 4.0f)};
+
+  sdl::test::SoftwareCanvas drawn(kSize, kSize);
+  sdl::test::SoftwareCanvas plain(kSize, kSize);
+  sdl::FontSet fonts(std::filesystem::path(GLINT_CONTENT_DIR) / "fonts.txt");
+  const engine::ui::SpriteCatalog sprites;
+  sdl::SdlRenderer renderer(drawn.renderer(), fonts);
+  renderer.Draw(fills, sprites, kScale, background, sdl::Redraw::Whole);
+  SDL_RenderFlush(drawn.renderer());
+  PaintPlainly(plain.renderer(), fills, background);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      ASSERT_EQ(drawn.Pixel(x, y), plain.Pixel(x, y)) << "at " << x << "," << y;
+}
 
 }  // namespace

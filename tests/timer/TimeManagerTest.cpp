@@ -174,3 +174,72 @@ TEST_F(TimeManagerTest, TheDurationIsSavedAsItsRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+class PausedTimerTest : public TimeManagerTest {};
+
+TEST_F(PausedTimerTest, APausedClockStandsStillAndTheNextCountStartsItAgain) {
+  Boot();
+  hunt().IncreaseChain();
+  Run(3.0);
+  timer().PauseTimer();
+  EXPECT_TRUE(timer().isPaused());
+  EXPECT_FALSE(timer().isCounting());
+  Run(5.0);
+  EXPECT_EQ(timer().timePassed(), 3);
+  // Time in the background adds nothing to a paused clock either.
+  session_->Pause(seconds(60));
+  EXPECT_EQ(timer().timePassed(), 3);
+  hunt().IncreaseChain();
+  EXPECT_FALSE(timer().isPaused());
+  Run(2.0);
+  EXPECT_EQ(timer().timePassed(), 5);
+  timer().PauseTimer();
+  timer().PauseTimer();
+  EXPECT_FALSE(timer().isPaused()) << "the button resumes as well";
+  Run(1.0);
+  EXPECT_EQ(timer().timePassed(), 6);
+}
+
+TEST_F(PausedTimerTest, APausedClockStaysPausedAcrossARestart) {
+  auto store = std::make_shared<engine::MemoryPreferences>();
+  {
+    AppSession first(store);
+    first.Boot();
+    ShinyManager::Instance()->IncreaseChain();
+    first.app().RunFor(4.0);
+    TimeManager::Instance()->PauseTimer();
+    first.Quit();
+  }
+  AppSession second(store);
+  second.Boot();
+  EXPECT_TRUE(TimeManager::Instance()->isPaused());
+  second.app().RunFor(3.0);
+  EXPECT_EQ(TimeManager::Instance()->timePassed(), 4);
+  // A store of a running clock has no pause member, as before there was one.
+  EXPECT_THAT(engine::RecordToText(TimeManager::UserData{.t = 4}),
+              ::testing::Not(::testing::HasSubstr("paused")));
+}
+
+TEST_F(PausedTimerTest, ATypedTimeIsTakenAndOtherTextChangesNothing) {
+  const struct {
+    const char* typed;
+    int expected;
+  } cases[] = {
+      {"01:02:03", 3723},     {"1:02:03", 3723},  {"36:00:00", 129600}, {"0:00:00", 0},
+      {"1.12:00:00", 129600}, {"12:60:00", 42},   {"12:00", 42},        {"ten", 42},
+      {"-1:00:00", 42},       {"1:-5:00", 42},    {"999999:00:00", 42}, {"", 42},
+      {"1.24:00:00", 42},     {"x.01:00:00", 42},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // One app at a time: the previous one goes first.
+    session_.reset();
+    Boot(42);
+    timer().EditTime(c.typed);
+    EXPECT_EQ(timer().timePassed(), c.expected);
+  }
+}
+
+}  // namespace

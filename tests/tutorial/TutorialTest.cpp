@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,8 +133,14 @@ TEST_F(TutorialTest, EachPageLightsUpItsControlsAndKeepsTouchesOffTheScreen) {
       {{"Menus/MainMenu/GameModeUI/ChangeView", "Menus/MainMenu/GameModeUI/OpenCloseOptions"}},
       {{"Menus/MainMenu/Footer/EndChain"}},
   };
+  std::optional<engine::ui::Rect> firstNext;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     session_->app().RunFrames(1);
+    // Tapping the same spot goes through every page.
+    const engine::ui::Rect next =
+        engine::ui::RectTransform::RectOf(Find(std::string(kControls) + "NextTutorial"));
+    if (!firstNext) firstNext = next;
+    EXPECT_EQ(next, *firstNext) << "page " << i + 1;
     engine::GameObject& page = *Find("Menus/MainMenu/Tutorial/TutorialPages").children().back();
     const engine::ui::Rect hole = page.GetComponent<glint::TutorialSpotlight>()->hole();
     for (const std::string& control : pages[i].controls) {

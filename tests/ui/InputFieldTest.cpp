@@ -98,6 +98,125 @@ TEST_F(InputFieldTest, TappingElsewhereConfirmsTheEdit) {
   EXPECT_EQ(ended_, (std::vector<std::string>{"77"}));
 }
 
+// Each case starts from a focused field holding `start`, the caret at its end, and presses the
+// keys in turn.
+struct EditCase {
+  const char* name;
+  const char* start;
+  std::vector<EditKey> keys;
+  const char* typed;
+  const char* text;
+  std::size_t caret;
+  const char* selected;
+};
+
+TEST_F(InputFieldTest, EditingKeysMoveTheCaretAndWorkOnTheSelection) {
+  const std::vector<EditCase> cases = {
+      {"TypesAtTheCaret", "ac", {EditKey::Left}, "b", "abc", 2, ""},
+      {"HomeAndEnd", "bc", {EditKey::Home}, "a", "abc", 1, ""},
+      {"EndAfterHome", "ab", {EditKey::Home, EditKey::End}, "c", "abc", 3, ""},
+      {"BackspaceBeforeTheCaret", "abc", {EditKey::Left, EditKey::Backspace}, "", "ac", 1, ""},
+      {"DeleteAfterTheCaret", "abc", {EditKey::Home, EditKey::Delete}, "", "bc", 0, ""},
+      {"ShiftArrowsSelect",
+       "abcd",
+       {EditKey::SelectLeft, EditKey::SelectLeft},
+       "",
+       "abcd",
+       2,
+       "cd"},
+      {"ShiftHomeSelectsToTheStart",
+       "abcd",
+       {EditKey::Left, EditKey::SelectHome},
+       "",
+       "abcd",
+       0,
+       "abc"},
+      {"TypingReplacesTheSelection",
+       "abcd",
+       {EditKey::SelectLeft, EditKey::SelectLeft},
+       "X",
+       "abX",
+       3,
+       ""},
+      {"ArrowLandsOnTheSelectionsEdge",
+       "abcd",
+       {EditKey::SelectAll, EditKey::Left},
+       "",
+       "abcd",
+       0,
+       ""},
+      // Select all, then backspace: the whole text goes, not one character.
+      {"SelectAllThenBackspaceClears",
+       "Night run",
+       {EditKey::SelectAll, EditKey::Backspace},
+       "",
+       "",
+       0,
+       ""},
+      {"CodePointsNotBytes", "é🦊", {EditKey::Left, EditKey::Backspace}, "", "🦊", 0, ""},
+      {"ArrowsStopAtTheEnds",
+       "ab",
+       {EditKey::Right, EditKey::Home, EditKey::Left},
+       "",
+       "ab",
+       0,
+       ""},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& field = AddField(ContentType::Standard, c.start);
+    Tap({100, 40});
+    // Keys and typing in frames of their own, as a person presses them.
+    for (EditKey key : c.keys) Type("", {key});
+    Type(c.typed);
+    EXPECT_EQ(field.text(), c.text);
+    EXPECT_EQ(field.caret(), c.caret);
+    EXPECT_EQ(field.SelectedText(), c.selected);
+    Tap({600, 900});
+    engine_.scene().Destroy(field.gameObject());
+    engine_.RunFrame();
+  }
+}
+
+TEST_F(InputFieldTest, CopyCutAndPasteGoThroughTheSystemClipboard) {
+  auto& field = AddField(ContentType::Standard, "Golden");
+  Tap({100, 40});
+  Type("", {EditKey::SelectAll, EditKey::Copy});
+  EXPECT_EQ(platform_.ClipboardText(), "Golden");
+  Type("", {EditKey::End, EditKey::SelectLeft, EditKey::SelectLeft, EditKey::SelectLeft,
+            EditKey::Paste});
+  EXPECT_EQ(field.text(), "GolGol") << "the paste replaces the selection, within the limit of 6";
+  Type("", {EditKey::SelectHome, EditKey::Cut});
+  EXPECT_EQ(platform_.ClipboardText(), "GolGol");
+  EXPECT_EQ(field.text(), "");
+  // With nothing selected, copy and cut leave the clipboard alone.
+  Type("ab", {EditKey::Copy, EditKey::Cut});
+  EXPECT_EQ(platform_.ClipboardText(), "GolGol");
+  EXPECT_EQ(field.text(), "ab");
+}
+
+// A key and letters pressed within one frame act in the order they were pressed.
+TEST_F(InputFieldTest, KeysAndTextOfOneFrameKeepTheirOrder) {
+  auto& field = AddField(ContentType::Standard, "");
+  Tap({100, 40});
+  platform_.QueueTyping("ac");
+  platform_.QueueEditKey(EditKey::Left);
+  platform_.QueueTyping("b");
+  platform_.QueueEditKey(EditKey::Home);
+  platform_.QueueTyping(">");
+  engine_.RunFrame();
+  EXPECT_EQ(field.text(), ">abc");
+  EXPECT_EQ(field.caret(), 1u);
+}
+
+TEST_F(InputFieldTest, ANumberFieldTakesNoDigitBeforeItsSign) {
+  auto& field = AddField(ContentType::IntegerNumber, "-5");
+  Tap({100, 40});
+  Type("", {EditKey::Home});
+  Type("1-");
+  EXPECT_EQ(field.text(), "-5");
+}
+
 TEST_F(InputFieldTest, SettingTheTextFromCodeConfirmsNothing) {
   auto& field = AddField(ContentType::Standard, "1");
   field.SetText("2");

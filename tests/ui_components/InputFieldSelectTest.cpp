@@ -71,10 +71,12 @@ TEST_F(InputFieldSelectTest, GainingTheFocusSelectsAllAndTheSelectionIsShownUnti
   ASSERT_TRUE(field.isFocused());
   EXPECT_TRUE(field.isAllSelected());
   const auto commands = engine::ui::BuildDrawList(Scene());
-  ASSERT_EQ(commands.size(), 2u);
-  EXPECT_EQ(commands[0].kind, engine::ui::DrawCommand::Kind::Fill);
-  EXPECT_EQ(commands[0].rect, (engine::ui::Rect{100, 100, 400, 80}));
-  EXPECT_EQ(commands[1].text, "Old run");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].text, "Old run");
+  ASSERT_TRUE(commands[0].edit.has_value());
+  EXPECT_EQ(commands[0].edit->selectionStart, 0u);
+  EXPECT_EQ(commands[0].edit->selectionEnd, 7u);
+  EXPECT_EQ(commands[0].clip, (engine::ui::Rect{100, 100, 400, 80})) << "clipped to the field";
   Tap({650, 1000});
   EXPECT_FALSE(field.isAllSelected());
   EXPECT_EQ(field.text(), "Old run");

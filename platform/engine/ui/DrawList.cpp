@@ -17,8 +17,6 @@ namespace {
 // How a button looks while pressed and while it can't be used.
 constexpr float kPressedShade = 0.82f;
 constexpr float kDisabledOpacity = 0.4f;
-// The tint over a field whose whole text is selected.
-constexpr Color kSelection = Color::Hex(0x3D7EFF, 0.3f);
 
 Color Faded(Color color, float alpha) { return color.WithAlpha(color.a * alpha); }
 
@@ -78,7 +76,7 @@ class DrawListBuilder {
                         ImageScale::Stretch,
                         {},
                         {},
-                        false,
+                        std::nullopt,
                         clip});
     Rect filled = rect;
     filled.width = rect.width * bar->value();
@@ -91,7 +89,7 @@ class DrawListBuilder {
                           ImageScale::Stretch,
                           {},
                           {},
-                          false,
+                          std::nullopt,
                           clip});
   }
 
@@ -100,12 +98,16 @@ class DrawListBuilder {
     const auto* text = object.GetComponent<Text>();
     if (text == nullptr || !text->isEnabled()) return;
     const auto* field = object.GetComponent<InputField>();
-    const bool caret = field != nullptr && field->isFocused();
-    if (text->text().empty() && !caret) return;
-    if (field != nullptr && field->isAllSelected())
-      commands.push_back({DrawCommand::Kind::Fill, rect, Faded(kSelection, alpha)});
+    std::optional<TextEdit> edit;
+    if (field != nullptr)
+      edit = TextEdit{field->isFocused(), field->caret(), field->selectionStart(),
+                      field->selectionEnd()};
+    if (text->text().empty() && !(edit && edit->focused)) return;
     TextStyle style = text->style();
     style.color = Faded(style.color, alpha);
+    // A field keeps its whole text, cut by its box rather than shortened: a one-line field
+    // scrolls through it.
+    if (edit) style.overflow = TextOverflow::Scroll;
     commands.push_back({DrawCommand::Kind::Text,
                         rect,
                         style.color,
@@ -114,8 +116,9 @@ class DrawListBuilder {
                         ImageScale::Stretch,
                         text->text(),
                         style,
-                        caret,
-                        clip});
+                        edit,
+                        // What scrolls out of a field is not drawn beside it.
+                        edit ? (clip ? clip->Intersect(rect) : rect) : clip});
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,17 @@ class Scene;
 
 namespace engine::ui {
 
+// The state of an editable field's text: a one-line field is scrolled to keep the caret in view
+// while it has the focus. Caret and selection count code points.
+struct TextEdit {
+  bool focused = false;
+  std::size_t caret = 0;
+  std::size_t selectionStart = 0;
+  std::size_t selectionEnd = 0;
+
+  bool operator==(const TextEdit&) const = default;
+};
+
 // One thing to draw, in canvas pixels, with the opacity of its groups already applied.
 struct DrawCommand {
   enum class Kind { Fill, Sprite, Text };
@@ -26,10 +38,10 @@ struct DrawCommand {
   // Sprite.
   std::string sprite = {};
   ImageScale scale = ImageScale::Stretch;
-  // Text: a caret follows the text of a focused field.
+  // Text; an editable field's also its caret and selection.
   std::string text = {};
   TextStyle style = {};
-  bool caret = false;
+  std::optional<TextEdit> edit = {};
   // Only the part inside this rectangle is drawn.
   std::optional<Rect> clip = {};
 

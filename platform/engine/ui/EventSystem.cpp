@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -127,7 +129,7 @@ void EventSystem::Scroll(Scene& scene, Vec2 point, Vec2 wheel) {
   target->OnScroll(event);
 }
 
-bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<EditKey>& keys,
+bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<EditKeyPress>& keys,
                                   bool backKey) {
   if (focused_ == nullptr) return false;
   if (backKey) {
@@ -136,13 +138,62 @@ bool EventSystem::DispatchEditing(const std::string& typed, const std::vector<Ed
     field->CancelEdit();
     return true;
   }
-  if (!typed.empty()) focused_->Type(typed);
-  for (EditKey key : keys) {
+  // The text and the keys in the order they came.
+  std::size_t typedSoFar = 0;
+  const auto typeUpTo = [&](std::size_t end) {
+    end = std::min(end, typed.size());
+    if (end > typedSoFar && focused_ != nullptr)
+      focused_->Type(std::string_view(typed).substr(typedSoFar, end - typedSoFar));
+    typedSoFar = std::max(typedSoFar, end);
+  };
+  for (const EditKeyPress& press : keys) {
+    typeUpTo(press.typedBefore);
     if (focused_ == nullptr) break;
-    if (key == EditKey::Backspace) focused_->Backspace();
-    if (key == EditKey::Enter) Focus(nullptr);
+    Edit(*focused_, press.key);
   }
+  typeUpTo(typed.size());
   return false;
+}
+
+void EventSystem::Edit(InputField& field, EditKey key) {
+  using Selection = InputField::Selection;
+  switch (key) {
+    case EditKey::Backspace:
+      return field.Backspace();
+    case EditKey::Delete:
+      return field.DeleteForward();
+    case EditKey::Enter:
+      return Focus(nullptr);
+    case EditKey::Left:
+      return field.MoveCaret(CaretMove::Left);
+    case EditKey::Right:
+      return field.MoveCaret(CaretMove::Right);
+    case EditKey::Home:
+      return field.MoveCaret(CaretMove::Home);
+    case EditKey::End:
+      return field.MoveCaret(CaretMove::End);
+    case EditKey::SelectLeft:
+      return field.MoveCaret(CaretMove::Left, Selection::Extend);
+    case EditKey::SelectRight:
+      return field.MoveCaret(CaretMove::Right, Selection::Extend);
+    case EditKey::SelectHome:
+      return field.MoveCaret(CaretMove::Home, Selection::Extend);
+    case EditKey::SelectEnd:
+      return field.MoveCaret(CaretMove::End, Selection::Extend);
+    case EditKey::SelectAll:
+      return field.SelectAll();
+    case EditKey::Copy:
+      // Copying nothing leaves the clipboard as it was, as desktop fields do.
+      if (const std::string selected = field.SelectedText(); !selected.empty())
+        platform_.SetClipboardText(selected);
+      return;
+    case EditKey::Cut:
+      if (const std::string cut = field.CutSelection(); !cut.empty())
+        platform_.SetClipboardText(cut);
+      return;
+    case EditKey::Paste:
+      return field.Type(platform_.ClipboardText());
+  }
 }
 
 void EventSystem::Focus(InputField* field) {

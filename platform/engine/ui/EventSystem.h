@@ -25,7 +25,8 @@ class EventSystem {
   void DispatchPointer(Scene& scene, const std::vector<PointerEvent>& events);
   // Typed text and editing keys go to the focused field. Returns true when the back key was
   // taken to cancel an edit.
-  bool DispatchEditing(const std::string& typed, const std::vector<EditKey>& keys, bool backKey);
+  bool DispatchEditing(const std::string& typed, const std::vector<EditKeyPress>& keys,
+                       bool backKey);
 
   // The target a touch at this point would reach: the nearest pointer target on or above the
   // topmost touchable object there; null when the topmost object has none.
@@ -45,6 +46,7 @@ class EventSystem {
   void Release(Scene& scene, Vec2 point);
   void Scroll(Scene& scene, Vec2 point, Vec2 wheel);
   PointerEventData EventAt(Vec2 point) const;
+  void Edit(InputField& field, EditKey key);
 
   Platform& platform_;
   PointerTarget* pressed_ = nullptr;
