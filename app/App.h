@@ -14,6 +14,7 @@
 #include "analytics/EventService.h"
 #include "backend/ServerSettings.h"
 #include "backend/facade/FacadeBinding.h"
+#include "content/ContentFolder.h"
 #include "core/ServiceLog.h"
 #include "diagnostics/MobileDebugState.h"
 #include "engine/Engine.h"
@@ -32,7 +33,7 @@ class HouseAdPresenter;
 
 struct AppOptions {
   // Authored data: games and methods, language tables, pictures, sounds.
-  std::filesystem::path contentDir = GLINT_CONTENT_DIR;
+  std::filesystem::path contentDir = ContentFolder();
   ServerSettings server = {};
   // Drives every random choice, such as which clip of a sound plays; scripts fix it so that
   // their runs repeat exactly.

@@ -6,6 +6,7 @@
 #include "automation/NestedDataFolder.h"
 #include "automation/RestoreCommand.h"
 #include "automation/Session.h"
+#include "content/ContentFolder.h"
 #include "headless/HeadlessAutomation.h"
 #include "headless/HeadlessPlatform.h"
 #include "screens/Theme.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
   sdl::WindowOptions window;
   window.width = options->windowWidth;
   window.height = options->windowHeight;
-  window.fontList = std::filesystem::path(GLINT_CONTENT_DIR) / "fonts.txt";
+  window.fontList = glint::ContentFolder() / "fonts.txt";
   window.preferences = std::move(preferences.store);
   window.device = glint::BuildDeviceFacts(*options, dataFolder, sdl::PreferredCulture());
   window.pacing = options->script ? sdl::FramePacing::Scripted : sdl::FramePacing::RealTime;

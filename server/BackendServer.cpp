@@ -29,25 +29,67 @@ auto LogFailure(const service::ServiceLog& log) {
   };
 }
 
+// Both files read and the key matching the certificate, or empty with the reason.
+std::unique_ptr<asio::ssl::context> LoadTls(const TlsFiles& files, std::string& reason) {
+  auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+  beast::error_code error;
+  context->use_certificate_chain_file(files.certificate.string(), error);
+  if (!error) {
+    context->use_private_key_file(files.privateKey.string(), asio::ssl::context::pem, error);
+  }
+  if (error) {
+    reason = error.message();
+    return nullptr;
+  }
+  if (SSL_CTX_check_private_key(context->native_handle()) != 1) {
+    reason = "the key does not match the certificate";
+    return nullptr;
+  }
+  return context;
+}
+
 }  // namespace
 
 BackendServer::BackendServer(const service::Service& service, service::Storage& storage,
                              const service::ServiceLog& log, const std::optional<TlsFiles>& tls,
-                             ServerSettings settings, const ContentFolder* content)
+                             ServerSettings settings, const ContentFolder* content,
+                             ServerMetrics* metrics, Routes routes)
     : log_(log),
       settings_(settings),
-      router_(service, storage, log, content, settings.maxBodyBytes),
+      requestLog_(log, settings.logFormat),
+      router_(service, storage, requestLog_, content, settings.maxBodyBytes, metrics, routes),
       work_(settings.workerThreads),
+      tlsFiles_(tls),
       acceptor_(asio::make_strand(io_)) {
-  if (!tls) return;
-  tls_ = true;
-  beast::error_code error;
-  ssl_.use_certificate_chain_file(tls->certificate.string(), error);
-  if (!error) ssl_.use_private_key_file(tls->privateKey.string(), asio::ssl::context::pem, error);
-  if (error) {
-    valid_ = false;
-    log_.Error("The TLS certificate or key cannot be read: " + error.message());
+  // A listener for the metrics alone must not stand in for the service's connections.
+  if (metrics && routes != Routes::MetricsOnly) {
+    metrics->CountOpenConnections([this] { return registry_.size(); });
   }
+  if (!tls) return;
+  std::string error;
+  ssl_ = LoadTls(*tls, error);
+  if (!ssl_) {
+    valid_ = false;
+    log_.Error("The TLS certificate or key cannot be read: " + error);
+  }
+}
+
+void BackendServer::ReloadTls() {
+  if (!tlsFiles_) {
+    log_.Info("Nothing to reload: the server speaks plain HTTP");
+    return;
+  }
+  asio::post(acceptor_.get_executor(), [this] {
+    std::string error;
+    auto fresh = LoadTls(*tlsFiles_, error);
+    if (!fresh) {
+      log_.Error("The TLS files were not reloaded, the server keeps the ones it had: " + error);
+      return;
+    }
+    retiredSsl_.push_back(std::move(ssl_));
+    ssl_ = std::move(fresh);
+    log_.Info("Reloaded the TLS certificate and key");
+  });
 }
 
 BackendServer::~BackendServer() { work_.join(); }
@@ -139,9 +181,9 @@ asio::awaitable<void> BackendServer::Accept() {
 bool BackendServer::Open(asio::ip::tcp::socket socket) {
   beast::error_code error;
   socket.set_option(asio::ip::tcp::no_delay(true), error);
-  if (tls_) {
+  if (ssl_) {
     return Start(
-        std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(socket), ssl_), context_));
+        std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(socket), *ssl_), context_));
   }
   return Start(
       std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), context_));

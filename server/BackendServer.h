@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/io_context.hpp>
@@ -36,17 +37,21 @@ struct TlsFiles {
 // stalls a socket. Routes and log lines are RequestRouter's.
 class BackendServer {
  public:
-  // The service, the storage, the log and the content folder (may be null) must outlive the
-  // server. With TLS files the server speaks HTTPS only.
+  // The service, the storage, the log, the content folder and the metrics (either may be null)
+  // must outlive the server. With TLS files the server speaks HTTPS only.
   BackendServer(const service::Service& service, service::Storage& storage,
                 const service::ServiceLog& log, const std::optional<TlsFiles>& tls = std::nullopt,
-                ServerSettings settings = {}, const ContentFolder* content = nullptr);
+                ServerSettings settings = {}, const ContentFolder* content = nullptr,
+                ServerMetrics* metrics = nullptr, Routes routes = Routes::Service);
   BackendServer(const BackendServer&) = delete;
   BackendServer& operator=(const BackendServer&) = delete;
   ~BackendServer();
 
   // False, with the reason logged, when the TLS files could not be read.
   bool valid() const { return valid_; }
+  // From any thread: reads the TLS files again. New connections use the new certificate, open
+  // ones keep theirs; files that do not read or do not match leave the server as it was.
+  void ReloadTls();
   // The port bound (a free one when `port` is 0), or empty with the reason logged.
   std::optional<int> Bind(const std::string& host, int port);
   // Answers requests until Stop; false when the server could not run. Call once.
@@ -67,17 +72,21 @@ class BackendServer {
 
   const service::ServiceLog& log_;
   const ServerSettings settings_;
+  const RequestLog requestLog_;
   const RequestRouter router_;
   ConnectionRegistry registry_;
   asio::io_context io_;
-  bool tls_ = false;
   bool valid_ = true;
   std::atomic<bool> running_ = false;
   std::atomic<bool> stopping_ = false;
   // Declared after the I/O context, so its jobs end before the context they answer to.
   asio::thread_pool work_;
   const SessionContext context_{router_, settings_, work_, stopping_, registry_};
-  asio::ssl::context ssl_{asio::ssl::context::tls_server};
+  const std::optional<TlsFiles> tlsFiles_;
+  // Touched on the acceptor's strand only. Contexts replaced by a reload are kept, since
+  // connections opened with them may still be in their handshake.
+  std::unique_ptr<asio::ssl::context> ssl_;
+  std::vector<std::unique_ptr<asio::ssl::context>> retiredSsl_;
   // On a strand of its own: accepting and the stop's close never run at once.
   asio::ip::tcp::acceptor acceptor_;
 };

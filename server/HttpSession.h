@@ -44,7 +44,7 @@ template <class Stream>
 class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
  public:
   HttpSession(Stream stream, const SessionContext& context)
-      : stream_(std::move(stream)), context_(context) {}
+      : stream_(std::move(stream)), context_(context), clientAddress_(PeerAddress(stream_)) {}
   HttpSession(const HttpSession&) = delete;
   HttpSession& operator=(const HttpSession&) = delete;
   ~HttpSession() {
@@ -133,7 +133,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   asio::awaitable<bool> Answer(http::request<http::string_body> request) {
     busy_ = true;
     const HttpRequest asked{request.method_string(), request.target(),
-                            request[http::field::authorization], request.body()};
+                            request[http::field::authorization], request.body(), clientAddress_};
     const RequestRouter& router = context_.router;
     HttpAnswer answer = co_await asio::co_spawn(
         context_.work,
@@ -148,6 +148,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   asio::awaitable<bool> Write(HttpAnswer answer, unsigned version, bool keepAlive) {
     http::response<http::string_body> response{static_cast<http::status>(answer.status), version};
     response.set(http::field::content_type, answer.contentType);
+    if (!answer.requestId.empty()) response.set("X-Request-Id", answer.requestId);
     response.keep_alive(keepAlive);
     response.body() = std::move(answer.body);
     response.prepare_payload();
@@ -169,17 +170,17 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
       refusal = ErrorAnswer(service::ErrorCode::TooLarge,
                             "The request body is larger than " +
                                 std::to_string(context_.settings.maxBodyBytes) + " bytes");
-      context_.router.LogRefusal("(body too large)", refusal.status);
+      context_.router.RecordRefusal("(body too large)", refusal);
     } else if (error == http::error::header_limit) {
       refusal = ErrorAnswer(service::ErrorCode::InvalidRequest,
                             "The request headers are larger than " +
                                 std::to_string(context_.settings.maxHeaderBytes) + " bytes");
       refusal.status = 431;
-      context_.router.LogRefusal("(headers too large)", refusal.status);
+      context_.router.RecordRefusal("(headers too large)", refusal);
     } else {
       refusal = ErrorAnswer(service::ErrorCode::InvalidRequest,
                             "The request is malformed: " + error.message());
-      context_.router.LogRefusal("(malformed)", refusal.status);
+      context_.router.RecordRefusal("(malformed)", refusal);
     }
     busy_ = true;
     const bool written = co_await Write(std::move(refusal), 11, false);
@@ -201,8 +202,16 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     }
   }
 
+  // Empty when the peer has gone already; its requests then fail on the socket anyway.
+  static std::string PeerAddress(Stream& stream) {
+    beast::error_code ignored;
+    const auto peer = beast::get_lowest_layer(stream).socket().remote_endpoint(ignored);
+    return ignored ? std::string() : peer.address().to_string();
+  }
+
   Stream stream_;
   const SessionContext& context_;
+  const std::string clientAddress_;
   beast::flat_buffer buffer_;
   std::optional<ConnectionRegistry::Id> id_;
   bool busy_ = false;

@@ -17,14 +17,6 @@ std::string_view BearerTicket(std::string_view authorization) {
                                             : std::string_view();
 }
 
-std::string RequestLine(std::string_view what, unsigned status,
-                        std::chrono::steady_clock::time_point start) {
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - start);
-  return std::string(what) + " " + std::to_string(status) + " " + std::to_string(took.count()) +
-         " ms";
-}
-
 HttpAnswer StatusAnswer(unsigned status, const char* text) {
   return HttpAnswer{status, std::string(R"({"status":")") + text + "\"}"};
 }
@@ -38,54 +30,78 @@ HttpAnswer ErrorAnswer(service::ErrorCode code, const std::string& message) {
 }
 
 RequestRouter::RequestRouter(const service::Service& service, service::Storage& storage,
-                             const service::ServiceLog& log, const ContentFolder* content,
-                             std::size_t maxBodyBytes)
+                             const RequestLog& log, const ContentFolder* content,
+                             std::size_t maxBodyBytes, ServerMetrics* metrics, Routes routes)
     : service_(service),
       storage_(storage),
       log_(log),
       content_(content),
-      maxBodyBytes_(maxBodyBytes) {}
+      maxBodyBytes_(maxBodyBytes),
+      metrics_(metrics),
+      routes_(routes) {}
 
 HttpAnswer RequestRouter::Answer(const HttpRequest& request) const {
   const auto start = std::chrono::steady_clock::now();
   // The target is the caller's text, so only a known route is named in the log.
-  std::string logged = std::string(request.method) + " (unknown)";
-  HttpAnswer answer;
-  if (request.method == "POST" && request.target.starts_with(kOperationPrefix)) {
-    answer = Operation(request, logged);
-  } else if (request.method == "GET" && request.target == "/health") {
-    logged = "GET /health";
-    answer = Health();
-  } else if (request.method == "GET" && request.target == "/ready") {
-    logged = "GET /ready";
-    answer = Ready();
-  } else if (request.method == "GET" && content_ && request.target.starts_with(kContentPrefix)) {
-    answer = ContentFile(request.target.substr(kContentPrefix.size()), logged);
-  } else {
-    answer = ErrorAnswer(service::ErrorCode::NotFound, "No such address");
-  }
-  const std::string line = RequestLine(logged, answer.status, start);
-  if (answer.status >= 500) {
-    log_.Warning(line);
-  } else {
-    log_.Info(line);
-  }
+  Asked asked{std::string(request.method) + " (unknown)"};
+  HttpAnswer answer = Route(request, asked);
+  Record(asked, answer, std::chrono::steady_clock::now() - start);
   return answer;
 }
 
-void RequestRouter::LogRefusal(std::string_view what, unsigned status) const {
-  log_.Info(std::string(what) + " " + std::to_string(status) + " 0 ms");
+HttpAnswer RequestRouter::Route(const HttpRequest& request, Asked& asked) const {
+  const bool service = routes_ != Routes::MetricsOnly;
+  const bool metrics = metrics_ != nullptr && routes_ != Routes::Service;
+  if (service && request.method == "POST" && request.target.starts_with(kOperationPrefix)) {
+    return Operation(request, asked);
+  }
+  if (request.method == "GET") {
+    if (service && request.target == "/health") {
+      asked = {"GET /health", "health"};
+      return Health();
+    }
+    if (service && request.target == "/ready") {
+      asked = {"GET /ready", "ready"};
+      return Ready();
+    }
+    if (service && content_ && request.target.starts_with(kContentPrefix)) {
+      return ContentFile(request.target.substr(kContentPrefix.size()), asked);
+    }
+    if (metrics && request.target == "/metrics") {
+      asked = {"GET /metrics", "metrics"};
+      return HttpAnswer{200, metrics_->Text(), "text/plain; version=0.0.4; charset=utf-8"};
+    }
+  }
+  asked.error = service::ErrorCode::NotFound;
+  return ErrorAnswer(service::ErrorCode::NotFound, "No such address");
 }
 
-HttpAnswer RequestRouter::Operation(const HttpRequest& request, std::string& logged) const {
+void RequestRouter::Record(const Asked& asked, HttpAnswer& answer,
+                           std::chrono::steady_clock::duration took) const {
+  answer.requestId = log_.NextRequestId();
+  if (metrics_) metrics_->RecordRequest(asked.route, answer.status, asked.error, took);
+  log_.Write(answer.status >= 500 ? service::LogLevel::Warning : service::LogLevel::Info,
+             asked.logged, {asked.route, static_cast<int>(answer.status), took, answer.requestId});
+}
+
+void RequestRouter::RecordRefusal(std::string_view what, HttpAnswer& refusal) const {
+  Asked asked{std::string(what)};
+  asked.error =
+      refusal.status == 413 ? service::ErrorCode::TooLarge : service::ErrorCode::InvalidRequest;
+  Record(asked, refusal, std::chrono::steady_clock::duration::zero());
+}
+
+HttpAnswer RequestRouter::Operation(const HttpRequest& request, Asked& asked) const {
   const std::string_view operation = request.target.substr(kOperationPrefix.size());
   const service::Outcome<service::AnyRequest> decoded =
       service::DecodeRequest(operation, request.body, maxBodyBytes_);
-  logged = "POST " + (decoded ? std::string(service::OperationName(decoded.value()))
-                              : std::string("(refused)"));
+  if (decoded) asked.route = service::OperationName(decoded.value());
+  asked.logged = "POST " + (decoded ? std::string(asked.route) : std::string("(refused)"));
   const service::Outcome<service::AnyResult> answer =
-      decoded ? service_.Handle(decoded.value(), BearerTicket(request.authorization))
+      decoded ? service_.Handle(decoded.value(), BearerTicket(request.authorization),
+                                request.clientAddress)
               : service::Outcome<service::AnyResult>(decoded.error());
+  if (!answer) asked.error = answer.error().code;
   return HttpAnswer{static_cast<unsigned>(service::HttpStatus(answer)),
                     service::EncodeAnswer(answer)};
 }
@@ -99,10 +115,13 @@ HttpAnswer RequestRouter::Ready() const {
                                      : StatusAnswer(503, "storage takes no write");
 }
 
-HttpAnswer RequestRouter::ContentFile(std::string_view path, std::string& logged) const {
-  logged = "GET /content";
+HttpAnswer RequestRouter::ContentFile(std::string_view path, Asked& asked) const {
+  asked = {"GET /content", "content"};
   auto bytes = content_->Read(path);
-  if (!bytes) return ErrorAnswer(service::ErrorCode::NotFound, "No such content file");
+  if (!bytes) {
+    asked.error = service::ErrorCode::NotFound;
+    return ErrorAnswer(service::ErrorCode::NotFound, "No such content file");
+  }
   return HttpAnswer{200, std::move(*bytes), "application/octet-stream"};
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <thread>
 
+#include "LogFormat.h"
+
 namespace server {
 
 // How much one server takes on, and how long it waits for a client; the defaults sit far above
@@ -26,6 +28,7 @@ struct ServerSettings {
   // Threads for sockets, and apart from them the threads that run the service's work.
   unsigned ioThreads = 2;
   unsigned workerThreads = std::max(2u, std::thread::hardware_concurrency());
+  LogFormat logFormat = LogFormat::Plain;
 };
 
 }  // namespace server

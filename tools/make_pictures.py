@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the app's pictures: the nine game emblems, the charm and the two layout-switch icons.
+"""Draws the app's pictures: the nine game emblems, the charm, the two layout-switch icons and
+the launcher icon.
 
 Every shape is a signed distance field, so edges come out antialiased at any size. The files
 are written at twice their size on the canvas ("NAME@2x.png") to stay sharp on dense screens.
@@ -12,6 +13,7 @@ import struct
 import zlib
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "pictures")
+PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging")
 
 
 def write_png(path, width, height, pixels):
@@ -199,6 +201,21 @@ def charm_picture(size=352):
     write_png(os.path.join(OUT, "charm@2x.png"), size, size, render(size, layers))
 
 
+def app_icon(size=256):
+    """The launcher icon: the charm's sparkles on a tile of the app's background colour."""
+    c = size / 2
+    tile = lambda x, y: sd_round_box(x, y, c, c, c - 8, c - 8, size * 0.2)
+    big = star(c - size * 0.05, c + size * 0.04, size * 0.32, size * 0.09, 4)
+    small = star(c + size * 0.22, c - size * 0.21, size * 0.12, size * 0.036, 4)
+    gold = vertical_gradient(hex_color(0xFFE08A), hex_color(0xF5A623), size)
+    layers = [
+        (tile, vertical_gradient(hex_color(0x232A36), hex_color(0x12151C), size)),
+        (lambda x, y: sd_polygon(x, y, big), gold),
+        (lambda x, y: sd_polygon(x, y, small), gold),
+    ]
+    write_png(os.path.join(PACKAGING, "app", "glint.png"), size, size, render(size, layers))
+
+
 def view_picture(name, boxes, size=128):
     """boxes: (left, top, right, bottom) as fractions of the icon."""
     ink = solid(hex_color(0xE8ECF2))
@@ -216,6 +233,7 @@ def main():
     for index, (top, bottom, kind) in enumerate(GAMES):
         game_picture(index, top, bottom, kind)
     charm_picture()
+    app_icon()
     # The first layout: the counter across the width, the buttons in a row under it.
     view_picture("view1", [(0.12, 0.14, 0.88, 0.52), (0.12, 0.62, 0.38, 0.86),
                            (0.46, 0.62, 0.88, 0.86)])

@@ -7,6 +7,7 @@
 
 #include "automation/DeviceSetup.h"
 #include "content/ContentError.h"
+#include "content/ContentFolder.h"
 #include "exchange/ArchiveFile.h"
 #include "exchange/ArchiveJson.h"
 #include "exchange/ChainsCsv.h"
@@ -76,8 +77,7 @@ int RunArchiveCommand(const LaunchOptions& options, const std::filesystem::path&
   const std::optional<DataFolderHold> hold = HoldDataFolder(dataFolder);
   if (!hold) return kDataFolderInUse;
   try {
-    const ShinyManager games(
-        GameCatalog::Load(std::filesystem::path(GLINT_CONTENT_DIR) / "games.json"));
+    const ShinyManager games(GameCatalog::Load(ContentFolder() / "games.json"));
     RunPreferences preferences = OpenPreferences(dataFolder, *hold);
     // The app's next start would put the earlier version's state over whatever is stored now.
     if (HasPendingMigration(*preferences.store, dataFolder.string())) {

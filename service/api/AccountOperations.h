@@ -142,7 +142,8 @@ struct AccountInfo {
   std::string playerId;
   std::string username;
   std::string displayName;
-  Timestamp created{};
+  // The caller's own account only, as is the user name.
+  std::optional<Timestamp> created;
   static constexpr auto kFields = std::tuple{
       Field{"playerId", &AccountInfo::playerId}, Field{"username", &AccountInfo::username},
       Field{"displayName", &AccountInfo::displayName}, Field{"created", &AccountInfo::created}};

@@ -38,9 +38,19 @@ std::optional<std::string> ContentProblem(const TitleContent& content) {
     if (store.storeId.empty() || store.catalogVersion.empty()) {
       return "a store lacks its storeId or catalogVersion";
     }
+    const auto catalog = content.catalogs.find(store.catalogVersion);
     for (const StoreItem& item : store.items) {
       if (item.itemId.empty() || HasNegative(item.virtualCurrencyPrices)) {
         return "store " + store.storeId + " lists an item without id or with a negative price";
+      }
+      // A purchase looks the item up in the catalogue, so one missing there could never sell.
+      const bool listed =
+          catalog != content.catalogs.end() &&
+          std::any_of(catalog->second.begin(), catalog->second.end(),
+                      [&](const CatalogItem& c) { return c.itemId == item.itemId; });
+      if (!listed) {
+        return "store " + store.storeId + " lists " + item.itemId + ", which catalogue " +
+               store.catalogVersion + " does not have";
       }
     }
   }

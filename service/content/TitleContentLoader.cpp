@@ -17,23 +17,22 @@ void StoreKeyValues(Transaction& tx, std::string_view table, std::string_view ow
 
 void StoreCatalogs(Transaction& tx, const TitleContent& content) {
   for (const auto& [version, items] : content.catalogs) {
-    tx.Execute("DELETE FROM catalog_items WHERE title_id = ? AND catalog_version = ?",
-               {content.titleId, version});
+    tx.Write("DELETE FROM catalog_items WHERE title_id = ? AND catalog_version = ?",
+             {content.titleId, version});
     std::int64_t position = 0;
     for (const CatalogItem& item : items) {
-      tx.Execute(
+      tx.Write(
           "INSERT INTO catalog_items (title_id, catalog_version, item_id, position, item) "
           "VALUES (?, ?, ?, ?, ?)",
           {content.titleId, version, item.itemId, position++, JsonText(ToJson(item))});
     }
   }
   for (const StoreContent& store : content.stores) {
-    tx.Execute(
-        "DELETE FROM store_items WHERE title_id = ? AND catalog_version = ? AND store_id = ?",
-        {content.titleId, store.catalogVersion, store.storeId});
+    tx.Write("DELETE FROM store_items WHERE title_id = ? AND catalog_version = ? AND store_id = ?",
+             {content.titleId, store.catalogVersion, store.storeId});
     std::int64_t position = 0;
     for (const StoreItem& item : store.items) {
-      tx.Execute(
+      tx.Write(
           "INSERT INTO store_items (title_id, catalog_version, store_id, item_id, position, "
           "prices) VALUES (?, ?, ?, ?, ?, ?)",
           {content.titleId, store.catalogVersion, store.storeId, item.itemId, position++,
@@ -51,14 +50,14 @@ bool LoadTitleContent(Storage& storage, const TitleContent& content, const Servi
   }
   const std::string publisher = content.publisherId.value_or(content.titleId);
   const bool ok = storage.Run(Access::Write, [&](Transaction& tx) {
-    tx.Execute(
+    tx.Write(
         "INSERT INTO titles (title_id, publisher_id) VALUES (?, ?) "
         "ON CONFLICT (title_id) DO UPDATE SET publisher_id = excluded.publisher_id",
         {content.titleId, publisher});
     StoreKeyValues(tx, "title_data", "title_id", content.titleId, content.titleData);
     StoreKeyValues(tx, "publisher_data", "publisher_id", publisher, content.publisherData);
     for (const NewsItem& item : content.news) {
-      tx.Execute(
+      tx.Write(
           "INSERT INTO news (title_id, news_id, title, body, published_at) VALUES (?, ?, ?, ?, ?) "
           "ON CONFLICT (title_id, news_id) DO UPDATE SET title = excluded.title, "
           "body = excluded.body, published_at = excluded.published_at",
@@ -67,7 +66,7 @@ bool LoadTitleContent(Storage& storage, const TitleContent& content, const Servi
     }
     StoreCatalogs(tx, content);
     for (const auto& [name, version] : content.statisticVersions) {
-      tx.Execute(
+      tx.Write(
           "INSERT INTO statistic_versions (title_id, name, version) VALUES (?, ?, ?) "
           "ON CONFLICT (title_id, name) DO UPDATE SET version = excluded.version",
           {content.titleId, name, std::int64_t{version}});

@@ -33,17 +33,16 @@ Outcome<UpdateDisplayNameRequest::Result> Handle(RequestContext& ctx,
                 "displayName must be " + std::to_string(limits.minDisplayNameChars) + " to " +
                     std::to_string(limits.maxDisplayNameChars) + " printable characters");
   }
-  ctx.tx.Execute("UPDATE players SET display_name = ? WHERE title_id = ? AND player_id = ?",
-                 {request.displayName, ctx.titleId, ctx.playerId});
+  ctx.tx.Write("UPDATE players SET display_name = ? WHERE title_id = ? AND player_id = ?",
+               {request.displayName, ctx.titleId, ctx.playerId});
   return UpdateDisplayNameRequest::Result{request.displayName};
 }
 
-Outcome<AddUsernamePasswordRequest::Result> Handle(RequestContext& ctx,
-                                                   const AddUsernamePasswordRequest& request) {
+Refusal CheckNewPassword(RequestContext& ctx, const AddUsernamePasswordRequest& request) {
   const FieldLimits& limits = ctx.settings.limits;
-  if (auto refusal = RequireText("username", request.username, limits.idBytes)) return *refusal;
-  if (auto refusal = RequireEmail("email", request.email, limits)) return *refusal;
-  if (auto refusal = LimitText("password", request.password, limits.passwordBytes)) return *refusal;
+  if (auto refusal = RequireText("username", request.username, limits.idBytes)) return refusal;
+  if (auto refusal = RequireEmail("email", request.email, limits)) return refusal;
+  if (auto refusal = LimitText("password", request.password, limits.passwordBytes)) return refusal;
   if (request.password.size() < limits.minPasswordBytes) {
     return Fail(
         ErrorCode::InvalidRequest,
@@ -55,35 +54,36 @@ Outcome<AddUsernamePasswordRequest::Result> Handle(RequestContext& ctx,
            .empty()) {
     return Fail(ErrorCode::Conflict, "The account already has a user name and password");
   }
-  const std::string email = NormalisedEmail(request.email);
-  if (IsTaken(ctx, "username", request.username)) {
-    return Fail(ErrorCode::AlreadyTaken, "This user name is taken");
+  // One answer for either, so the refusal does not say which e-mail addresses have accounts.
+  if (IsTaken(ctx, "username", request.username) ||
+      IsTaken(ctx, "email", NormalisedEmail(request.email))) {
+    return Fail(ErrorCode::AlreadyTaken, "This user name or e-mail address cannot be used");
   }
-  if (IsTaken(ctx, "email", email)) {
-    return Fail(ErrorCode::AlreadyTaken, "This e-mail address is taken");
-  }
-  const auto hash = ctx.passwords.Hash(request.password);
-  if (!hash) {
-    ctx.log.Error("Password hashing ran out of memory; the password was not added");
-    return Fail(ErrorCode::StorageFailure, "The password could not be stored; try again");
-  }
-  ctx.tx.Execute(
+  return std::nullopt;
+}
+
+Outcome<AddUsernamePasswordRequest::Result> Handle(RequestContext& ctx,
+                                                   const AddUsernamePasswordRequest& request,
+                                                   const std::string& passwordHash) {
+  // Checked again: another request may have taken a name while the hash was made.
+  if (auto refusal = CheckNewPassword(ctx, request)) return *refusal;
+  ctx.tx.Write(
       "INSERT INTO passwords (title_id, player_id, username, email, password_hash) "
       "VALUES (?, ?, ?, ?, ?)",
-      {ctx.titleId, ctx.playerId, request.username, email, *hash});
+      {ctx.titleId, ctx.playerId, request.username, NormalisedEmail(request.email), passwordHash});
   return AddUsernamePasswordRequest::Result{request.username};
 }
 
 Outcome<Done> Handle(RequestContext& ctx, const AddOrUpdateContactEmailRequest& request) {
   if (auto refusal = RequireEmail("email", request.email, ctx.settings.limits)) return *refusal;
-  ctx.tx.Execute("UPDATE players SET contact_email = ? WHERE title_id = ? AND player_id = ?",
-                 {request.email, ctx.titleId, ctx.playerId});
+  ctx.tx.Write("UPDATE players SET contact_email = ? WHERE title_id = ? AND player_id = ?",
+               {request.email, ctx.titleId, ctx.playerId});
   return Done{};
 }
 
 Outcome<Done> Handle(RequestContext& ctx, const RemoveContactEmailRequest&) {
-  ctx.tx.Execute("UPDATE players SET contact_email = NULL WHERE title_id = ? AND player_id = ?",
-                 {ctx.titleId, ctx.playerId});
+  ctx.tx.Write("UPDATE players SET contact_email = NULL WHERE title_id = ? AND player_id = ?",
+               {ctx.titleId, ctx.playerId});
   return Done{};
 }
 
@@ -100,6 +100,8 @@ Outcome<AccountInfo> Handle(RequestContext& ctx, const GetAccountInfoRequest& re
       {ctx.titleId, player.value()});
   if (rows.empty()) return AccountNotFound();
   const SqlRow& row = rows.front();
+  // Another player's account shows only what their profile shows anyone.
+  if (player.value() != ctx.playerId) return AccountInfo{player.value(), {}, row.Text(0), {}};
   return AccountInfo{player.value(), row.Text(2), row.Text(0), FromMs(row.Int(1))};
 }
 

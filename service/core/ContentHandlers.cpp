@@ -44,7 +44,7 @@ Outcome<Done> Handle(RequestContext& ctx, const RegisterForPushNotificationsRequ
   const auto optionalText = [](const std::optional<std::string>& text) {
     return text ? SqlValue(*text) : SqlValue();
   };
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "INSERT INTO push_registrations (title_id, player_id, platform, device_token, "
       "confirmation_message, registered_at) VALUES (?, ?, ?, ?, ?, ?) "
       "ON CONFLICT (title_id, player_id, platform) DO UPDATE SET "

@@ -10,7 +10,7 @@ Outcome<CurrencyChangeResult> Handle(RequestContext& ctx,
   if (auto refusal = RequireCurrencyCode(request.virtualCurrency)) return *refusal;
   if (auto refusal = RequirePositive("amount", request.amount)) return *refusal;
   const std::int32_t delta = Change == CurrencyChange::Add ? request.amount : -request.amount;
-  const auto balance = ChangeBalance(ctx, request.virtualCurrency, delta);
+  const auto balance = ChangeBalance(ctx, request.virtualCurrency, delta, BalanceChange::Last);
   if (!balance) return balance.error();
   return CurrencyChangeResult{request.virtualCurrency, balance.value(), delta};
 }

@@ -2,23 +2,27 @@
 
 #include "api/Operations.h"
 #include "core/RequestContext.h"
+#include "core/Validation.h"
 
 // One handler per operation, each in the file of its area. A handler runs inside the
 // request's transaction; its refusal rolls that transaction back unless it says otherwise.
+// Operations that hash a password run in steps around the hash, which no transaction holds.
 namespace service {
 
-// Sign-in (SignIn.cpp).
+// Sign-in (SignIn.cpp; sign-in with a password is PasswordSignIn.h's).
 Outcome<SignInResult> Handle(RequestContext& ctx, const LoginWithDeviceIdRequest& request);
 Outcome<SignInResult> Handle(RequestContext& ctx, const LoginWithCustomIdRequest& request);
-Outcome<SignInResult> Handle(RequestContext& ctx, const LoginWithEmailRequest& request);
-Outcome<SignInResult> Handle(RequestContext& ctx, const LoginWithUsernameRequest& request);
 Outcome<Done> Handle(RequestContext& ctx, const LinkDeviceIdRequest& request);
 
 // Accounts (AccountHandlers.cpp).
 Outcome<UpdateDisplayNameRequest::Result> Handle(RequestContext& ctx,
                                                  const UpdateDisplayNameRequest& request);
+// A new password is checked in a transaction of its own before it is hashed, outside any,
+// and stored by the handler in a second one.
+Refusal CheckNewPassword(RequestContext& ctx, const AddUsernamePasswordRequest& request);
 Outcome<AddUsernamePasswordRequest::Result> Handle(RequestContext& ctx,
-                                                   const AddUsernamePasswordRequest& request);
+                                                   const AddUsernamePasswordRequest& request,
+                                                   const std::string& passwordHash);
 Outcome<Done> Handle(RequestContext& ctx, const AddOrUpdateContactEmailRequest& request);
 Outcome<Done> Handle(RequestContext& ctx, const RemoveContactEmailRequest& request);
 Outcome<AccountInfo> Handle(RequestContext& ctx, const GetAccountInfoRequest& request);

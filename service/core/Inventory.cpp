@@ -76,7 +76,7 @@ ItemInstance GrantItem(RequestContext& ctx, const std::string& catalogVersion,
                         unitPrice,
                         unitCurrency,
                         ctx.now};
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "INSERT INTO inventory (title_id, player_id, " + std::string(kInstanceColumns) +
           ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
       {ctx.titleId, ctx.playerId, instance.itemInstanceId, instance.itemId, instance.catalogVersion,
@@ -98,11 +98,11 @@ std::optional<ItemInstance> LockOwnInstance(RequestContext& ctx, const std::stri
 std::int32_t UseUp(RequestContext& ctx, const ItemInstance& instance, std::int32_t count) {
   const std::int32_t left = instance.remainingUses.value_or(count) - count;
   if (left <= 0) {
-    ctx.tx.Execute("DELETE FROM inventory WHERE title_id = ? AND player_id = ? AND instance_id = ?",
-                   {ctx.titleId, ctx.playerId, instance.itemInstanceId});
+    ctx.tx.Write("DELETE FROM inventory WHERE title_id = ? AND player_id = ? AND instance_id = ?",
+                 {ctx.titleId, ctx.playerId, instance.itemInstanceId});
     return 0;
   }
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "UPDATE inventory SET remaining_uses = ? WHERE title_id = ? AND player_id = ? AND "
       "instance_id = ?",
       {std::int64_t{left}, ctx.titleId, ctx.playerId, instance.itemInstanceId});

@@ -18,23 +18,25 @@ UserDataEntry EntryFrom(const SqlRow& row) {
                        row.Text(3) == "public" ? Permission::Public : Permission::Private};
 }
 
-DataVersion ReadVersion(RequestContext& ctx, const std::string& playerId, const std::string& level,
-                        RowLock lock = RowLock::None) {
+DataVersion ReadVersion(RequestContext& ctx, const std::string& playerId,
+                        const std::string& level) {
   const auto rows = ctx.tx.Query(
       "SELECT version FROM player_data_versions WHERE title_id = ? AND player_id = ? AND "
       "level = ?",
-      {ctx.titleId, playerId, level}, lock);
+      {ctx.titleId, playerId, level});
   return rows.empty() ? 0 : rows.front().Int(0);
 }
 
-// The caller's version row, locked until the write ends: two writers of one player take turns,
-// so each sees the version the other left.
-DataVersion LockVersion(RequestContext& ctx, const std::string& level) {
-  ctx.tx.Execute(
-      "INSERT INTO player_data_versions (title_id, player_id, level, version) VALUES (?, ?, ?, 0) "
-      "ON CONFLICT (title_id, player_id, level) DO NOTHING",
+// Moves the caller's version on by one and returns the new one, in one statement that locks
+// the row until the write ends: two writers of one player take turns, so each sees the version
+// the other left. A refused write rolls the step back with it.
+DataVersion NextVersion(RequestContext& ctx, const std::string& level) {
+  const auto rows = ctx.tx.Query(
+      "INSERT INTO player_data_versions (title_id, player_id, level, version) VALUES (?, ?, ?, 1) "
+      "ON CONFLICT (title_id, player_id, level) DO UPDATE "
+      "SET version = player_data_versions.version + 1 RETURNING version",
       {ctx.titleId, ctx.playerId, level});
-  return ReadVersion(ctx, ctx.playerId, level, RowLock::ForUpdate);
+  return rows.empty() ? 1 : rows.front().Int(0);
 }
 
 }  // namespace
@@ -59,24 +61,28 @@ Outcome<UserDataResult> Handle(RequestContext& ctx, const GetPlayerDataRequest<L
           {ctx.titleId, target, level, key});
       for (SqlRow& row : found) rows.push_back(std::move(row));
     }
-  } else {
-    rows = ctx.tx.Query(
-        "SELECT data_key, value, last_updated, permission FROM player_data "
-        "WHERE title_id = ? AND player_id = ? AND level = ?",
-        {ctx.titleId, target, level});
   }
   UserDataResult result;
-  result.dataVersion = ReadVersion(ctx, target, level);
+  if (request.keys) {
+    result.dataVersion = ReadVersion(ctx, target, level);
+  } else {
+    // The version comes with the entries (one row without any when there are none), so a
+    // full read is one statement.
+    for (SqlRow& row : ctx.tx.Query(
+             "SELECT d.data_key, d.value, d.last_updated, d.permission, v.version "
+             "FROM (SELECT 1) AS one "
+             "LEFT JOIN player_data_versions v "
+             "ON v.title_id = ? AND v.player_id = ? AND v.level = ? "
+             "LEFT JOIN player_data d ON d.title_id = ? AND d.player_id = ? AND d.level = ?",
+             {ctx.titleId, target, level, ctx.titleId, target, level})) {
+      result.dataVersion = row.OptionalInt(4).value_or(0);
+      if (!row.IsNull(0)) rows.push_back(std::move(row));
+    }
+  }
   for (const SqlRow& row : rows) {
     UserDataEntry entry = EntryFrom(row);
-    if (!own && entry.permission == Permission::Private) {
-      // Asked for by name, a private entry is refused; in a full read it is left out.
-      if (request.keys) {
-        return Fail(ErrorCode::Forbidden,
-                    "The entry " + row.Text(0) + " of that player is private");
-      }
-      continue;
-    }
+    // Another player's private entry answers as a missing one, so its key stays unknown.
+    if (!own && entry.permission == Permission::Private) continue;
     result.data.emplace(row.Text(0), std::move(entry));
   }
   return result;
@@ -101,16 +107,12 @@ Outcome<UpdatePlayerDataResult> Handle(RequestContext& ctx,
     }
   }
   const std::string level(LevelName(Level));
-  const DataVersion current = LockVersion(ctx, level);
+  const DataVersion next = NextVersion(ctx, level);
+  const DataVersion current = next - 1;
   if (request.basedOnVersion && *request.basedOnVersion != current) {
     return Fail(ErrorCode::Conflict, "The data is at version " + std::to_string(current) +
                                          ", not " + std::to_string(*request.basedOnVersion));
   }
-  const DataVersion next = current + 1;
-  ctx.tx.Execute(
-      "UPDATE player_data_versions SET version = ? WHERE title_id = ? AND player_id = ? AND "
-      "level = ?",
-      {next, ctx.titleId, ctx.playerId, level});
   const std::string permission(PermissionName(request.permission.value_or(Permission::Private)));
   // Without a permission in the request an entry that exists keeps its own.
   const std::string_view upsert =
@@ -123,10 +125,10 @@ Outcome<UpdatePlayerDataResult> Handle(RequestContext& ctx,
             "last_updated) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (title_id, player_id, level, "
             "data_key) DO UPDATE SET value = excluded.value, last_updated = excluded.last_updated";
   for (const auto& [key, value] : request.data) {
-    ctx.tx.Execute(upsert, {ctx.titleId, ctx.playerId, level, key, value, permission, ctx.NowMs()});
+    ctx.tx.Write(upsert, {ctx.titleId, ctx.playerId, level, key, value, permission, ctx.NowMs()});
   }
   for (const std::string& key : request.keysToRemove) {
-    ctx.tx.Execute(
+    ctx.tx.Write(
         "DELETE FROM player_data WHERE title_id = ? AND player_id = ? AND level = ? AND "
         "data_key = ?",
         {ctx.titleId, ctx.playerId, level, key});

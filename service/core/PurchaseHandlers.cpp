@@ -104,7 +104,7 @@ Outcome<StartPurchaseRequest::Result> Handle(RequestContext& ctx,
   if (result.paymentOptions.empty()) {
     return Fail(ErrorCode::InvalidRequest, "No one currency pays for every item of the order");
   }
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "INSERT INTO purchase_orders (title_id, player_id, order_id, catalog_version, store_id, "
       "lines, currency, state, created_at) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?)",
       {ctx.titleId, ctx.playerId, result.orderId, request.catalogVersion, request.storeId,
@@ -128,7 +128,7 @@ Outcome<PayForPurchaseRequest::Result> Handle(RequestContext& ctx,
   if (option == options.end()) {
     return Fail(ErrorCode::InvalidRequest, "The order cannot be paid in " + request.currency);
   }
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "UPDATE purchase_orders SET currency = ? WHERE title_id = ? AND player_id = ? AND "
       "order_id = ?",
       {request.currency, ctx.titleId, ctx.playerId, request.orderId});
@@ -165,7 +165,7 @@ Outcome<ConfirmPurchaseRequest::Result> Handle(RequestContext& ctx,
           GrantItem(ctx, order->catalogVersion, items[i], line.prices.at(currency), currency));
     }
   }
-  ctx.tx.Execute(
+  ctx.tx.Write(
       "UPDATE purchase_orders SET state = ? WHERE title_id = ? AND player_id = ? AND order_id = ?",
       {std::string(kConfirmed), ctx.titleId, ctx.playerId, request.orderId});
   return result;

@@ -6,7 +6,6 @@
 #include "api/OperationTraits.h"
 #include "core/ServiceLog.h"
 #include "core/ServiceSettings.h"
-#include "security/PasswordHasher.h"
 #include "storage/Storage.h"
 
 namespace service {
@@ -16,11 +15,12 @@ struct RequestContext {
   Transaction& tx;
   const ServiceSettings& settings;
   const ServiceLog& log;
-  const PasswordHasher& passwords;
   Timestamp now;
+  // Where the request came from; empty when the caller is this process.
+  std::string clientAddress;
   // The caller's title and player; for a sign-in, the title asked for and no player yet.
-  std::string titleId;
-  std::string playerId;
+  std::string titleId{};
+  std::string playerId{};
   // Set by a refusal that must still be recorded, such as a wrong password.
   bool keepChangesOnError = false;
 

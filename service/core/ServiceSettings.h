@@ -2,13 +2,17 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "api/OperationTraits.h"
 
 namespace service {
+
+class PasswordHasher;
 
 // How costly each password hash is: interactive in service, the least argon2id allows in tests.
 enum class PasswordCost { Interactive, Minimum };
@@ -35,11 +39,26 @@ struct ServiceSettings {
   };
   std::chrono::milliseconds ticketLifetime = std::chrono::days(30);
   PasswordCost passwordCost = PasswordCost::Interactive;
-  // Wrong passwords for one account that are free; each one after them locks the account's
-  // password sign-in for twice as long as the one before, up to the longest lock-out.
+  // Hashes and checks passwords; empty: argon2id at `passwordCost`.
+  std::shared_ptr<const PasswordHasher> passwordHasher;
+  // Wrong passwords for one account from one client address that are free; each one after
+  // them locks password sign-in to that account from that address for twice as long as the one
+  // before, up to the longest lock-out.
   int freeWrongPasswords = 5;
+  // The same across every address, so guessing from many stays bounded. This lock turns away
+  // only addresses the account holds no live session from: an attacker elsewhere cannot lock
+  // the owner out, and the owner's own address is slowed by its own count alone.
+  int freeWrongPasswordsPerAccount = 20;
   std::chrono::milliseconds firstLockout = std::chrono::seconds(30);
   std::chrono::milliseconds longestLockout = std::chrono::hours(1);
+  // Password hashes that run at once; each takes a core and tens of megabytes. Zero: one per
+  // core the machine has.
+  std::size_t passwordHashers = 0;
+  // Sessions a player keeps live; a new sign-in past this ends the oldest.
+  std::int64_t liveSessionsPerPlayer = 25;
+  // Accounts one client address may create in each window.
+  std::int64_t newAccountsPerAddress = 100;
+  std::chrono::milliseconds newAccountWindow = std::chrono::hours(1);
   // Content files are downloaded from here (and through the delivery network when asked and
   // set); both end in '/'.
   std::string contentBaseUrl;

@@ -50,7 +50,7 @@ Outcome<Done> Handle(RequestContext& ctx, const UpdatePlayerStatisticsRequest& r
     }
   }
   for (const Statistic& statistic : request.statistics) {
-    ctx.tx.Execute(
+    ctx.tx.Write(
         "INSERT INTO statistics (title_id, player_id, name, version, value) VALUES (?, ?, ?, ?, ?) "
         "ON CONFLICT (title_id, name, version, player_id) DO UPDATE SET value = excluded.value",
         {ctx.titleId, ctx.playerId, statistic.name, std::int64_t{statistic.version},

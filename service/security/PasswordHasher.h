@@ -13,10 +13,11 @@ namespace service {
 class PasswordHasher {
  public:
   explicit PasswordHasher(PasswordCost cost) : cost_(cost) {}
+  virtual ~PasswordHasher() = default;
 
   // Empty when the system is out of memory for the hash.
-  std::optional<std::string> Hash(std::string_view password) const;
-  bool Matches(std::string_view password, const std::string& hash) const;
+  virtual std::optional<std::string> Hash(std::string_view password) const;
+  virtual bool Matches(std::string_view password, const std::string& hash) const;
   // Spends the time of one check against no account, so an unknown e-mail answers as slowly
   // as a wrong password.
   void CheckAgainstNothing(std::string_view password) const;

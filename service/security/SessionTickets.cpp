@@ -30,14 +30,14 @@ ServiceError NotSignedIn() {
 
 }  // namespace
 
-std::string SessionTickets::Issue(Transaction& tx, const Session& session, Timestamp expiresAt) {
+std::string SessionTickets::Issue(Transaction& tx, const NewSession& session) {
   const std::string id = RandomHex(kSessionIdBytes);
   const std::string secret = RandomHex(kSecretBytes);
-  tx.Execute(
-      "INSERT INTO sessions (session_id, secret_hash, title_id, player_id, expires_at) "
-      "VALUES (?, ?, ?, ?, ?)",
-      {id, HashSecret(secret), session.titleId, session.playerId,
-       expiresAt.time_since_epoch().count()});
+  tx.Write(
+      "INSERT INTO sessions (session_id, secret_hash, title_id, player_id, expires_at, "
+      "client_address, sequence) VALUES (?, ?, ?, ?, ?, ?, ?)",
+      {id, HashSecret(secret), session.session.titleId, session.session.playerId,
+       session.expiresAt.time_since_epoch().count(), session.clientAddress, session.sequence});
   return id + kSeparator + secret;
 }
 

@@ -22,8 +22,8 @@ bool ApplyMigrations(Storage& storage, Timestamp now, const ServiceLog& log,
     for (const Migration& migration : SchemaMigrations()) {
       if (done.contains(migration.version)) continue;
       tx.ExecuteScript(migration.sql);
-      tx.Execute("INSERT INTO schema_migrations (version, applied_at) VALUES (?, ?)",
-                 {std::int64_t{migration.version}, now.time_since_epoch().count()});
+      tx.Write("INSERT INTO schema_migrations (version, applied_at) VALUES (?, ?)",
+               {std::int64_t{migration.version}, now.time_since_epoch().count()});
       ++applied;
     }
     return TransactionEnd::Commit;

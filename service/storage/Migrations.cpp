@@ -193,12 +193,33 @@ CREATE TABLE player_data_versions (
 );
 )sql";
 
-constexpr std::array<Migration, 5> kMigrations{{
+// Sessions remember where they were started and their place among the player's, so a player
+// keeps a bounded number of them and the owner's address is known; the index covers the expiry
+// that every sign-in clears by. A sign-in keeps the time of the one before on the player's row,
+// so one statement records it. New accounts are counted per client address.
+constexpr std::string_view kAccessRules = R"sql(
+ALTER TABLE sessions ADD COLUMN client_address TEXT NOT NULL DEFAULT '';
+ALTER TABLE sessions ADD COLUMN sequence BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN sessions_started BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE players ADD COLUMN previous_login_at BIGINT;
+DROP INDEX sessions_player;
+CREATE INDEX sessions_player_expiry ON sessions (title_id, player_id, expires_at);
+CREATE TABLE account_creations (
+  title_id TEXT NOT NULL,
+  client_address TEXT NOT NULL,
+  window_started BIGINT NOT NULL,
+  created BIGINT NOT NULL,
+  PRIMARY KEY (title_id, client_address)
+);
+)sql";
+
+constexpr std::array<Migration, 6> kMigrations{{
     {1, kAccounts},
     {2, kPlayerData},
     {3, kEconomy},
     {4, kContent},
     {5, kPlayerDataVersions},
+    {6, kAccessRules},
 }};
 
 }  // namespace

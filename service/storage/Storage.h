@@ -30,6 +30,17 @@ class Transaction {
                                     RowLock lock = RowLock::None) = 0;
   // The number of rows changed.
   virtual std::int64_t Execute(std::string_view sql, const std::vector<SqlValue>& params) = 0;
+  // A change whose count nobody needs. A storage may send it later, with the next statement
+  // or the commit, and its failure then fails the transaction all the same.
+  virtual void Write(std::string_view sql, const std::vector<SqlValue>& params) {
+    Execute(sql, params);
+  }
+  // The request's last statement: a storage may commit the transaction with it, saving a
+  // round trip. No statement may follow, and a request that refuses after it must have changed
+  // nothing (a storage that committed cannot undo it).
+  virtual std::vector<SqlRow> QueryLast(std::string_view sql, const std::vector<SqlValue>& params) {
+    return Query(sql, params, RowLock::None);
+  }
   // Several statements without parameters, for schema steps.
   virtual void ExecuteScript(std::string_view sql) = 0;
   virtual bool failed() const = 0;
@@ -37,8 +48,9 @@ class Transaction {
 
 enum class TransactionEnd { Commit, Rollback };
 
-// Where the service keeps its data. Each request runs as one transaction; a writing one takes
-// its locks so that concurrent requests on any number of servers never interleave badly. The
+// Where the service keeps its data. Each writing request runs as one transaction and takes
+// its locks so that concurrent requests on any number of servers never interleave badly; a
+// reading one may run each statement on its own, seeing the latest commit. The
 // handlers lock every row they read before changing it (RowLock::ForUpdate) and create rows
 // with inserts that do nothing on a conflict, so read-committed isolation with row locks is
 // enough for an engine that has them; one without row locks must serialise writers, as SQLite

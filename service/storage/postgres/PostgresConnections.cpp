@@ -15,18 +15,16 @@ void IgnoreNotice(void*, const char*) {}
 PostgresConnections::PostgresConnections(std::string url, std::size_t limit, const ServiceLog& log)
     : url_(std::move(url)), limit_(limit), log_(log) {}
 
-PostgresConnections::~PostgresConnections() {
-  for (PGconn* connection : idle_) PQfinish(connection);
-}
+PostgresConnections::~PostgresConnections() = default;
 
 PostgresConnections::Lease PostgresConnections::Acquire() {
   {
     std::unique_lock lock(mutex_);
     returned_.wait(lock, [this] { return !idle_.empty() || open_ < limit_; });
     if (!idle_.empty()) {
-      PGconn* connection = idle_.back();
+      auto connection = std::move(idle_.back());
       idle_.pop_back();
-      return Lease(*this, connection);
+      return Lease(*this, std::move(connection));
     }
     ++open_;
   }
@@ -34,7 +32,7 @@ PostgresConnections::Lease PostgresConnections::Acquire() {
   return Lease(*this, Connect());
 }
 
-PGconn* PostgresConnections::Connect() const {
+std::unique_ptr<PostgresConnection> PostgresConnections::Connect() {
   PGconn* connection = PQconnectdb(url_.c_str());
   if (PQstatus(connection) != CONNECTION_OK) {
     // The message names the host and the reason, never the password in the URL.
@@ -44,20 +42,20 @@ PGconn* PostgresConnections::Connect() const {
     return nullptr;
   }
   PQsetNoticeProcessor(connection, IgnoreNotice, nullptr);
-  return connection;
+  return std::make_unique<PostgresConnection>(connection);
 }
 
-void PostgresConnections::Return(PGconn* connection) {
-  const bool healthy = connection && PQstatus(connection) == CONNECTION_OK &&
-                       PQtransactionStatus(connection) == PQTRANS_IDLE;
+void PostgresConnections::Return(std::unique_ptr<PostgresConnection> connection) {
+  const bool healthy = connection && PQstatus(connection->get()) == CONNECTION_OK &&
+                       PQtransactionStatus(connection->get()) == PQTRANS_IDLE;
   if (connection && !healthy) {
     log_.Warning("Service database connection dropped; a new one opens when needed");
-    PQfinish(connection);
+    connection.reset();
   }
   {
     const std::lock_guard lock(mutex_);
     if (healthy) {
-      idle_.push_back(connection);
+      idle_.push_back(std::move(connection));
     } else {
       --open_;
     }

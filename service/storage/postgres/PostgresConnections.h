@@ -2,14 +2,13 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/ServiceLog.h"
-
-struct pg_conn;
-using PGconn = pg_conn;
+#include "storage/postgres/PostgresConnection.h"
 
 namespace service {
 
@@ -26,31 +25,32 @@ class PostgresConnections {
   // One connection, held until the lease ends; it goes back to the pool only if still healthy.
   class Lease {
    public:
-    Lease(PostgresConnections& pool, PGconn* connection) : pool_(pool), connection_(connection) {}
+    Lease(PostgresConnections& pool, std::unique_ptr<PostgresConnection> connection)
+        : pool_(pool), connection_(std::move(connection)) {}
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
-    ~Lease() { pool_.Return(connection_); }
+    ~Lease() { pool_.Return(std::move(connection_)); }
 
     // Null when no connection could be opened (the reason is logged).
-    PGconn* get() const { return connection_; }
+    PostgresConnection* get() const { return connection_.get(); }
 
    private:
     PostgresConnections& pool_;
-    PGconn* connection_;
+    std::unique_ptr<PostgresConnection> connection_;
   };
 
   Lease Acquire();
 
  private:
-  PGconn* Connect() const;
-  void Return(PGconn* connection);
+  std::unique_ptr<PostgresConnection> Connect();
+  void Return(std::unique_ptr<PostgresConnection> connection);
 
   const std::string url_;
   const std::size_t limit_;
   const ServiceLog& log_;
   std::mutex mutex_;
   std::condition_variable returned_;
-  std::vector<PGconn*> idle_;
+  std::vector<std::unique_ptr<PostgresConnection>> idle_;
   std::size_t open_ = 0;
 };
 

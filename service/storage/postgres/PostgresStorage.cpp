@@ -1,7 +1,5 @@
 #include "storage/postgres/PostgresStorage.h"
 
-#include "storage/postgres/PostgresRoundTrips.h"
-
 #include <libpq-fe.h>
 
 #include <exception>
@@ -33,25 +31,11 @@ std::unique_ptr<PostgresStorage> PostgresStorage::Open(const std::string& url, T
   return storage;
 }
 
-bool PostgresStorage::Command(PGconn* connection, const char* sql) {
-  ++postgresRoundTrips;
-  PGresult* result = PQexec(connection, sql);
-  const ExecStatusType status = PQresultStatus(result);
-  const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-  if (!ok) {
-    log_.Error(std::string("Service database: ") + sql + " failed: " + PQerrorMessage(connection));
-  }
-  PQclear(result);
-  return ok;
-}
-
-bool PostgresStorage::Run(Access, const std::function<TransactionEnd(Transaction&)>& work) {
-  // Row locks, not the isolation level, keep read-modify-writes apart, so reads and writes
-  // start alike.
+bool PostgresStorage::Run(Access access, const std::function<TransactionEnd(Transaction&)>& work) {
   const PostgresConnections::Lease lease = connections_.Acquire();
   if (!lease.get()) return false;
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-    switch (RunOnce(lease.get(), work)) {
+    switch (RunOnce(*lease.get(), access, work)) {
       case Attempt::Done:
         return true;
       case Attempt::Failed:
@@ -68,42 +52,33 @@ bool PostgresStorage::Run(Access, const std::function<TransactionEnd(Transaction
 }
 
 PostgresStorage::Attempt PostgresStorage::RunOnce(
-    PGconn* connection, const std::function<TransactionEnd(Transaction&)>& work) {
-  if (!Command(connection, "BEGIN ISOLATION LEVEL READ COMMITTED")) return Attempt::Failed;
-  PostgresTransaction transaction(connection);
+    PostgresConnection& connection, Access access,
+    const std::function<TransactionEnd(Transaction&)>& work) {
+  PostgresTransaction transaction(connection, access);
   TransactionEnd end = TransactionEnd::Rollback;
   try {
     end = work(transaction);
   } catch (const std::exception& error) {
     // The connection must never stay inside a transaction, or its next request fails.
     log_.Error(std::string("Service request failed, rolled back: ") + error.what());
-    Command(connection, "ROLLBACK");
+    transaction.Rollback();
     return Attempt::Failed;
   }
-  if (transaction.failed()) {
-    Command(connection, "ROLLBACK");
-    if (IsRetryable(transaction.sqlState())) return Attempt::Retry;
-    log_.Error("Service database statement failed, request rolled back: " + transaction.error());
-    return Attempt::Failed;
+  if (!transaction.failed() && end == TransactionEnd::Rollback) {
+    return transaction.Rollback() ? Attempt::Done : Attempt::Failed;
   }
-  if (end == TransactionEnd::Rollback) {
-    return Command(connection, "ROLLBACK") ? Attempt::Done : Attempt::Failed;
-  }
-  ++postgresRoundTrips;
-  PGresult* result = PQexec(connection, "COMMIT");
-  const bool committed = PQresultStatus(result) == PGRES_COMMAND_OK;
-  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-  const bool retry = !committed && state && IsRetryable(state);
-  PQclear(result);
-  if (committed) return Attempt::Done;
-  if (retry) return Attempt::Retry;
-  log_.Error(std::string("Service database commit failed: ") + PQerrorMessage(connection));
+  if (!transaction.failed() && transaction.Commit()) return Attempt::Done;
+  transaction.Rollback();
+  if (IsRetryable(transaction.sqlState())) return Attempt::Retry;
+  log_.Error("Service database statement failed, request rolled back: " + transaction.error());
   return Attempt::Failed;
 }
 
 bool PostgresStorage::Reachable() {
   const PostgresConnections::Lease lease = connections_.Acquire();
-  return lease.get() && Command(lease.get(), "SELECT 1");
+  if (!lease.get()) return false;
+  const PostgresResult result = lease.get()->Exec("SELECT 1");
+  return PQresultStatus(result.get()) == PGRES_TUPLES_OK;
 }
 
 }  // namespace service

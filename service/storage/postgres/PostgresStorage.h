@@ -10,10 +10,11 @@
 
 namespace service {
 
-// The service's data in a PostgreSQL database that any number of servers share. Each request
-// is one read-committed transaction on a pooled connection; the handlers' row locks become
-// SELECT ... FOR UPDATE, so a read-modify-write on one server waits for another's. A
-// transaction the server aborts as a deadlock or serialization failure is run again.
+// The service's data in a PostgreSQL database that any number of servers share. Each writing
+// request is one read-committed transaction on a pooled connection; the handlers' row locks
+// become SELECT ... FOR UPDATE, so a read-modify-write on one server waits for another's. A
+// reading one needs no transaction: read committed gives each statement its own snapshot
+// anyway. A transaction the server aborts as a deadlock or serialization failure is run again.
 class PostgresStorage : public Storage {
  public:
   static constexpr std::size_t kDefaultConnections = 8;
@@ -32,9 +33,8 @@ class PostgresStorage : public Storage {
       : connections_(url, connections, log), log_(log) {}
 
   enum class Attempt { Done, Failed, Retry };
-  Attempt RunOnce(PGconn* connection, const std::function<TransactionEnd(Transaction&)>& work);
-  // False, with the reason logged, when the command fails.
-  bool Command(PGconn* connection, const char* sql);
+  Attempt RunOnce(PostgresConnection& connection, Access access,
+                  const std::function<TransactionEnd(Transaction&)>& work);
 
   PostgresConnections connections_;
   const ServiceLog& log_;

@@ -12,9 +12,6 @@
 namespace service {
 namespace {
 
-// Rides out a checkpoint or another process's write without failing the request.
-constexpr int kBusyTimeoutMs = 5000;
-
 // Marks a database as the service's own (PRAGMA application_id), so that another program's
 // file is never taken for one: "GlSv".
 constexpr int kServiceApplicationId = 0x476C5376;
@@ -52,7 +49,8 @@ bool IsServiceDatabase(sqlite3* db, std::string& reason) {
 }  // namespace
 
 std::unique_ptr<SqliteStorage> SqliteStorage::Open(const std::filesystem::path& file, Timestamp now,
-                                                   const ServiceLog& log) {
+                                                   const ServiceLog& log,
+                                                   const SqliteSettings& settings) {
   // By its absolute path with URI names off, so no folder name is read as options or as
   // another file.
   std::error_code pathError;
@@ -61,72 +59,108 @@ std::unique_ptr<SqliteStorage> SqliteStorage::Open(const std::filesystem::path& 
     log.Error("Service database " + file.string() + " cannot be found: " + pathError.message());
     return nullptr;
   }
-  sqlite3* db = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(absolute.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    log.Error("Service database " + absolute.string() +
-              " cannot be opened: " + (db ? sqlite3_errmsg(db) : "out of memory"));
-    sqlite3_close(db);
-    return nullptr;
-  }
-  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(db, log));
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::unique_ptr<SqliteStorage> storage(new SqliteStorage(absolute, settings, log));
+  auto writer = SqliteConnection::Open(absolute, log);
+  if (!writer) return nullptr;
   // Checked before anything is written: another program's file is left as it is.
-  if (std::string reason; !IsServiceDatabase(db, reason)) {
+  if (std::string reason; !IsServiceDatabase(writer->db(), reason)) {
     log.Error("Service database " + absolute.string() +
               " is not used, and left untouched: " + reason);
     return nullptr;
   }
-  if (!storage->Execute("PRAGMA journal_mode=WAL") ||
-      !storage->Execute("PRAGMA synchronous=FULL")) {
-    log.Error("Service database " + file.string() + " cannot be set up");
+  if (!storage->Tune(*writer, Access::Write)) {
+    log.Error("Service database " + absolute.string() + " cannot be set up");
     return nullptr;
   }
+  storage->writer_ = std::make_unique<SqliteWriter>(std::move(writer), log);
   const std::string mark = "PRAGMA application_id=" + std::to_string(kServiceApplicationId);
-  if (!ApplyMigrations(*storage, now, log) || !storage->Execute(mark.c_str())) return nullptr;
-  return storage;
+  const bool marked =
+      ApplyMigrations(*storage, now, log) && storage->Run(Access::Write, [&](Transaction& tx) {
+        tx.ExecuteScript(mark);
+        return TransactionEnd::Commit;
+      });
+  return marked ? std::move(storage) : nullptr;
 }
 
-SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }
+bool SqliteStorage::Tune(SqliteConnection& connection, Access access) const {
+  const std::string cache = "PRAGMA cache_size=-" + std::to_string(settings_.cacheBytes / 1024);
+  const std::string map = "PRAGMA mmap_size=" + std::to_string(settings_.mapBytes);
+  const bool tuned = connection.Execute(cache.c_str()) && connection.Execute(map.c_str());
+  return tuned &&
+         (access == Access::Write ? connection.Execute("PRAGMA journal_mode=WAL") &&
+                                        connection.Execute(settings_.sync == SqliteSync::Full
+                                                               ? "PRAGMA synchronous=FULL"
+                                                               : "PRAGMA synchronous=NORMAL")
+                                  // A read connection that was handed a write would fail rather
+                                  // than write unlocked.
+                                  : connection.Execute("PRAGMA query_only=1"));
+}
 
-bool SqliteStorage::Execute(const char* sql) {
-  char* message = nullptr;
-  const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK;
-  if (!ok) log_.Error(std::string("Service database: ") + (message ? message : sql));
-  sqlite3_free(message);
-  return ok;
+std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
+  {
+    std::unique_lock lock(readersMutex_);
+    const std::size_t limit = settings_.readers == 0 ? 1 : settings_.readers;
+    readerReturned_.wait(lock, [&] { return !idleReaders_.empty() || openReaders_ < limit; });
+    if (!idleReaders_.empty()) {
+      auto reader = std::move(idleReaders_.back());
+      idleReaders_.pop_back();
+      return reader;
+    }
+    ++openReaders_;
+  }
+  auto reader = SqliteConnection::Open(file_, log_);
+  if (reader && !Tune(*reader, Access::Read)) reader.reset();
+  if (!reader) {
+    const std::lock_guard lock(readersMutex_);
+    --openReaders_;
+    readerReturned_.notify_one();
+  }
+  return reader;
+}
+
+void SqliteStorage::ReturnReader(std::unique_ptr<SqliteConnection> reader) {
+  {
+    const std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(std::move(reader));
+  }
+  readerReturned_.notify_one();
+}
+
+bool SqliteStorage::Read(SqliteConnection& connection,
+                         const std::function<TransactionEnd(Transaction&)>& work) {
+  if (!connection.Execute("BEGIN")) return false;
+  SqliteTransaction transaction(connection);
+  try {
+    work(transaction);
+  } catch (const std::exception& error) {
+    log_.Error(std::string("Service request failed: ") + error.what());
+    connection.Execute("ROLLBACK");
+    return false;
+  }
+  // A read changed nothing, so its end is the same either way.
+  const bool ended = connection.Execute("ROLLBACK");
+  if (transaction.failed()) {
+    log_.Error("Service database statement failed: " + transaction.error());
+    return false;
+  }
+  return ended;
 }
 
 bool SqliteStorage::Run(Access access, const std::function<TransactionEnd(Transaction&)>& work) {
-  const std::lock_guard lock(mutex_);
-  // A writer takes the write lock up front, so it never fails half-way on an upgrade.
-  if (!Execute(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN")) return false;
-  SqliteTransaction transaction(db_);
-  TransactionEnd end = TransactionEnd::Rollback;
-  try {
-    end = work(transaction);
-  } catch (const std::exception& error) {
-    // The connection must never stay inside a transaction, or every later request fails.
-    log_.Error(std::string("Service request failed, rolled back: ") + error.what());
-    Execute("ROLLBACK");
-    return false;
-  }
-  if (transaction.failed()) {
-    log_.Error("Service database statement failed, request rolled back: " + transaction.error());
-    Execute("ROLLBACK");
-    return false;
-  }
-  if (end == TransactionEnd::Rollback) return Execute("ROLLBACK");
-  if (!Execute("COMMIT")) {
-    Execute("ROLLBACK");
-    return false;
-  }
-  return true;
+  if (access == Access::Write) return writer_->Run(work);
+  auto reader = TakeReader();
+  if (!reader) return false;
+  const bool ran = Read(*reader, work);
+  ReturnReader(std::move(reader));
+  return ran;
 }
 
 bool SqliteStorage::Reachable() {
-  const std::lock_guard lock(mutex_);
-  return Execute("SELECT 1");
+  auto reader = TakeReader();
+  if (!reader) return false;
+  const bool answered = reader->Execute("SELECT 1");
+  ReturnReader(std::move(reader));
+  return answered;
 }
 
 }  // namespace service

@@ -4,10 +4,17 @@
 
 #include <memory>
 
+#include "storage/sqlite/SqliteConnection.h"
+
 namespace service {
 namespace {
 
-using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+// Leaves a cached statement ready for its next use, its values let go.
+void Reset(sqlite3_stmt* statement) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+}
+using ResetOnExit = std::unique_ptr<sqlite3_stmt, decltype(&Reset)>;
 
 int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
   if (const auto* number = std::get_if<std::int64_t>(&value)) {
@@ -15,7 +22,7 @@ int Bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
   }
   if (const auto* text = std::get_if<std::string>(&value)) {
     return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
-                             SQLITE_TRANSIENT);
+                             SQLITE_STATIC);
   }
   return sqlite3_bind_null(statement, index);
 }
@@ -44,14 +51,14 @@ std::vector<SqlRow> SqliteTransaction::Query(std::string_view sql,
 
 std::int64_t SqliteTransaction::Execute(std::string_view sql, const std::vector<SqlValue>& params) {
   if (!RunStatement(sql, params, nullptr)) return 0;
-  return sqlite3_changes64(db_);
+  return sqlite3_changes64(connection_.db());
 }
 
 void SqliteTransaction::ExecuteScript(std::string_view sql) {
   if (failed()) return;
   const std::string text(sql);
   char* message = nullptr;
-  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+  if (sqlite3_exec(connection_.db(), text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
     error_ = message ? message : "unknown SQLite failure";
   }
   sqlite3_free(message);
@@ -60,17 +67,16 @@ void SqliteTransaction::ExecuteScript(std::string_view sql) {
 bool SqliteTransaction::RunStatement(std::string_view sql, const std::vector<SqlValue>& params,
                                      std::vector<SqlRow>* rows) {
   if (failed()) return false;
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) !=
-      SQLITE_OK) {
-    error_ = sqlite3_errmsg(db_);
-    sqlite3_finalize(raw);
+  sqlite3* db = connection_.db();
+  sqlite3_stmt* raw = connection_.Statement(sql);
+  if (!raw) {
+    error_ = sqlite3_errmsg(db);
     return false;
   }
-  const StatementPtr statement(raw, &sqlite3_finalize);
+  const ResetOnExit statement(raw, &Reset);
   for (std::size_t i = 0; i < params.size(); ++i) {
     if (Bind(raw, static_cast<int>(i) + 1, params[i]) != SQLITE_OK) {
-      error_ = sqlite3_errmsg(db_);
+      error_ = sqlite3_errmsg(db);
       return false;
     }
   }
@@ -78,7 +84,7 @@ bool SqliteTransaction::RunStatement(std::string_view sql, const std::vector<Sql
     const int step = sqlite3_step(raw);
     if (step == SQLITE_DONE) return true;
     if (step != SQLITE_ROW) {
-      error_ = sqlite3_errmsg(db_);
+      error_ = sqlite3_errmsg(db);
       return false;
     }
     if (!rows) continue;

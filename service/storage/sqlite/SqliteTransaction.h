@@ -4,15 +4,15 @@
 
 #include "storage/Storage.h"
 
-struct sqlite3;
-
 namespace service {
+
+class SqliteConnection;
 
 // Statements of one open SQLite transaction. Row locks need nothing here: the transaction
 // already holds the database's write lock when it writes.
 class SqliteTransaction : public Transaction {
  public:
-  explicit SqliteTransaction(sqlite3* db) : db_(db) {}
+  explicit SqliteTransaction(SqliteConnection& connection) : connection_(connection) {}
 
   std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlValue>& params,
                             RowLock lock) override;
@@ -27,7 +27,7 @@ class SqliteTransaction : public Transaction {
   bool RunStatement(std::string_view sql, const std::vector<SqlValue>& params,
                     std::vector<SqlRow>* rows);
 
-  sqlite3* db_;
+  SqliteConnection& connection_;
   std::string error_;
 };
 

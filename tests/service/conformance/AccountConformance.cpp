@@ -4,7 +4,6 @@ namespace service::test {
 namespace {
 
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 TEST_P(ServiceConformance, DeviceSignInCreatesTheAccountOnceAndFindsItAfter) {
   const auto first = Call(LoginWithDeviceIdRequest{kTitle, "phone-1", true});
@@ -115,12 +114,16 @@ TEST_P(ServiceConformance, AUserNameAndPasswordAreAddedOnceAndNeverShared) {
       Call(AddUsernamePasswordRequest{"robin2", "lantern1", "robin2@example.test"}, robin.ticket),
       FailsWith(ErrorCode::Conflict));
   const SignedIn finch = NewPlayer("phone-finch");
-  EXPECT_THAT(
-      Call(AddUsernamePasswordRequest{"robin", "harbour9", "finch@example.test"}, finch.ticket),
-      FailsWith(ErrorCode::AlreadyTaken));
-  EXPECT_THAT(
-      Call(AddUsernamePasswordRequest{"finch", "harbour9", "Robin@Example.test"}, finch.ticket),
-      FailsWith(ErrorCode::AlreadyTaken));
+  const auto nameTaken =
+      Call(AddUsernamePasswordRequest{"robin", "harbour9", "finch@example.test"}, finch.ticket);
+  EXPECT_THAT(nameTaken, FailsWith(ErrorCode::AlreadyTaken));
+  const auto emailTaken =
+      Call(AddUsernamePasswordRequest{"finch", "harbour9", "Robin@Example.test"}, finch.ticket);
+  EXPECT_THAT(emailTaken, FailsWith(ErrorCode::AlreadyTaken));
+  // Nothing tells which of the two is taken, so a free name probes no e-mail address.
+  if (!nameTaken.ok() && !emailTaken.ok()) {
+    EXPECT_EQ(nameTaken.error().message, emailTaken.error().message);
+  }
 }
 
 TEST_P(ServiceConformance, AddingAPasswordChecksEveryField) {
@@ -152,6 +155,7 @@ TEST_P(ServiceConformance, TheContactEmailIsSetAndRemoved) {
 TEST_P(ServiceConformance, AccountInfoNamesTheAccountByAnyOfItsIdentifiers) {
   const SignedIn robin = NewPasswordPlayer("robin", "lantern1");
   const SignedIn finch = NewPasswordPlayer("finch", "harbour9");
+  ASSERT_THAT(Call(UpdateDisplayNameRequest{"Finch"}, finch.ticket), Succeeds());
   const GetAccountInfoRequest requests[] = {{finch.playerId, "", ""},
                                             {"", "finch@example.test", ""},
                                             {"", "", "finch"},
@@ -159,13 +163,35 @@ TEST_P(ServiceConformance, AccountInfoNamesTheAccountByAnyOfItsIdentifiers) {
   for (const auto& request : requests) {
     const auto info = Call(request, robin.ticket);
     ASSERT_THAT(info, Succeeds());
+    // Another player's account shows only its public fields.
     EXPECT_EQ(info.value().playerId, finch.playerId);
-    EXPECT_EQ(info.value().username, "finch");
+    EXPECT_EQ(info.value().displayName, "Finch");
+    EXPECT_THAT(info.value().username, IsEmpty());
+    EXPECT_FALSE(info.value().created.has_value());
   }
-  const auto own = Call(GetAccountInfoRequest{}, robin.ticket);
-  ASSERT_THAT(own, Succeeds());
-  EXPECT_EQ(own.value().playerId, robin.playerId);
-  EXPECT_THAT(own.value().username, Not(IsEmpty()));
+  for (const auto& request :
+       {GetAccountInfoRequest{}, GetAccountInfoRequest{"", "robin@example.test", ""}}) {
+    const auto own = Call(request, robin.ticket);
+    ASSERT_THAT(own, Succeeds());
+    EXPECT_EQ(own.value().playerId, robin.playerId);
+    EXPECT_EQ(own.value().username, "robin");
+    EXPECT_TRUE(own.value().created.has_value());
+  }
+}
+
+TEST_P(ServiceConformance, APlayerKeepsOnlyTheNewestLiveSessions) {
+  std::vector<std::string> tickets;
+  for (int i = 0; i < 26; ++i) {
+    const auto signedIn = Call(LoginWithDeviceIdRequest{kTitle, "phone", true});
+    ASSERT_THAT(signedIn, Succeeds());
+    tickets.push_back(signedIn.value().ticket);
+  }
+  EXPECT_THAT(Call(GetUserDataRequest{}, tickets.front()), FailsWith(ErrorCode::NotSignedIn));
+  EXPECT_THAT(Call(GetUserDataRequest{}, tickets[1]), Succeeds());
+  EXPECT_THAT(Call(GetUserDataRequest{}, tickets.back()), Succeeds());
+  // Another player's sign-ins end none of this player's sessions.
+  NewPlayer("phone-2");
+  EXPECT_THAT(Call(GetUserDataRequest{}, tickets[1]), Succeeds());
 }
 
 TEST_P(ServiceConformance, AccountInfoFindsNoAccountForUnknownOrDisagreeingNames) {

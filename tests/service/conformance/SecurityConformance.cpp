@@ -66,16 +66,19 @@ TEST_P(ServiceConformance, ATicketActsOnlyForItsOwnPlayer) {
   EXPECT_THAT(secondData.value().data, ElementsAre(Key("k")));
 }
 
-TEST_P(ServiceConformance, AnotherPlayersPrivateEntryIsRefusedAndLeftOutOfFullReads) {
+TEST_P(ServiceConformance, AnotherPlayersPrivateEntryAnswersAsAMissingOne) {
   const SignedIn owner = NewPlayer("phone-1");
   const SignedIn reader = NewPlayer("phone-2");
   ASSERT_THAT(Call(UpdateUserDataRequest{{{"secret", "s"}}, {}, Permission::Private}, owner.ticket),
               Succeeds());
   ASSERT_THAT(Call(UpdateUserDataRequest{{{"shown", "p"}}, {}, Permission::Public}, owner.ticket),
               Succeeds());
-  EXPECT_THAT(
-      Call(GetUserDataRequest{owner.playerId, std::vector<std::string>{"secret"}}, reader.ticket),
-      FailsWith(ErrorCode::Forbidden));
+  for (const std::string key : {"secret", "missing"}) {
+    const auto named =
+        Call(GetUserDataRequest{owner.playerId, std::vector<std::string>{key}}, reader.ticket);
+    ASSERT_THAT(named, Succeeds()) << key;
+    EXPECT_THAT(named.value().data, IsEmpty()) << key;
+  }
   const auto all = Call(GetUserDataRequest{owner.playerId, std::nullopt}, reader.ticket);
   ASSERT_THAT(all, Succeeds());
   EXPECT_THAT(all.value().data, ElementsAre(Key("shown")));

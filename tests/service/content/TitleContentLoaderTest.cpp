@@ -73,6 +73,17 @@ TEST_F(TitleContentLoaderTest, UnfitContentIsRefusedWholeAndTheStoredContentKept
        [](TitleContent& c) {
          c.stores.push_back(StoreContent{"v1", "main", {{"charm", {{"GC", -2}}}}});
        }},
+      {"charm, which catalogue v2 does not have",
+       [&](TitleContent& c) {
+         c.catalogs["v1"] = {item};
+         c.catalogs["v2"] = {};
+         c.stores.push_back(StoreContent{"v2", "main", {{"charm", {{"GC", 2}}}}});
+       }},
+      {"charm, which catalogue v3 does not have",
+       [&](TitleContent& c) {
+         c.catalogs["v1"] = {item};
+         c.stores.push_back(StoreContent{"v3", "main", {{"charm", {{"GC", 2}}}}});
+       }},
       {"newsId", [](TitleContent& c) { c.news.push_back(NewsItem{}); }},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
 namespace server {
 namespace {
 
@@ -24,6 +26,27 @@ TEST(ServerOptionsTest, ReadsServeAndLoadCommands) {
   EXPECT_EQ(load->command, ServerCommand::LoadContent);
   EXPECT_EQ(load->contentFile, "title.json");
   EXPECT_FALSE(load->tls);
+}
+
+TEST(ServerOptionsTest, ReadsTheStorageAndAccessSettings) {
+  std::string error;
+  const auto options =
+      ParseServerOptions({"--db", "sqlite:s.db", "--db-connections", "32", "--sqlite-readers", "6",
+                          "--sqlite-cache-mb", "64", "--sqlite-map-mb", "0", "--sqlite-sync",
+                          "normal", "--password-hashers", "3", "--accounts-per-address", "20"},
+                         error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->storage.postgresConnections, 32u);
+  EXPECT_EQ(options->storage.sqlite.readers, 6u);
+  EXPECT_EQ(options->storage.sqlite.cacheBytes, 64 << 20);
+  EXPECT_EQ(options->storage.sqlite.mapBytes, 0);
+  EXPECT_EQ(options->storage.sqlite.sync, service::SqliteSync::Normal);
+  EXPECT_EQ(options->passwordHashers, 3u);
+  EXPECT_EQ(options->accountsPerAddress, 20);
+
+  const auto defaults = ParseServerOptions({"--db", "sqlite:s.db"}, error);
+  ASSERT_TRUE(defaults) << error;
+  EXPECT_EQ(defaults->storage.sqlite.sync, service::SqliteSync::Full);
 }
 
 TEST(ServerOptionsTest, ReadsTheServersSettings) {
@@ -79,6 +102,13 @@ TEST(ServerOptionsTest, RefusesWhatItCannotRun) {
       {"--db", "sqlite:s.db", "--cert", "c.pem"},
       {"--db", "sqlite:s.db", "--verbose", "1"},
       {"--db", "sqlite:s.db", "title.json"},
+      {"--db", "sqlite:s.db", "--db-connections", "0"},
+      {"--db", "sqlite:s.db", "--sqlite-readers", "many"},
+      {"--db", "sqlite:s.db", "--sqlite-cache-mb", "0"},
+      {"--db", "sqlite:s.db", "--sqlite-map-mb", "-1"},
+      {"--db", "sqlite:s.db", "--sqlite-sync", "off"},
+      {"--db", "sqlite:s.db", "--accounts-per-address", "1e3"},
+      {"load", "--db", "sqlite:s.db", "--sqlite-sync", "normal", "a.json"},
       {"load", "--db", "sqlite:s.db"},
       {"load", "--db", "sqlite:s.db", "a.json", "b.json"},
       {"load", "--db", "sqlite:s.db", "--listen", "127.0.0.1:8080", "a.json"},
@@ -99,6 +129,67 @@ TEST(ServerOptionsTest, RefusesWhatItCannotRun) {
     EXPECT_FALSE(ParseServerOptions(arguments, error)) << line;
     EXPECT_FALSE(error.empty()) << line;
   }
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+TEST(ServerOptionsConfigTest, TheCommandLineWinsOverTheSettingsFile) {
+  const glint::test::TempFolder folder;
+  const auto file = folder.Write("backend.conf",
+                                 "listen = 0.0.0.0:8080\ndb = sqlite:/var/lib/a.db\n"
+                                 "max-connections = 200\n");
+  std::string error;
+  const auto options = ParseServerOptions(
+      {"--listen", "127.0.0.1:9000", "--config", file.string(), "--workers", "4"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->host, "127.0.0.1");
+  EXPECT_EQ(options->port, 9000);
+  EXPECT_EQ(options->database, "sqlite:/var/lib/a.db");
+  EXPECT_EQ(options->settings.maxConnections, 200u);
+  EXPECT_EQ(options->settings.workerThreads, 4u);
+}
+
+TEST(ServerOptionsConfigTest, LoadTakesOnlyTheFilesDatabase) {
+  const glint::test::TempFolder folder;
+  const auto file = folder.Write("backend.conf", "listen = 0.0.0.0:8080\ndb = sqlite:a.db\n");
+  std::string error;
+  const auto options = ParseServerOptions({"load", "--config", file.string(), "t.json"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->command, ServerCommand::LoadContent);
+  EXPECT_EQ(options->database, "sqlite:a.db");
+  EXPECT_EQ(options->contentFile, "t.json");
+}
+
+TEST(ServerOptionsConfigTest, RefusesABadFileOrSettingWithTheReason) {
+  const glint::test::TempFolder folder;
+  const auto typo = folder.Write("typo.conf", "db = sqlite:a.db\nmax-conections = 5\n");
+  const auto broken = folder.Write("broken.conf", "db sqlite:a.db\n");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--config", typo.string()}, "unknown option --max-conections"},
+      {{"--config", broken.string()}, "broken.conf:1: not a NAME = VALUE setting"},
+      {{"--config", (folder.path() / "none.conf").string()}, "cannot read the settings file"},
+      {{"--db", "sqlite:a.db", "--config"}, "--config needs a value"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseServerOptions(arguments, error)) << reason;
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+  }
+}
+
+TEST(ServerOptionsConfigTest, HelpAndVersionNeedNothingElse) {
+  std::string error;
+  const auto help = ParseServerOptions({"--db", "--help"}, error);
+  ASSERT_TRUE(help) << error;
+  EXPECT_EQ(help->command, ServerCommand::Help);
+  const auto version = ParseServerOptions({"--version"}, error);
+  ASSERT_TRUE(version) << error;
+  EXPECT_EQ(version->command, ServerCommand::Version);
+  EXPECT_TRUE(ServerVersion().starts_with("glint-backend "));
 }
 
 }  // namespace

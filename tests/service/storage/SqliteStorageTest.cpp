@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <future>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -19,7 +22,17 @@ using ::testing::HasSubstr;
 
 class SqliteStorageTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SqliteStorage> Open() { return SqliteStorage::Open(file_, now_, log_); }
+  std::unique_ptr<SqliteStorage> Open(const SqliteSettings& settings = {}) {
+    return SqliteStorage::Open(file_, now_, log_, settings);
+  }
+
+  static bool AddTitle(Storage& storage, const std::string& id) {
+    return storage.Run(Access::Write, [&](Transaction& tx) {
+      tx.Execute("INSERT INTO titles (title_id, publisher_id) VALUES (?, ?)",
+                 {id, std::string("P1")});
+      return TransactionEnd::Commit;
+    });
+  }
 
   std::vector<SqlRow> Read(Storage& storage, std::string_view sql) {
     std::vector<SqlRow> rows;
@@ -105,6 +118,126 @@ TEST_F(SqliteStorageTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItWas) {
   EXPECT_FALSE(Open());
   EXPECT_FALSE(lines_.empty());
   EXPECT_EQ(folder_.ReadFile("service.db"), bytes);
+}
+
+TEST_F(SqliteStorageTest, ReadsRunBesideAnOpenWriteAndSeeOnlyWhatWasCommitted) {
+  auto storage = Open();
+  ASSERT_TRUE(storage);
+  ASSERT_TRUE(AddTitle(*storage, "T1"));
+  std::promise<void> writing;
+  std::promise<void> readDone;
+  auto write = std::async(std::launch::async, [&] {
+    return storage->Run(Access::Write, [&](Transaction& tx) {
+      tx.Execute("INSERT INTO titles (title_id, publisher_id) VALUES ('T2', 'P1')", {});
+      writing.set_value();
+      readDone.get_future().wait();
+      return TransactionEnd::Commit;
+    });
+  });
+  writing.get_future().wait();
+  auto read =
+      std::async(std::launch::async, [&] { return Read(*storage, "SELECT title_id FROM titles"); });
+  // Only a read that waits for the writer could take this long.
+  ASSERT_EQ(read.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  const auto rows = read.get();
+  readDone.set_value();
+  ASSERT_TRUE(write.get());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front().Text(0), "T1");
+  EXPECT_EQ(Read(*storage, "SELECT title_id FROM titles").size(), 2u);
+}
+
+TEST_F(SqliteStorageTest, AReadRequestCannotWrite) {
+  auto storage = Open();
+  ASSERT_TRUE(storage);
+  EXPECT_FALSE(storage->Run(Access::Read, [](Transaction& tx) {
+    tx.Execute("INSERT INTO titles (title_id, publisher_id) VALUES ('T1', 'P1')", {});
+    return TransactionEnd::Commit;
+  }));
+  EXPECT_THAT(lines_, Contains(HasSubstr("readonly")));
+  EXPECT_TRUE(Read(*storage, "SELECT title_id FROM titles").empty());
+}
+
+TEST_F(SqliteStorageTest, AStatementThatFailedRunsAgainWithNewValues) {
+  auto storage = Open();
+  ASSERT_TRUE(storage);
+  ASSERT_TRUE(AddTitle(*storage, "T1"));
+  EXPECT_FALSE(AddTitle(*storage, "T1"));
+  EXPECT_TRUE(AddTitle(*storage, "T2"));
+  EXPECT_EQ(Read(*storage, "SELECT title_id FROM titles ORDER BY title_id").size(), 2u);
+}
+
+TEST_F(SqliteStorageTest, TheCacheMapAndSyncSettingsReachTheConnections) {
+  struct Case {
+    SqliteSettings settings;
+    std::int64_t cacheKiB;
+    std::int64_t mapBytes;
+    std::int64_t synchronous;
+  };
+  const Case cases[] = {
+      {{.readers = 2, .cacheBytes = 8 << 20, .mapBytes = 0, .sync = SqliteSync::Full},
+       8 << 10,
+       0,
+       2},
+      {{.readers = 1, .cacheBytes = 1 << 20, .mapBytes = 64 << 20, .sync = SqliteSync::Normal},
+       1 << 10,
+       64 << 20,
+       1},
+  };
+  for (const Case& c : cases) {
+    auto storage = Open(c.settings);
+    ASSERT_TRUE(storage);
+    for (const Access access : {Access::Read, Access::Write}) {
+      ASSERT_TRUE(storage->Run(access, [&](Transaction& tx) {
+        EXPECT_EQ(tx.Query("PRAGMA cache_size", {}).at(0).Int(0), -c.cacheKiB);
+        EXPECT_EQ(tx.Query("PRAGMA mmap_size", {}).at(0).Int(0), c.mapBytes);
+        if (access == Access::Write) {
+          EXPECT_EQ(tx.Query("PRAGMA synchronous", {}).at(0).Int(0), c.synchronous);
+        }
+        return TransactionEnd::Rollback;
+      }));
+    }
+  }
+}
+
+// Writers from many threads share commits; each keeps exactly what it asked for.
+TEST_F(SqliteStorageTest, ConcurrentWritesKeepWhatEachAskedAndNoMore) {
+  auto storage = Open();
+  ASSERT_TRUE(storage);
+  ASSERT_TRUE(AddTitle(*storage, "taken"));
+  enum class Ask { Keep, RollBack, Fail };
+  constexpr int kThreads = 16;
+  constexpr int kWrites = 12;
+  std::vector<std::thread> threads;
+  std::vector<std::vector<bool>> answers(kThreads, std::vector<bool>(kWrites));
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int w = 0; w < kWrites; ++w) {
+        const Ask ask = static_cast<Ask>((t + w) % 3);
+        answers[t][w] = storage->Run(Access::Write, [&](Transaction& tx) {
+          tx.Execute("INSERT INTO titles (title_id, publisher_id) VALUES (?, 'P')",
+                     {"t" + std::to_string(t) + "-" + std::to_string(w)});
+          // A second row, so a failure must undo the first one of its own request.
+          if (ask == Ask::Fail) tx.Execute("INSERT INTO titles VALUES ('taken', 'P')", {});
+          return ask == Ask::RollBack ? TransactionEnd::Rollback : TransactionEnd::Commit;
+        });
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::set<std::string> expected{"taken"};
+  for (int t = 0; t < kThreads; ++t) {
+    for (int w = 0; w < kWrites; ++w) {
+      const Ask ask = static_cast<Ask>((t + w) % 3);
+      EXPECT_EQ(answers[t][w], ask != Ask::Fail) << t << "-" << w;
+      if (ask == Ask::Keep) expected.insert("t" + std::to_string(t) + "-" + std::to_string(w));
+    }
+  }
+  std::set<std::string> stored;
+  for (const SqlRow& row : Read(*storage, "SELECT title_id FROM titles")) {
+    stored.insert(row.Text(0));
+  }
+  EXPECT_EQ(stored, expected);
 }
 
 // Runs statements on a file outside the storage, as another program would; the first column of

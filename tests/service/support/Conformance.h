@@ -58,6 +58,13 @@ class ServiceConformance : public ::testing::TestWithParam<EndpointKind> {
     return endpoint_->Call(request, ticket);
   }
 
+  // The same from another client address of 127.0.0.0/8.
+  template <typename R>
+  Outcome<typename R::Result> CallFrom(std::string_view clientAddress, const R& request,
+                                       std::string_view ticket = {}) {
+    return endpoint_->CallFrom(clientAddress, request, ticket);
+  }
+
   // A new account on the device, signed in.
   SignedIn NewPlayer(const std::string& deviceId) {
     auto result = Call(LoginWithDeviceIdRequest{kTitle, deviceId, true});

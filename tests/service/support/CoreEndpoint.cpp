@@ -13,7 +13,7 @@ CoreEndpoint::CoreEndpoint()
         return SqliteStorage::Open(file_, now, log);
       }) {}
 
-CoreEndpoint::CoreEndpoint(const StorageOpener& open)
+CoreEndpoint::CoreEndpoint(const StorageOpener& open, const SettingsChange& change)
     : file_(folder_.path() / "service.db"),
       content_(folder_.path() / "content"),
       now_(std::chrono::sys_days(std::chrono::year(2026) / 3 / 14)),
@@ -39,11 +39,13 @@ CoreEndpoint::CoreEndpoint(const StorageOpener& open)
   settings.contentExists = [this](std::string_view titleId, std::string_view key) {
     return content_.Holds(titleId, key);
   };
+  if (change) change(settings);
   service_ = std::make_unique<Service>(*storage_, std::move(settings), log_);
 }
 
-Outcome<AnyResult> CoreEndpoint::Send(const AnyRequest& request, std::string_view ticket) {
-  return service_->Handle(request, ticket);
+Outcome<AnyResult> CoreEndpoint::Send(const AnyRequest& request, std::string_view ticket,
+                                      std::string_view clientAddress) {
+  return service_->Handle(request, ticket, clientAddress);
 }
 
 void CoreEndpoint::LoadContent(const TitleContent& content) {

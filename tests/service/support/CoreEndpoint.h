@@ -23,10 +23,15 @@ class CoreEndpoint : public ServiceEndpoint {
   using StorageOpener =
       std::function<std::unique_ptr<Storage>(Timestamp now, const ServiceLog& log)>;
 
-  CoreEndpoint();
-  explicit CoreEndpoint(const StorageOpener& open);
+  using SettingsChange = std::function<void(ServiceSettings&)>;
 
-  Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket) override;
+  CoreEndpoint();
+  // `change` adjusts the test's settings before the service starts.
+  explicit CoreEndpoint(const StorageOpener& open, const SettingsChange& change = {});
+
+  using ServiceEndpoint::Send;
+  Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket,
+                          std::string_view clientAddress) override;
   void LoadContent(const TitleContent& content) override;
   void AdvanceClock(std::chrono::milliseconds by) override;
 

@@ -46,23 +46,25 @@ void HttpEndpoint::StopServer() {
   });
 }
 
-Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_view ticket) {
+Outcome<AnyResult> HttpEndpoint::Send(const AnyRequest& request, std::string_view ticket,
+                                      std::string_view clientAddress) {
   TestHeaders headers;
   if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + std::string(ticket));
   std::unique_ptr<TestHttpClient> client;
   {
     const std::lock_guard lock(mutex_);
-    if (!idleClients_.empty()) {
-      client = std::move(idleClients_.back());
-      idleClients_.pop_back();
+    const auto idle = idleClients_.find(clientAddress);
+    if (idle != idleClients_.end() && !idle->second.empty()) {
+      client = std::move(idle->second.back());
+      idle->second.pop_back();
     }
   }
-  if (!client) client = std::make_unique<TestHttpClient>(port_);
+  if (!client) client = std::make_unique<TestHttpClient>(port_, std::string(clientAddress));
   const auto answer =
       client->Post("/v1/" + std::string(OperationName(request)), headers, EncodeRequest(request));
   {
     const std::lock_guard lock(mutex_);
-    idleClients_.push_back(std::move(client));
+    idleClients_[std::string(clientAddress)].push_back(std::move(client));
   }
   if (!answer) throw std::runtime_error("the test server did not answer");
   const Outcome<AnyResult> outcome = DecodeAnswer(request, answer->body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,7 +25,10 @@ class HttpEndpoint : public ServiceEndpoint {
   static server::ServerSettings TestServerSettings();
   ~HttpEndpoint() override;
 
-  Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket) override;
+  using ServiceEndpoint::Send;
+  // From `clientAddress`, on a kept-alive connection from there.
+  Outcome<AnyResult> Send(const AnyRequest& request, std::string_view ticket,
+                          std::string_view clientAddress) override;
   void LoadContent(const TitleContent& content) override { core_.LoadContent(content); }
   void AdvanceClock(std::chrono::milliseconds by) override { core_.AdvanceClock(by); }
 
@@ -48,7 +52,8 @@ class HttpEndpoint : public ServiceEndpoint {
   // threads each take a client of their own.
   std::unique_ptr<TestHttpClient> client_;
   std::mutex mutex_;
-  std::vector<std::unique_ptr<TestHttpClient>> idleClients_;
+  // By the address they send from.
+  std::map<std::string, std::vector<std::unique_ptr<TestHttpClient>>, std::less<>> idleClients_;
 };
 
 }  // namespace service::test

@@ -12,8 +12,10 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* body) 
 
 }  // namespace
 
-TestHttpClient::TestHttpClient(int port)
-    : base_("http://127.0.0.1:" + std::to_string(port)), curl_(curl_easy_init()) {}
+TestHttpClient::TestHttpClient(int port, std::string localAddress)
+    : base_("http://127.0.0.1:" + std::to_string(port)),
+      localAddress_(std::move(localAddress)),
+      curl_(curl_easy_init()) {}
 
 TestHttpClient::~TestHttpClient() { curl_easy_cleanup(curl_); }
 
@@ -42,6 +44,7 @@ std::optional<TestAnswer> TestHttpClient::Exchange(const std::string& path,
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, 20000L);
   curl_easy_setopt(curl_, CURLOPT_NOPROXY, "*");
+  if (!localAddress_.empty()) curl_easy_setopt(curl_, CURLOPT_INTERFACE, localAddress_.c_str());
   curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &answer.body);
   if (body) {

@@ -18,7 +18,8 @@ using TestHeaders = std::multimap<std::string, std::string>;
 // service's own client would never send. Empty answers mean the exchange failed.
 class TestHttpClient {
  public:
-  explicit TestHttpClient(int port);
+  // Sends from `localAddress` (any of 127.0.0.0/8) when given.
+  explicit TestHttpClient(int port, std::string localAddress = {});
   ~TestHttpClient();
   TestHttpClient(const TestHttpClient&) = delete;
   TestHttpClient& operator=(const TestHttpClient&) = delete;
@@ -32,6 +33,7 @@ class TestHttpClient {
                                      const std::string* body);
 
   std::string base_;
+  std::string localAddress_;
   void* curl_;
 };
 
