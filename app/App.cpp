@@ -24,6 +24,8 @@
 #include "hunt/CounterLimit.h"
 #include "hunt/DesktopKeys.h"
 #include "hunt/GameCatalog.h"
+#include "hunt/GlobalKeys.h"
+#include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "hunt/UndoHistory.h"
@@ -32,6 +34,8 @@
 #include "localisation/LanguageManager.h"
 #include "localisation/OptionsManager.h"
 #include "overlay/OverlayManager.h"
+#include "overlay/OverlayStyle.h"
+#include "persistence/BackupManager.h"
 #include "persistence/DataManager.h"
 #include "screens/BackupNotices.h"
 #include "screens/DebugKeyToggle.h"
@@ -91,8 +95,10 @@ App::App(engine::Platform& platform, AppOptions options)
   ChainManager& chains = AddManager<ChainManager>();
   DataManager& data = AddManager<DataManager>();
   data.cloud = CloudOverFacade();
+  AddManager<BackupManager>();
   AddManager<LanguageManager>(LanguageFiles::FromFolder(options.contentDir / "languages"));
   OptionsManager& optionsManager = AddManager<OptionsManager>();
+  AddManager<OverlayStyle>();
   AddManager<OverlayManager>();
   ResourceManager& screens = AddManager<ResourceManager>(ScreenCatalog::Authored());
   ServerSettings serverSettings = options.server;
@@ -125,6 +131,8 @@ App::App(engine::Platform& platform, AppOptions options)
   UndoHistory& history = AddManager<UndoHistory>(hunt);
   AddManager<KeptHunts>(hunt, timer, history);
   AddManager<DesktopKeys>(platform.device().persistentDataPath);
+  AddManager<GlobalKeys>();
+  AddManager<MiniMode>(options.startMini);
   RegisterScreenTemplates(
       engine_, options.contentDir,
       ScreenManagers{.hunt = hunt, .chains = chains, .screens = screens, .server = server});

@@ -48,6 +48,8 @@ struct AppOptions {
   // The service the app talks to. Offline unless the launch says otherwise, so a test's app
   // writes no service file.
   service_client::BackendChoice backend = {service_client::BackendKind::Offline, {}};
+  // The window starts as the small counter, whatever was kept.
+  bool startMini = false;
 };
 
 // The composition root: one object of every manager class, the engine and the first scene.

@@ -4,6 +4,7 @@
 #include "automation/DeviceSetup.h"
 #include "automation/LaunchOptions.h"
 #include "automation/NestedDataFolder.h"
+#include "automation/RestoreCommand.h"
 #include "automation/Session.h"
 #include "content/ContentFolder.h"
 #include "headless/HeadlessAutomation.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
 
   if (options->exportFile || options->importFile)
     return glint::RunArchiveCommand(*options, options->dataDir.value_or(sdl::DefaultDataFolder()));
+  if (options->restoreFile)
+    return glint::RunRestoreCommand(*options, options->dataDir.value_or(sdl::DefaultDataFolder()));
 
   if (options->headless) {
     if (options->console) {

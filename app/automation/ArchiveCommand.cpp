@@ -58,7 +58,7 @@ int RunImport(engine::Preferences& store, const ShinyManager& games,
     err << "glint: nothing imported: " << error << '\n';
     return 1;
   }
-  const ImportPlan plan = PlanImport(*read.archive, ArchiveOf(*stored).hunt);
+  const ImportPlan plan = PlanImport(*read.archive, ArchiveOf(*stored));
   if (!confirmed) {
     err << "glint: nothing imported: the import would add " << ImportSummary(plan)
         << "; run again with --yes to add them\n";

@@ -48,10 +48,11 @@ const char* LaunchUsage() {
          "             [--device-id ID] [--now YYYY-MM-DDTHH:MM:SS] [--log]\n"
          "             [--backend embedded|offline|URL] [--window WIDTHxHEIGHT]\n"
          "             [--no-analytics] [--ad-fill-rate 0..1] [--ad-latency SECONDS]\n"
-         "             [--console]\n"
+         "             [--console] [--mini]\n"
          "       glint --help | --version\n"
          "       glint [--data-dir DIR] --export FILE.json|FILE.csv\n"
-         "       glint [--data-dir DIR] --import FILE.json [--yes]\n";
+         "       glint [--data-dir DIR] --import FILE.json [--yes]\n"
+         "       glint [--data-dir DIR] --restore FILE [--yes]\n";
 }
 
 std::string LaunchVersion() { return std::string("glint ") + GLINT_VERSION; }
@@ -84,6 +85,10 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
     }
     if (option == "--yes") {
       options.yes = true;
+      continue;
+    }
+    if (option == "--mini") {
+      options.mini = true;
       continue;
     }
     if (option == "--console") {
@@ -132,6 +137,8 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       options.exportFile = value;
     } else if (option == "--import") {
       options.importFile = value;
+    } else if (option == "--restore") {
+      options.restoreFile = value;
     } else if (option == "--now") {
       options.now = ParseStartClock(value);
       if (!options.now) {
@@ -143,12 +150,14 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
       return std::nullopt;
     }
   }
-  if (options.exportFile && options.importFile) {
-    error = "--export and --import run one at a time";
+  const int commands = int{options.exportFile.has_value()} + int{options.importFile.has_value()} +
+                       int{options.restoreFile.has_value()};
+  if (commands > 1) {
+    error = "--export, --import and --restore run one at a time";
     return std::nullopt;
   }
-  if ((options.exportFile || options.importFile) && options.script) {
-    error = "--export and --import run without a script";
+  if (commands > 0 && options.script) {
+    error = "--export, --import and --restore run without a script";
     return std::nullopt;
   }
   return options;

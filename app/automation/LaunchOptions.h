@@ -38,6 +38,8 @@ struct LaunchOptions {
   float adFillRate = 1.0f;
   float adLatency = 0.5f;
   service_client::BackendChoice backend;
+  // The window starts as the small counter.
+  bool mini = false;
   // The backend console opens over the app at start (the real window only).
   bool console = false;
   // The window's size in pixels; a phone's portrait shape unless given.
@@ -47,7 +49,9 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> exportFile;
   // Adds the chains of this archive to the data folder and ends, without starting the app.
   std::optional<std::filesystem::path> importFile;
-  // The import adds without asking.
+  // Puts this backup of the store back in the data folder and ends, without starting the app.
+  std::optional<std::filesystem::path> restoreFile;
+  // The import adds, and the restore puts back, without asking.
   bool yes = false;
 };
 

@@ -47,6 +47,7 @@ int RunSession(engine::Platform& platform, engine::Automation& automation,
     appOptions.adSettings = {.fillRate = options.adFillRate, .latencySeconds = options.adLatency};
     if (options.noAnalytics) appOptions.analytics = analytics::Reporting::Off;
     appOptions.backend = options.backend;
+    appOptions.startMini = options.mini;
     App app(platform, appOptions);
     const engine::Subscription log = PrintLog(app.engine().log(), options.log);
     if (consoleWindow != nullptr)

@@ -11,14 +11,15 @@ namespace glint {
 class Chain {
  public:
   Chain(std::string name, int chain, int game, int mode, std::string date, std::string time,
-        HuntDetails details = {})
+        HuntDetails details = {}, std::string savedAt = {})
       : name_(std::move(name)),
         chain_(chain),
         game_(game),
         mode_(mode),
         date_(std::move(date)),
         time_(std::move(time)),
-        details_(std::move(details)) {}
+        details_(std::move(details)),
+        savedAt_(std::move(savedAt)) {}
   Chain(const Chain&) = delete;
   Chain& operator=(const Chain&) = delete;
 
@@ -34,6 +35,8 @@ class Chain {
   const std::string& time() const { return time_; }
   // The hunt's target, notes, phases and Custom odds as they were at the save.
   const HuntDetails& details() const { return details_; }
+  // The instant of saving in UTC as ISO 8601; empty for a chain saved before it was kept.
+  const std::string& savedAt() const { return savedAt_; }
 
  private:
   std::string name_;
@@ -43,6 +46,7 @@ class Chain {
   std::string date_;
   std::string time_;
   HuntDetails details_;
+  std::string savedAt_;
 };
 
 }  // namespace glint

@@ -6,6 +6,7 @@
 #include "chains/ChainTexts.h"
 #include "chains/MigratedChains.h"
 #include "engine/Engine.h"
+#include "engine/UtcMoment.h"
 #include "frame/ResourceManager.h"
 #include "frame/ScreenNames.h"
 #include "hunt/ShinyManager.h"
@@ -46,7 +47,8 @@ void ChainManager::SaveChain() {
   TimeManager& timer = *TimeManager::Instance();
   chains.push_back(std::make_unique<Chain>(chainName_, hunt.chain(), hunt.gameSelected(),
                                            hunt.modeSelected(), SaveDateText(),
-                                           DurationText(timer.timePassed()), hunt.details()));
+                                           DurationText(timer.timePassed()), hunt.details(),
+                                           engine::UtcMomentText(engine::Engine::Current().platform().UtcNow())));
   Chain& saved = *chains.back();
   if (ResourceManager* screens = ResourceManager::Instance()) {
     screens->CloseCurrentPanel();
@@ -115,7 +117,8 @@ ChainManager::UserData ChainManager::Record() const {
                              .m = chain->mode(),
                              .d = chain->date(),
                              .t = chain->time(),
-                             .hd = chain->details()});
+                             .hd = chain->details(),
+                             .u = chain->savedAt()});
   }
   return record;
 }
@@ -125,7 +128,7 @@ void ChainManager::AddChains(std::vector<UserData::ChainData> added) {
   for (UserData::ChainData& chain : added)
     chains.push_back(std::make_unique<Chain>(std::move(chain.n), chain.ch, chain.g, chain.m,
                                              std::move(chain.d), std::move(chain.t),
-                                             std::move(chain.hd)));
+                                             std::move(chain.hd), std::move(chain.u)));
 }
 
 void ChainManager::SaveData() { DataManager::SaveUserData(Record()); }

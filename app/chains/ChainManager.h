@@ -29,6 +29,8 @@ class ChainManager : public SingletonAsset<ChainManager> {
       std::string t = {};
       // Written only when it differs from a fresh hunt's, so older stores read as before.
       HuntDetails hd = {};
+      // The instant of saving (UTC, ISO 8601); empty for chains saved before it was kept.
+      std::string u = {};
 
       bool operator==(const ChainData&) const = default;
 
@@ -37,7 +39,8 @@ class ChainManager : public SingletonAsset<ChainManager> {
             engine::Field("n", &ChainData::n),          engine::Field("ch", &ChainData::ch),
             engine::Field("g", &ChainData::g),          engine::Field("m", &ChainData::m),
             engine::Field("d", &ChainData::d),          engine::Field("t", &ChainData::t),
-            engine::OptionalField("hd", &ChainData::hd)};
+            engine::OptionalField("hd", &ChainData::hd),
+            engine::OptionalField("u", &ChainData::u)};
       }
     };
 

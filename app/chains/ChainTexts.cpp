@@ -89,12 +89,12 @@ std::string FilterChainName(std::string_view typed) {
   return name;
 }
 
-std::string SaveDateText() {
-  engine::Platform& platform = engine::Engine::Current().platform();
-  const engine::Culture& culture = platform.device().culture;
-  const engine::LocalTime now = platform.LocalNow();
-  return engine::FormatLocalTime(now, culture.shortDatePattern, culture.localeName) + " " +
-         engine::FormatLocalTime(now, culture.shortTimePattern, culture.localeName);
+std::string SaveDateText() { return DateTextAt(engine::Engine::Current().platform().LocalNow()); }
+
+std::string DateTextAt(engine::LocalTime time) {
+  const engine::Culture& culture = engine::Engine::Current().platform().device().culture;
+  return engine::FormatLocalTime(time, culture.shortDatePattern, culture.localeName) + " " +
+         engine::FormatLocalTime(time, culture.shortTimePattern, culture.localeName);
 }
 
 }  // namespace glint

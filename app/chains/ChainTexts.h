@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/LocalTime.h"
+
 namespace glint {
 
 // A hunt duration as hours, minutes and seconds of two digits each, led by the whole days and
@@ -19,5 +21,7 @@ std::string FilterChainName(std::string_view typed);
 
 // Now, as the device's culture writes a short date, a space and a short time.
 std::string SaveDateText();
+// The same for any local date and time.
+std::string DateTextAt(engine::LocalTime time);
 
 }  // namespace glint

@@ -10,6 +10,7 @@
 #include "chains/ChainManager.h"
 #include "chains/ChainMenuUI.h"
 #include "chains/ChainShareText.h"
+#include "chains/SavedMoment.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/Animation.h"
@@ -104,7 +105,7 @@ void ChainUI::UpdateUI() {
   if (_chain == nullptr) return;
   fields_.name->SetText(ShownName(_chain->name()));
   fields_.chain->SetText(std::to_string(_chain->chain()));
-  fields_.date->SetText(_chain->date());
+  fields_.date->SetText(ShownSaveDate(_chain->date(), _chain->savedAt()));
   fields_.time->SetText(_chain->time());
   const ShinyManager* hunt = ShinyManager::Instance();
   // A chain kept from a game or method that is no longer offered shows neither.

@@ -56,6 +56,8 @@ std::string ArchiveToJson(const HuntArchive& archive) {
     json entry = {{"name", chain.n},   {"encounters", chain.ch}, {"game", chain.g},
                   {"method", chain.m}, {"saved", chain.d},       {"duration", chain.t}};
     WriteDetails(entry, chain.hd);
+    // Chains saved before the instant was kept have none to write.
+    if (!chain.u.empty()) entry["savedUtc"] = chain.u;
     chains.push_back(std::move(entry));
   }
   json document = {{"format", kArchiveFormat},

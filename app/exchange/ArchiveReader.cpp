@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/UtcMoment.h"
 #include "hunt/ShinyManager.h"
 
 namespace glint {
@@ -18,9 +19,9 @@ using nlohmann::json;
 // the hunt state, not by the file.
 constexpr int kCounterMax = ShinyManager::kCounterMaxPastLimit;
 // The members after the first six (a chain's) or five (a hunt's) came later and may be missing.
-constexpr std::array<std::string_view, 11> kChainMembers = {
-    "name",   "encounters", "game",   "method",     "saved",           "duration",
-    "target", "notes",      "phases", "customOdds", "customCharmRolls"};
+constexpr std::array<std::string_view, 12> kChainMembers = {
+    "name",   "encounters", "game",   "method",     "saved",            "duration",
+    "target", "notes",      "phases", "customOdds", "customCharmRolls", "savedUtc"};
 constexpr std::array<std::string_view, 11> kHuntMembers = {
     "game",  "method", "encounters", "shinyCharm", "seconds",         "target",
     "notes", "phases", "customOdds", "paused",     "customCharmRolls"};
@@ -63,6 +64,16 @@ bool FlagMember(const json& object, const std::string& path, const char* name) {
   const json& value = Member(object, path, name);
   if (!value.is_boolean()) throw Unfit{path + name + " is not true or false"};
   return value.get<bool>();
+}
+
+// The saved instant is optional, as chains saved before it was kept have none; one given must
+// be an instant, or the list would show its text as a date.
+std::string MomentMember(const json& object, const std::string& path, const char* name) {
+  if (!object.contains(name)) return {};
+  std::string text = TextMember(object, path, name);
+  if (!engine::ParseUtcMoment(text))
+    throw Unfit{path + name + " is not a UTC instant such as 2027-01-02T22:34:05Z"};
+  return text;
 }
 
 // The members added after the first version of the file: missing, they keep a fresh hunt's.
@@ -110,7 +121,8 @@ HuntArchive::SavedChain ReadChain(const json& value, const std::string& path) {
           .m = IntMember(value, prefix, "method", 0, std::numeric_limits<int>::max()),
           .d = TextMember(value, prefix, "saved"),
           .t = TextMember(value, prefix, "duration"),
-          .hd = ReadDetails(value, prefix)};
+          .hd = ReadDetails(value, prefix),
+          .u = MomentMember(value, prefix, "savedUtc")};
 }
 
 // A hunt's game and method must both be known ones: a hunt of an unknown game has no odds.

@@ -20,6 +20,7 @@ ScreenCatalog ScreenCatalog::Authored() {
               {kRetained, screen::kMainMenu},
               // Every opening starts the list afresh in normal mode.
               {kRecreated, screen::kChainMenu},
+              {kRecreated, screen::kMiniMenu},
           },
       .panelTemplates =
           {
@@ -34,6 +35,9 @@ ScreenCatalog ScreenCatalog::Authored() {
               // Each opening shows the option, the chains and the hunt as they are then.
               {kRecreated, screen::kDataPanel},
               {kRecreated, screen::kStatsPanel},
+              // Lists the backups as they are at each opening.
+              {kRecreated, screen::kBackupsPanel},
+              {kRecreated, screen::kOverlayPanel},
               // The method list is the selected game's, so it is built at each opening.
               {kRecreated, screen::kGameListPanel},
               {kRecreated, screen::kModeListPanel},

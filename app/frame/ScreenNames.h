@@ -8,6 +8,7 @@ namespace glint::screen {
 inline constexpr const char* kLoadingMenu = "LoadingMenu";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kChainMenu = "ChainMenu";
+inline constexpr const char* kMiniMenu = "MiniMenu";
 
 inline constexpr const char* kPrivacyPanel = "PrivacyPanel";
 inline constexpr const char* kPolicyPanel = "PolicyPanel";
@@ -17,6 +18,8 @@ inline constexpr const char* kRatePanel = "RatePanel";
 inline constexpr const char* kExitPanel = "ExitPanel";
 inline constexpr const char* kDataPanel = "DataPanel";
 inline constexpr const char* kStatsPanel = "StatsPanel";
+inline constexpr const char* kBackupsPanel = "BackupsPanel";
+inline constexpr const char* kOverlayPanel = "OverlayPanel";
 inline constexpr const char* kGameListPanel = "GameListPanel";
 inline constexpr const char* kModeListPanel = "ModeListPanel";
 inline constexpr const char* kHuntPanel = "HuntPanel";

@@ -11,6 +11,9 @@ class MasudaMode : public Mode {
   using Mode::Mode;
 
   float Probability(bool shinyCharm, int chain) const override;
+  float ProbabilityIn(Gen generation, bool shinyCharm, int /*chain*/) const override {
+    return ProbabilityFor(generation, shinyCharm);
+  }
   // The odds in a game of the given generation, whatever game is selected.
   static float ProbabilityFor(Gen generation, bool shinyCharm);
 };

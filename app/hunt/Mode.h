@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hunt/Gen.h"
 #include "hunt/ModeSettings.h"
 
 namespace glint {
@@ -18,6 +19,11 @@ class Mode {
 
   // The chance that one encounter is shiny, in percent.
   virtual float Probability(bool shinyCharm, int chain) const;
+  // The same in a game of the given generation, whatever game is selected: for a saved chain
+  // of another game. Only the methods whose odds follow the generation tell the two apart.
+  virtual float ProbabilityIn(Gen /*generation*/, bool shinyCharm, int chain) const {
+    return Probability(shinyCharm, chain);
+  }
   // The counter value to store instead of `chain`.
   virtual int Chain(int chain) const;
   // The number of guaranteed perfect IVs.

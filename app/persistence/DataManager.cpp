@@ -142,6 +142,7 @@ void DataManager::saveAllUserData() {
   savingTexts_.clear();
   FollowSaveOutcome(committed);
   FinishObsoleteLoad(committed);
+  if (committed) onUserDataSaved();
   // Also when the local save was undone: the cloud copy then holds the newer records.
   UploadCloudCopy(committed);
 }

@@ -137,6 +137,8 @@ class DataManager : public SingletonAsset<DataManager> {
   OnAction onSaveUserData;
   OnAction onLoadUserData;
   OnAction onLoadTitleData;
+  // Raised after a full save has landed in the local store.
+  OnAction onUserDataSaved;
   // Run after the load handlers when both copies changed since they last synced: each takes
   // what the cloud copy holds and this device lacks, through LoadCloudRecord.
   OnAction onMergeCloudCopy;

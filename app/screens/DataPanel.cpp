@@ -22,7 +22,7 @@ using engine::ui::Layout;
 using parts::kCardWidth;
 using parts::kInnerWidth;
 using parts::kInset;
-constexpr float kCardHeight = 1120.0f;
+constexpr float kCardHeight = 1216.0f;
 constexpr float kButtonHeight = 88.0f;
 constexpr float kSwitchWidth = 184.0f;
 
@@ -83,6 +83,24 @@ GameObject& AddConfirmRow(GameObject& root, GameObject& body) {
   return row;
 }
 
+// The panels reached from this one: two side by side, the overlay's style under them.
+void AddPanelButtons(GameObject& body, ResourceManager& screens) {
+  const float half = (kInnerWidth - theme::kGap) / 2;
+  const auto open = [&screens](const char* panel) {
+    return [&screens, panel] { screens.LoadPanel(panel); };
+  };
+  parts::AddTextButton(body, "OpenStatistics", Layout::Box(kInset, 888, half, kButtonHeight),
+                       theme::kSurfaceRaised, "Statistics", theme::Title(30),
+                       open(screen::kStatsPanel));
+  parts::AddTextButton(
+      body, "OpenBackups", Layout::Box(kInset + half + theme::kGap, 888, half, kButtonHeight),
+      theme::kSurfaceRaised, "Backups", theme::Title(30), open(screen::kBackupsPanel));
+  parts::AddTextButton(
+      body, "OpenOverlayPanel",
+      Layout::Box(kInset, 888 + kButtonHeight + theme::kGap, kInnerWidth, kButtonHeight),
+      theme::kSurfaceRaised, "Overlay Style", theme::Title(30), open(screen::kOverlayPanel));
+}
+
 }  // namespace
 
 void BuildDataPanel(GameObject& root, const ScreenManagers& managers) {
@@ -104,12 +122,10 @@ void BuildDataPanel(GameObject& root, const ScreenManagers& managers) {
   fields.statusText = &parts::AddLabel(body, "ArchiveStatus",
                                        Layout::Box(kInset, 500, kInnerWidth, 260), "", status);
   fields.confirmRow = &AddConfirmRow(root, body);
-  parts::AddTextButton(body, "OpenStatistics", Layout::Box(kInset, 888, kInnerWidth, kButtonHeight),
-                       theme::kSurfaceRaised, "Statistics", theme::Title(30),
-                       [&screens = managers.screens] { screens.LoadPanel(screen::kStatsPanel); });
+  AddPanelButtons(body, managers.screens);
   parts::AddTextButton(body, "CloseCurrentPanel",
-                       Layout::Box(kInset, 996, kInnerWidth, kButtonHeight), theme::kAccent,
-                       "Close", theme::OnAccent(32),
+                       Layout::Box(kInset, kCardHeight - 124, kInnerWidth, kButtonHeight),
+                       theme::kAccent, "Close", theme::OnAccent(32),
                        std::bind_front(&ResourceManager::CloseCurrentPanel, &managers.screens));
   root.AddComponent<DataPanelUI>(fields);
 }

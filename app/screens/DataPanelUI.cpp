@@ -35,9 +35,11 @@ std::string NamesOf(const std::vector<HuntArchive::SavedChain>& chains) {
   return names;
 }
 
+// Empty lines are left out.
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  for (const std::string& line : lines)
+    if (!line.empty()) text += (text.empty() ? "" : "\n") + line;
   return text;
 }
 
@@ -125,8 +127,8 @@ void DataPanelUI::ImportArchive() {
   if (!text) return ShowFailure(error);
   const ArchiveRead read = ReadArchiveJson(*text, *ShinyManager::Instance());
   if (!read.archive) return ShowFailure(Path().string() + " is no archive: " + read.error);
-  ImportPlan plan = PlanImport(*read.archive, CurrentArchive().hunt);
-  if (plan.empty()) return ShowStatus(Text("Import Nothing"));
+  ImportPlan plan = PlanImport(*read.archive, CurrentArchive());
+  if (plan.empty()) return ShowStatus(Lines({Text("Import Nothing"), AlreadyKeptLine(plan)}));
   ShowPending(plan);
   pending_ = std::move(plan);
   if (fields_.confirmRow != nullptr) fields_.confirmRow->SetActive(true);
@@ -142,6 +144,7 @@ void DataPanelUI::ShowPending(const ImportPlan& plan) {
     lines.push_back(
         FillPlaceholders(Text("Import Hunt"), {{"*chain*", std::to_string(plan.hunt->chain)}}));
   if (plan.huntLeftOut) lines.push_back(Text("Import Hunt Kept"));
+  lines.push_back(AlreadyKeptLine(plan));
   ShowStatus(Lines(lines));
 }
 
@@ -175,6 +178,12 @@ void DataPanelUI::ShowStatus(const std::string& text) {
 void DataPanelUI::ShowFailure(const std::string& reason) {
   engine::LogError("Error: " + reason);
   ShowStatus(FillPlaceholders(Text("File Error"), {{"*reason*", reason}}));
+}
+
+std::string DataPanelUI::AlreadyKeptLine(const ImportPlan& plan) {
+  if (plan.chainsAlreadyKept == 0) return {};
+  return FillPlaceholders(Text("Import Same"),
+                          {{"*count*", std::to_string(plan.chainsAlreadyKept)}});
 }
 
 std::string DataPanelUI::Text(const char* id) {

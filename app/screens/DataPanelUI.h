@@ -54,6 +54,8 @@ class DataPanelUI : public engine::Component {
   // Logs the failure and shows it in the current language.
   void ShowFailure(const std::string& reason);
   void ShowPending(const ImportPlan& plan);
+  // How many of the file's chains are already kept, or nothing when none is.
+  static std::string AlreadyKeptLine(const ImportPlan& plan);
   void UpdateOverlayUI();
   static std::string Text(const char* id);
 

@@ -43,7 +43,7 @@ GameObject& BuildKeysCard(GameObject& panel) {
   auto& veil = engine::ui::AddUiObject(panel, "KeysCard", Layout::Fill());
   veil.AddComponent<engine::ui::Image>("", theme::kVeil);
   auto& card =
-      parts::AddCard(veil, "Card", Layout::Centered(0, 0, kCardWidth, 832), theme::kSurface);
+      parts::AddCard(veil, "Card", Layout::Centered(0, 0, kCardWidth, 952), theme::kSurface);
   GameObject& body = card.gameObject();
   parts::AddLocalisedLabel(body, "Title", Layout::TopBand(36, 64, kInset), "Keys",
                            theme::Headline(48));
@@ -70,9 +70,22 @@ GameObject& BuildKeysCard(GameObject& panel) {
   file.minFontSize = 16.0f;
   fields.file = &parts::AddLabel(body, "KeysFile",
                                  Layout::Box(kInset, fileTop + 44, kInnerWidth, 96), "", file);
+  constexpr float kSwitchWidth = 184.0f;
+  const float switchTop = fileTop + 148;
+  parts::AddLocalisedLabel(body, "GlobalKeysCaption",
+                           Layout::Box(kInset, switchTop, kInnerWidth - kSwitchWidth - 16, 88),
+                           "Global Keys", LeftAligned(theme::Body(28)));
+  auto& globalKeys = parts::AddButton(
+      body, "GlobalKeys",
+      Layout::Box(kCardWidth - kInset - kSwitchWidth, switchTop, kSwitchWidth, 88),
+      theme::kSurfaceRaised, [&veil] { veil.GetComponent<KeysCardUI>()->ChangeGlobalKeys(); });
+  engine::ui::TextStyle state = theme::Title(26);
+  state.color = theme::kAccent;
+  state.minFontSize = 18.0f;
+  fields.globalKeys = &parts::AddLabel(globalKeys.gameObject(), "Text", Layout::Fill(8), "", state);
   auto& ui = veil.AddComponent<KeysCardUI>(fields);
   const auto hide = [&ui] { ui.Hide(); };
-  parts::AddTextButton(body, "HideKeys", Layout::Box(kInset, 712, kInnerWidth, 88), theme::kAccent,
+  parts::AddTextButton(body, "HideKeys", Layout::Box(kInset, 832, kInnerWidth, 88), theme::kAccent,
                        "Close", theme::OnAccent(32), hide);
   veil.AddComponent<ClosedByBackKey>(hide);
   veil.SetActive(false);

@@ -6,6 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "hunt/DesktopKeys.h"
+#include "hunt/GlobalKeys.h"
+#include "localisation/LanguageManager.h"
+#include "screens/OptionsPanelUI.h"
 
 namespace glint {
 
@@ -28,7 +31,25 @@ void KeysCardUI::Show() {
   if (fields_.file != nullptr)
     fields_.file->SetText(keys != nullptr && !keys->file().empty() ? keys->file().string()
                                                                    : kNoKey);
+  ShowGlobalKeys();
   gameObject().SetActive(true);
+}
+
+void KeysCardUI::ChangeGlobalKeys() {
+  if (GlobalKeys* global = GlobalKeys::Instance()) global->ChangeGlobalKeys();
+  ShowGlobalKeys();
+}
+
+void KeysCardUI::ShowGlobalKeys() {
+  const GlobalKeys* global = GlobalKeys::Instance();
+  if (global == nullptr || fields_.globalKeys == nullptr) return;
+  LanguageManager* languages = LanguageManager::Instance();
+  // A session that cannot catch keys for other windows says so on the switch itself.
+  if (!global->enabled() && !global->unavailable().empty() && languages != nullptr)
+    fields_.globalKeys->SetText(
+        languages->GetText("Global Keys Unavailable", LanguageManager::LanguageType::UI));
+  else
+    OptionsPanelUI::ShowSwitch(fields_.globalKeys, global->enabled());
 }
 
 void KeysCardUI::Hide() { gameObject().SetActive(false); }

@@ -22,14 +22,17 @@ class KeysCardUI : public engine::Component {
   struct Fields {
     std::array<Row, 5> rows;
     engine::ui::Text* file = nullptr;
+    engine::ui::Text* globalKeys = nullptr;
   };
 
   explicit KeysCardUI(Fields fields) : fields_(fields) {}
 
   void Show();
   void Hide();
+  void ChangeGlobalKeys();
 
  private:
+  void ShowGlobalKeys();
   Fields fields_;
 };
 

@@ -16,6 +16,7 @@
 #include "hunt/GameModeUI.h"
 #include "hunt/GameUI.h"
 #include "hunt/IntegerText.h"
+#include "hunt/MiniMode.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/StepSize.h"
 #include "screens/CounterLimitNotice.h"
@@ -314,19 +315,28 @@ void BuildFooter(GameObject& root, const ScreenManagers& managers) {
   auto& footer = engine::ui::AddUiObject(
       root, "Footer",
       parts::InColumn(Layout::BottomBand(theme::kMargin, kFooterHeight, theme::kMargin)));
-  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.36f, 1}, {0, 0}, {-8, 0}},
-                       theme::kSurfaceRaised, "Saved Chains", theme::Title(30),
+  // Three captioned buttons, and the small counter's at the end; a long caption shrinks.
+  engine::ui::TextStyle caption = theme::Title(30);
+  caption.minFontSize = 20.0f;
+  engine::ui::TextStyle accent = theme::OnAccent(30);
+  accent.minFontSize = 20.0f;
+  parts::AddTextButton(footer, "OpenChainMenu", Layout{{0, 0}, {0.33f, 1}, {0, 0}, {-6, 0}},
+                       theme::kSurfaceRaised, "Saved Chains", caption,
                        [&screens = managers.screens] { screens.LoadMenu(screen::kChainMenu); });
-  parts::AddTextButton(footer, "OpenHuntPanel", Layout{{0.36f, 0}, {0.64f, 1}, {8, 0}, {-8, 0}},
-                       theme::kSurfaceRaised, "This Hunt", theme::Title(30),
+  parts::AddTextButton(footer, "OpenHuntPanel", Layout{{0.33f, 0}, {0.55f, 1}, {6, 0}, {-6, 0}},
+                       theme::kSurfaceRaised, "This Hunt", caption,
                        [&screens = managers.screens] { screens.LoadPanel(screen::kHuntPanel); });
   // At 0 there is nothing to save and the save panel stays shut: the toast says why.
-  parts::AddTextButton(footer, "EndChain", Layout{{0.64f, 0}, {1, 1}, {8, 0}, {0, 0}},
-                       theme::kAccent, "End Hunt", theme::OnAccent(30), [&footer, &managers] {
+  parts::AddTextButton(footer, "EndChain", Layout{{0.55f, 0}, {1, 1}, {6, 0}, {-94, 0}},
+                       theme::kAccent, "End Hunt", accent, [&footer, &managers] {
                          if (managers.hunt.chain() <= 0)
                            ShowToast(ToastPlace(*footer.parent()), "Nothing To Save");
                          managers.chains.EndChain();
                        });
+  parts::AddSymbolButton(footer, "MiniMode", Layout{{1, 0}, {1, 1}, {-88, 0}, {0, 0}},
+                         theme::kSurfaceRaised, "\u29C9", theme::Headline(52), [] {
+                           if (MiniMode* mini = MiniMode::Instance()) mini->ChangeMiniMode();
+                         });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "frame/ScreenNames.h"
+#include "screens/BackupsPanel.h"
 #include "screens/ChainMenu.h"
 #include "screens/ChainRow.h"
 #include "screens/DataPanel.h"
@@ -10,8 +11,10 @@
 #include "screens/HuntsPanel.h"
 #include "screens/LoadingMenu.h"
 #include "screens/MainMenu.h"
+#include "screens/MiniMenu.h"
 #include "screens/Notice.h"
 #include "screens/OptionsPanel.h"
+#include "screens/OverlayPanel.h"
 #include "screens/PolicyPanel.h"
 #include "screens/PrivacyPanel.h"
 #include "screens/RatePanel.h"
@@ -44,11 +47,14 @@ void RegisterScreenTemplates(engine::Engine& engine, const std::filesystem::path
   scene.RegisterTemplate(screen::kSavePanel, With(BuildSavePanel, managers));
   scene.RegisterTemplate(screen::kDataPanel, With(BuildDataPanel, managers));
   scene.RegisterTemplate(screen::kStatsPanel, With(BuildStatsPanel, managers));
+  scene.RegisterTemplate(screen::kBackupsPanel, With(BuildBackupsPanel, managers));
+  scene.RegisterTemplate(screen::kOverlayPanel, With(BuildOverlayPanel, managers));
   scene.RegisterTemplate(screen::kGameListPanel, With(BuildGameListPanel, managers));
   scene.RegisterTemplate(screen::kModeListPanel, With(BuildModeListPanel, managers));
   scene.RegisterTemplate(screen::kHuntPanel, With(BuildHuntPanel, managers));
   scene.RegisterTemplate(screen::kHuntsPanel, With(BuildHuntsPanel, managers));
   scene.RegisterTemplate(screen::kChainMenu, BuildChainMenu);
+  scene.RegisterTemplate(screen::kMiniMenu, With(BuildMiniMenu, managers));
   scene.RegisterTemplate(kChainRowTemplate, BuildChainRow);
   scene.RegisterTemplate(kNoticeTemplate, BuildNotice);
   scene.RegisterTemplate(kBackupNoticeTemplate, BuildNotice);

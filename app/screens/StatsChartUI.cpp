@@ -6,24 +6,44 @@
 #include "engine/GameObject.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "hunt/ChanceText.h"
 #include "localisation/LanguageManager.h"
 #include "localisation/Placeholders.h"
 #include "stats/HuntStatistics.h"
 
 namespace glint {
 
-std::string PerHourText(std::optional<double> rate) {
-  const std::string separator =
-      engine::Engine::Current().platform().device().culture.decimalSeparator;
-  std::string text = "Per Hour";
+namespace {
+
+std::string DecimalSeparator() {
+  return engine::Engine::Current().platform().device().culture.decimalSeparator;
+}
+
+std::string LanguageText(std::string id) {
   if (LanguageManager* languages = LanguageManager::Instance())
-    text = languages->GetText(text, LanguageManager::LanguageType::UI);
-  return FillPlaceholders(text, {{"*rate*", RateText(rate, separator)}});
+    return languages->GetText(id, LanguageManager::LanguageType::UI);
+  return id;
+}
+
+}  // namespace
+
+std::string PerHourText(std::optional<double> rate) {
+  return FillPlaceholders(LanguageText("Per Hour"),
+                          {{"*rate*", RateText(rate, DecimalSeparator())}});
+}
+
+std::string LuckText(std::optional<double> chance) {
+  return FillPlaceholders(LanguageText("Luck"),
+                          {{"*chance*", chance ? ChanceText(*chance, DecimalSeparator()) : "-"}});
 }
 
 StatsChartUI::StatsChartUI(std::vector<ChainManager::UserData::ChainData> chains,
-                           std::vector<Row> rows, engine::ui::Text* pageText)
-    : chains_(chains.rbegin(), chains.rend()), rows_(std::move(rows)), pageText_(pageText) {
+                           const ShinyManager& games, std::vector<Row> rows,
+                           engine::ui::Text* pageText)
+    : chains_(chains.rbegin(), chains.rend()),
+      games_(games),
+      rows_(std::move(rows)),
+      pageText_(pageText) {
   for (const ChainManager::UserData::ChainData& chain : chains_) most_ = std::max(most_, chain.ch);
 }
 
@@ -52,6 +72,7 @@ void StatsChartUI::ShowPage(std::size_t page) {
     const ChainManager::UserData::ChainData& chain = chains_[at];
     row.name->SetText(chain.n);
     row.rate->SetText(PerHourText(ChainEncountersPerHour(chain)));
+    row.luck->SetText(LuckText(ChainChanceWithin(chain, games_)));
     row.bar->SetValue(most_ > 0 ? static_cast<float>(chain.ch) / static_cast<float>(most_) : 0.0f);
     row.chain->SetText(std::to_string(chain.ch));
   }

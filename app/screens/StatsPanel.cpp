@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "chains/ChainManager.h"
+#include "chains/ChainTexts.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiObject.h"
 #include "frame/ResourceManager.h"
+#include "hunt/SelectedGeneration.h"
 #include "hunt/ShinyManager.h"
 #include "hunt/ShownModeName.h"
+#include "localisation/LanguageManager.h"
+#include "localisation/Placeholders.h"
 #include "screens/ScreenManagers.h"
 #include "screens/ScreenParts.h"
 #include "screens/StatsChartUI.h"
@@ -29,7 +33,7 @@ using SavedChain = ChainManager::UserData::ChainData;
 using parts::kCardWidth;
 using parts::kInnerWidth;
 using parts::kInset;
-constexpr float kCardHeight = 1224.0f;
+constexpr float kCardHeight = 1264.0f;
 constexpr float kChartTop = 308.0f;
 // The page arrows are a finger's size, 44 window pixels at 360x640.
 constexpr float kArrowsTop = 216.0f;
@@ -40,8 +44,8 @@ constexpr std::size_t kChartRows = 8;
 constexpr float kPageWidth = 112.0f;
 // And each totals column this many games or methods.
 constexpr std::size_t kTotalsShown = 6;
-constexpr float kTotalsTop = 864.0f;
-constexpr float kTotalsHeight = 180.0f;
+constexpr float kTotalsTop = 920.0f;
+constexpr float kTotalsHeight = 172.0f;
 
 // The panel's labels and figures each keep to one line.
 engine::ui::TextStyle LeftAligned(engine::ui::TextStyle style) {
@@ -59,7 +63,10 @@ void AddCurrentHunt(GameObject& body, const ShinyManager& hunt) {
   engine::ui::TextStyle value = LeftAligned(theme::Title(34));
   value.color = theme::kAccent;
   parts::AddLabel(body, "CurrentRate", Layout::Box(kInset, 160, kInnerWidth, 48),
-                  std::to_string(hunt.chain()) + "  \u00B7  " + PerHourText(rate), value);
+                  std::to_string(hunt.chain()) + "  \u00B7  " + PerHourText(rate) + "  \u00B7  " +
+                      LuckText(ChanceWithin(hunt.mode(), SelectedGeneration(), hunt.shinyCharm(),
+                                            hunt.chain())),
+                  value);
 }
 
 StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
@@ -72,11 +79,16 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
   // encounters with their number at its end as its label.
   engine::ui::TextStyle name = LeftAligned(theme::Typed(theme::Body(28)));
   name.overflow = engine::ui::TextOverflow::Ellipsis;
-  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, kInnerWidth, 34), "", name);
+  row.name = &parts::AddLabel(object, "name", Layout::Box(0, 0, kInnerWidth - 232, 34), "", name);
   engine::ui::TextStyle rate = LeftAligned(theme::Body(22));
   rate.color = theme::kTextMuted;
   rate.overflow = engine::ui::TextOverflow::Ellipsis;
   row.rate = &parts::AddLabel(object, "rate", Layout::Box(0, 36, 300, 28), "", rate);
+  // The chain's luck at the end of the name's line.
+  engine::ui::TextStyle luck = rate;
+  luck.horizontal = engine::ui::HorizontalAlign::Right;
+  row.luck =
+      &parts::AddLabel(object, "luck", Layout::Box(kInnerWidth - 224, 4, 224, 30), "", luck);
   auto& bar = engine::ui::AddUiObject(object, "bar", Layout::Box(312, 42, 168, 16));
   row.bar = &bar.AddComponent<engine::ui::ProgressBar>(theme::kAccent, theme::kSurfaceRaised);
   engine::ui::TextStyle count = LeftAligned(theme::Title(24));
@@ -86,7 +98,7 @@ StatsChartUI::Row AddChartRow(GameObject& chart, std::size_t index) {
   return row;
 }
 
-void AddChart(GameObject& body, std::vector<SavedChain> chains) {
+void AddChart(GameObject& body, std::vector<SavedChain> chains, const ShinyManager& games) {
   parts::AddLocalisedLabel(body, "ChartCaption", Layout::Box(kInset, kChartTop - 44, 280, 36),
                            "Saved Chains", LeftAligned(theme::Caption(26)));
   auto& chart = engine::ui::AddUiObject(
@@ -108,7 +120,28 @@ void AddChart(GameObject& body, std::vector<SavedChain> chains) {
       Layout::Box(arrowsLeft + kArrowSize + kPageWidth, kArrowsTop, kArrowSize, kArrowSize),
       theme::kSurfaceRaised, parts::OnComponent(chart, &StatsChartUI::OlderPage));
   parts::AddLabel(older.gameObject(), "Text", Layout::Fill(), "\u25B6", theme::Title(26));
-  chart.AddComponent<StatsChartUI>(std::move(chains), std::move(rows), &page);
+  chart.AddComponent<StatsChartUI>(std::move(chains), games, std::move(rows), &page);
+}
+
+// Under the chart: everything counted, saved and running.
+void AddAllTotals(GameObject& body, const std::vector<SavedChain>& chains,
+                  const ShinyManager& hunt) {
+  const TimeManager* timer = TimeManager::Instance();
+  const HuntTotals totals =
+      TotalsOf(chains, hunt.chain(), timer != nullptr ? timer->timePassed() : 0);
+  std::string text = "Totals Line";
+  if (LanguageManager* languages = LanguageManager::Instance())
+    text = languages->GetText(text, LanguageManager::LanguageType::UI);
+  // Two lines, as some languages need them.
+  engine::ui::TextStyle style = parts::LeftAligned(theme::Caption(24));
+  style.vertical = engine::ui::VerticalAlign::Top;
+  parts::AddLabel(body, "AllTotals",
+                  Layout::Box(kInset, kChartTop + kRowHeight * static_cast<float>(kChartRows) + 4,
+                              kInnerWidth, 64),
+                  FillPlaceholders(text, {{"*encounters*", std::to_string(totals.encounters)},
+                                          {"*time*", DurationText(totals.seconds)},
+                                          {"*chains*", std::to_string(totals.chains)}}),
+                  style);
 }
 
 void AddTotals(GameObject& body, std::string name, float left, const char* captionId,
@@ -139,7 +172,8 @@ void BuildStatsPanel(GameObject& root, const ScreenManagers& managers) {
                            theme::Headline(48));
   const std::vector<SavedChain> chains = managers.chains.Record().chains;
   AddCurrentHunt(body, managers.hunt);
-  AddChart(body, chains);
+  AddChart(body, chains, managers.hunt);
+  AddAllTotals(body, chains, managers.hunt);
   AddTotals(body, "ByGame", kInset, "By Game", TotalsByGame(chains, managers.hunt));
   // Totals group by the stored names; the panel shows them in the selected language.
   std::vector<ChainTotal> methods = TotalsByMethod(chains, managers.hunt);

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "chains/ChainLabels.h"
 #include "chains/ChainTexts.h"
+#include "hunt/ChanceByNow.h"
+#include "hunt/Game.h"
+#include "hunt/Mode.h"
+#include "hunt/ShinyManager.h"
 
 namespace glint {
 
@@ -42,6 +47,39 @@ std::optional<double> EncountersPerHour(long long encounters, long long seconds)
 std::optional<double> ChainEncountersPerHour(const ChainManager::UserData::ChainData& chain) {
   const std::optional<long long> seconds = ParseDurationText(chain.t);
   return seconds ? EncountersPerHour(chain.ch, *seconds) : std::nullopt;
+}
+
+std::optional<double> ChanceWithin(const Mode* mode, Gen generation, bool shinyCharm,
+                                   int encounters) {
+  if (mode == nullptr || !mode->modifiesPerecentage()) return std::nullopt;
+  ChanceByNow chance(
+      [mode, generation, shinyCharm](int counter) {
+        return static_cast<double>(mode->ProbabilityIn(generation, shinyCharm, counter)) / 100.0;
+      },
+      ShinyManager::kCounterMax);
+  return chance.ChanceAt(encounters);
+}
+
+std::optional<double> ChainChanceWithin(const ChainManager::UserData::ChainData& chain,
+                                        const ShinyManager& games) {
+  const Game* game = games.GetGame(chain.g);
+  if (game == nullptr) return std::nullopt;
+  return ChanceWithin(games.GetMode(chain.g, chain.m), game->generation, false, chain.ch);
+}
+
+HuntTotals TotalsOf(const std::vector<ChainManager::UserData::ChainData>& chains,
+                    int huntEncounters, long long huntSeconds) {
+  HuntTotals totals{.encounters = huntEncounters,
+                    .seconds = huntSeconds,
+                    .chains = static_cast<int>(chains.size())};
+  for (const ChainManager::UserData::ChainData& chain : chains) {
+    totals.encounters += chain.ch;
+    // Durations of absurd length stop the sum at its end rather than wrapping it round.
+    if (__builtin_add_overflow(totals.seconds, ParseDurationText(chain.t).value_or(0),
+                               &totals.seconds))
+      totals.seconds = std::numeric_limits<long long>::max();
+  }
+  return totals;
 }
 
 std::string RateText(std::optional<double> rate, std::string_view decimalSeparator) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,9 @@ struct DeviceFacts {
   Culture culture = {};
 };
 
+// The window's two shapes: the phone-shaped one, and a small counter kept over other windows.
+enum class WindowShape { Phone, Mini };
+
 // The engine's view of the machine: one implementation per platform (headless, SDL).
 class Platform {
  public:
@@ -72,7 +76,11 @@ class Platform {
   // Wall-clock time, independent of app time.
   virtual std::chrono::system_clock::time_point UtcNow() const = 0;
   // Wall-clock time as the device shows it, in its time zone.
-  virtual LocalTime LocalNow() const { return SystemLocalTime(UtcNow()); }
+  LocalTime LocalNow() const { return LocalTimeOf(UtcNow()); }
+  // Any instant as the device's clock would show it.
+  virtual LocalTime LocalTimeOf(std::chrono::system_clock::time_point instant) const {
+    return SystemLocalTime(instant);
+  }
   virtual Keyboard& keyboard() = 0;
   virtual AudioOutput& audio() = 0;
 
@@ -80,6 +88,14 @@ class Platform {
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
   virtual void OpenUrl(std::string_view address) = 0;
   virtual void RequestQuit() = 0;
+  // A platform without windows has nothing to change.
+  virtual void SetWindowShape(WindowShape /*shape*/) {}
+  // Catches the named keys while another window has the focus, as presses of the next frames;
+  // an empty list stops. Returns why the platform cannot, or nothing when it does.
+  virtual std::optional<std::string> CatchKeysElsewhere(const std::vector<std::string>& keys) {
+    if (keys.empty()) return std::nullopt;
+    return std::string("there are no other windows here");
+  }
   // Keeps a band of this many canvas pixels at the bottom of the window besides the reference
   // canvas (0: none), so that the screens keep their whole height above a banner.
   virtual void SetReservedBottom(float /*canvasPixels*/) {}

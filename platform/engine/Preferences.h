@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,19 @@ class Preferences {
   virtual bool KeepsDataAcrossRuns() const = 0;
   // Why the last write, transaction start or commit that failed did so.
   virtual WriteFailure LastWriteFailure() const { return WriteFailure::kDeviceError; }
+
+  // Copies everything stored, as it stands between transactions, into a new file; false, with
+  // the reason, when the copy fails or the store keeps no file to copy.
+  virtual bool BackUpTo(const std::filesystem::path& /*file*/, std::string& error) const {
+    error = "this store keeps no file";
+    return false;
+  }
+  // Puts what a file BackUpTo wrote in place of everything stored, at once or not at all;
+  // false, with the reason, for a file that is no such copy.
+  virtual bool RestoreFrom(const std::filesystem::path& /*file*/, std::string& error) {
+    error = "this store keeps no file";
+    return false;
+  }
 
   int GetInt(std::string_view key, int fallback) const { return GetInt(key).value_or(fallback); }
 };

@@ -42,9 +42,10 @@ engine::FrameInput HeadlessPlatform::BeginFrame() {
   return input;
 }
 
-engine::LocalTime HeadlessPlatform::LocalNow() const {
+engine::LocalTime HeadlessPlatform::LocalTimeOf(
+    std::chrono::system_clock::time_point instant) const {
   return engine::LocalTime(
-      std::chrono::duration_cast<std::chrono::microseconds>(utcNow_.time_since_epoch()) +
+      std::chrono::duration_cast<std::chrono::microseconds>(instant.time_since_epoch()) +
       utcOffset_);
 }
 

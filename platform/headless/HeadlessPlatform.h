@@ -27,7 +27,7 @@ class HeadlessPlatform : public engine::Platform {
   engine::Preferences& preferences() override { return *preferences_; }
   const engine::DeviceFacts& device() const override { return device_; }
   std::chrono::system_clock::time_point UtcNow() const override { return utcNow_; }
-  engine::LocalTime LocalNow() const override;
+  engine::LocalTime LocalTimeOf(std::chrono::system_clock::time_point instant) const override;
   engine::Keyboard& keyboard() override { return keyboard_; }
   engine::AudioOutput& audio() override { return audio_; }
   void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
@@ -39,6 +39,9 @@ class HeadlessPlatform : public engine::Platform {
   void RequestQuit() override;
   void SetTextInputActive(bool active) override { textInputActive_ = active; }
   void ReportEffect(std::string_view line) override { onEffect(std::string(line)); }
+  void SetWindowShape(engine::WindowShape shape) override {
+    ReportEffect(shape == engine::WindowShape::Mini ? "window mini" : "window phone");
+  }
 
   // Driving the platform.
   void QueueNotice(engine::AppNotice notice) { notices_.push_back(notice); }

@@ -137,6 +137,8 @@ void SdlPlatform::SetReservedBottom(float canvasPixels) { reservedBottom_ = canv
 engine::FrameInput SdlPlatform::BeginFrame() {
   keyboard_.BeginFrame();
   engine::FrameInput input = std::exchange(scripted_, {});
+  if (keyCatcher_ != nullptr)
+    for (std::string& name : keyCatcher_->Take()) input.keys.push_back({std::move(name)});
   const auto now = std::chrono::steady_clock::now();
   const double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
   lastFrame_ = now;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "sdl/FontSet.h"
 #include "sdl/ImGuiOverlay.h"
@@ -15,6 +16,7 @@
 #include "sdl/SdlKeyboard.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/WindowPlatform.h"
+#include "sdl/X11KeyCatcher.h"
 
 namespace sdl {
 
@@ -41,6 +43,8 @@ class SdlPlatform : public WindowPlatform {
   std::string ClipboardText() override;
   void SetClipboardText(std::string_view text) override;
   void RequestQuit() override { quitRequested_ = true; }
+  void SetWindowShape(engine::WindowShape shape) override;
+  std::optional<std::string> CatchKeysElsewhere(const std::vector<std::string>& keys) override;
   void SetTextInputActive(bool active) override;
   void AttachEngine(engine::Scene* scene, engine::ui::EventSystem* events) override {
     keyboard_.Attach(scene, events);
@@ -75,6 +79,11 @@ class SdlPlatform : public WindowPlatform {
 
   WindowOptions options_;
   SDL_Window* window_;
+  // The phone-shaped window's size, given back when the small counter ends; none while
+  // phone-shaped.
+  std::optional<std::pair<int, int>> phoneSize_;
+  // The keys caught while another window has the focus; none while no key is caught.
+  std::unique_ptr<X11KeyCatcher> keyCatcher_;
   SDL_Renderer* renderer_;
   // Released before the renderer and the font library they belong to.
   std::unique_ptr<FontSet> fonts_;

@@ -41,6 +41,9 @@ class SqlitePreferences : public engine::Preferences {
   bool CommitTransaction() override;
   void RollbackTransaction() override;
   bool KeepsDataAcrossRuns() const override { return true; }
+  // Through SQLite's online backup, so a copy is whole even while the app runs.
+  bool BackUpTo(const std::filesystem::path& file, std::string& error) const override;
+  bool RestoreFrom(const std::filesystem::path& file, std::string& error) override;
   engine::WriteFailure LastWriteFailure() const override { return lastFailure_; }
 
  private:

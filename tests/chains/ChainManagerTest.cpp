@@ -89,6 +89,7 @@ TEST_F(ChainManagerTest, SavingStoresTheHuntShowsTheListAndStartsANewHunt) {
   EXPECT_EQ(chain.game(), 1);
   EXPECT_EQ(chain.mode(), 2);
   EXPECT_EQ(chain.date(), "1/1/26 12:00\u202FPM");
+  EXPECT_EQ(chain.savedAt(), "2026-01-01T12:00:00Z");
   EXPECT_EQ(chain.time(), "00:00:59");
   EXPECT_THAT(seen, ElementsAre("reset 0", "saved Night run no25 its total 1"));
   EXPECT_EQ(screens().GetCurrentPanel(), "");
@@ -139,15 +140,19 @@ TEST_F(ChainManagerTest, TheRecordListsTheChainsOldestFirstWithTheirExactTexts) 
   // A rename keeps every character, unlike the save panel's filter.
   chains().GetChains().front()->ChangeName("Say \"hi\" \\ o'k_1.\t\u00f1\u8272");
   session_->Quit();
-  EXPECT_EQ(session_->store().GetString(ChainManager::UserData::key),
-            "{\"chains\":[{\"n\":\"Say \\\"hi\\\" \\\\ o'k_1.\\t\u00f1\u8272\",\"ch\":512,\"g\":0,"
-            "\"m\":0,\"d\":\"1/1/26 12:00\u202FPM\",\"t\":\"01:02:05\"},{\"n\":\"Two\",\"ch\":3,"
-            "\"g\":0,\"m\":0,\"d\":\"1/1/26 12:00\u202FPM\",\"t\":\"00:00:01\"}],\"numChains\":2}");
+  EXPECT_EQ(
+      session_->store().GetString(ChainManager::UserData::key),
+      "{\"chains\":[{\"n\":\"Say \\\"hi\\\" \\\\ o'k_1.\\t\u00f1\u8272\",\"ch\":512,\"g\":0,"
+      "\"m\":0,\"d\":\"1/1/26 12:00\u202FPM\",\"t\":\"01:02:05\",\"u\":\"2026-01-01T12:00:00Z\"},"
+      "{\"n\":\"Two\",\"ch\":3,\"g\":0,\"m\":0,\"d\":\"1/1/26 12:00\u202FPM\",\"t\":"
+      "\"00:00:01\",\"u\":\"2026-01-01T12:00:00Z\"}],\"numChains\":2}");
 }
 
 TEST_F(ChainManagerTest, LoadingAppendsTheStoredChainsInOrderAndTakesTheTotal) {
+  // The first chain was saved before its instant was kept.
   Start(R"({"chains":[{"n":"a","ch":1,"g":2,"m":3,"d":"x","t":"00:00:04"},)"
-        R"({"n":"b","ch":5,"g":6,"m":0,"d":"y","t":"1.00:00:00"}],"numChains":9})");
+        R"({"n":"b","ch":5,"g":6,"m":0,"d":"y","t":"1.00:00:00","u":"2027-01-02T22:34:00Z"}],)"
+        R"("numChains":9})");
   ASSERT_EQ(chains().GetChains().size(), 2u);
   const Chain& a = *chains().GetChains()[0];
   const Chain& b = *chains().GetChains()[1];
@@ -157,8 +162,10 @@ TEST_F(ChainManagerTest, LoadingAppendsTheStoredChainsInOrderAndTakesTheTotal) {
   EXPECT_EQ(a.mode(), 3);
   EXPECT_EQ(a.date(), "x");
   EXPECT_EQ(a.time(), "00:00:04");
+  EXPECT_EQ(a.savedAt(), "");
   EXPECT_EQ(b.name(), "b");
   EXPECT_EQ(b.time(), "1.00:00:00");
+  EXPECT_EQ(b.savedAt(), "2027-01-02T22:34:00Z");
   EXPECT_EQ(chains().numChainsTotal(), 9);
 }
 

@@ -35,11 +35,11 @@ constexpr double kBootSeconds = 1.5;
 constexpr const char* kTimestampKey = "DataManager+UserData";
 constexpr const char* kSyncStateKey = "DataManager+SyncState";
 constexpr const char* kSyncMarkKey = "DataManager+SyncMark";
-constexpr const char* kRecordKeys[] = {"ShinyManager+UserData",   "TimeManager+UserData",
-                                       "ChainManager+UserData",   "LanguageManager+UserData",
-                                       "OptionsManager+UserData", "ServerManager+UserData",
-                                       "StepSize+UserData",       "OverlayManager+UserData",
-                                       "CounterLimit+UserData",   "KeptHunts+UserData"};
+constexpr const char* kRecordKeys[] = {
+    "ShinyManager+UserData", "TimeManager+UserData", "ChainManager+UserData",
+    "LanguageManager+UserData", "OptionsManager+UserData", "ServerManager+UserData",
+    "StepSize+UserData", "OverlayStyle+UserData", "OverlayManager+UserData",
+    "CounterLimit+UserData", "KeptHunts+UserData", "GlobalKeys+UserData", "MiniMode+UserData"};
 
 std::shared_ptr<engine::Preferences> NewStore() {
   return std::make_shared<engine::MemoryPreferences>();

@@ -17,7 +17,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   const auto options = ParseLaunchOptions(
       {"--headless", "--data-dir", "/tmp/d", "--script", "s.glint", "--device-language", "Spanish",
        "--device-id", "abc", "--now", "2026-03-01T10:20:30", "--log", "--backend", "offline",
-       "--window", "1080x1920", "--console"},
+       "--window", "1080x1920", "--console", "--mini"},
       error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_TRUE(options->headless);
@@ -33,6 +33,8 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options->windowWidth, 1080);
   EXPECT_EQ(options->windowHeight, 1920);
   EXPECT_TRUE(options->console);
+  EXPECT_TRUE(options->mini);
+  EXPECT_FALSE(ParseLaunchOptions({}, error)->mini);
 }
 
 TEST(LaunchOptionsTest, HelpAndVersionEndTheLineWhateverElseItHolds) {
@@ -72,6 +74,10 @@ TEST(LaunchOptionsTest, ReadsAnImportAndItsConfirmation) {
   EXPECT_FALSE(options->exportFile.has_value());
   EXPECT_TRUE(options->yes);
   EXPECT_FALSE(ParseLaunchOptions({"--export", "hunts.csv"}, error)->yes);
+  const auto restore = ParseLaunchOptions({"--restore", "preferences-x.db", "--yes"}, error);
+  ASSERT_TRUE(restore.has_value()) << error;
+  EXPECT_EQ(restore->restoreFile, "preferences-x.db");
+  EXPECT_TRUE(restore->yes);
 }
 
 TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
@@ -95,6 +101,9 @@ TEST(LaunchOptionsTest, RefusesWhatItCannotRead) {
       {"--backend", "ftp://backend.example"},
       {"--export", "a.json", "--import", "b.json"},
       {"--import", "b.json", "--script", "s.glint"},
+      {"--restore", "a.db", "--import", "b.json"},
+      {"--restore", "a.db", "--script", "s.glint"},
+      {"--restore"},
       {"--export"},
   };
   for (const auto& arguments : cases) {

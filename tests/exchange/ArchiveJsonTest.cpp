@@ -29,7 +29,9 @@ HuntArchive ArchiveOfAwkwardNames() {
                               .g = 5,
                               .m = 4,
                               .d = "3/1/26 10:00\u202fAM",
-                              .t = "1.02:03:04"});
+                              .t = "1.02:03:04",
+                              // Chains saved before the instant was kept have none.
+                              .u = encounters % 2 == 0 ? "2026-03-01T09:00:00Z" : ""});
   archive.hunt = {.game = 7, .mode = 4, .chain = 9999, .shinyCharm = true, .seconds = 86400};
   return archive;
 }
@@ -149,6 +151,10 @@ TEST(ArchiveJsonTest, ABadFileIsRefusedNamingWhatIsWrong) {
       {Document(Chain(R"("game":0)", R"("game":99999999999)")),
        "chains[0].game is 99999999999, outside 0..2147483647"},
       {Document(Chain(R"("saved":"d")", R"("saved":null)")), "chains[0].saved is not a text"},
+      {Document(Chain(R"("saved":"d")", R"("saved":"d","savedUtc":5)")),
+       "chains[0].savedUtc is not a text"},
+      {Document(Chain(R"("saved":"d")", R"("saved":"d","savedUtc":"1/2/27 10:34 PM")")),
+       "chains[0].savedUtc is not a UTC instant such as 2027-01-02T22:34:05Z"},
       {Document("[]", "[]"), "hunt is not an object"},
       {Document("[]", R"({"game":0,"method":0,"encounters":0,"seconds":0})"),
        "hunt.shinyCharm is missing"},
@@ -214,6 +220,15 @@ TEST(ArchiveJsonTest, AChainIsTakenAsTheChainListKeepsOne) {
   ASSERT_TRUE(read.archive) << read.error;
   EXPECT_EQ(read.archive->chains, (std::vector<HuntArchive::SavedChain>{
                                       {.n = "", .ch = 3, .g = 99, .m = 7, .d = "", .t = "x"}}));
+}
+
+TEST(ArchiveJsonTest, TheSavedInstantIsWrittenOnlyForChainsThatKeepOne) {
+  HuntArchive archive;
+  archive.chains = {{.n = "old", .d = "1/2/27 10:34\u202fPM"},
+                    {.n = "new", .d = "1/2/27 10:34\u202fPM", .u = "2027-01-02T22:34:00Z"}};
+  const std::string text = ArchiveToJson(archive);
+  EXPECT_EQ(text.find("savedUtc"), text.rfind("savedUtc"));
+  EXPECT_NE(text.find(R"("savedUtc": "2027-01-02T22:34:00Z")"), std::string::npos) << text;
 }
 
 // Members an archive does not use, nested or not, in the document, a chain or the hunt, are

@@ -72,21 +72,29 @@ TEST_F(DataPanelTest, AnImportShowsWhatItAddsAndAddsOnlyOnceConfirmed) {
   Press("ExportArchive");
   ASSERT_TRUE(folder_.ReadFile("glint-hunts.json")) << Status();
 
+  // The file holds only chains kept here.
   Press("ImportArchive");
-  EXPECT_EQ(Status(), "Saved hunts this file adds: 2 (Fish, Chips <b>, ñ 🎉)");
+  EXPECT_EQ(Status(), "This file holds nothing to add.\nAlready kept, so left out: 2.");
+  EXPECT_FALSE(ConfirmShown());
+
+  chains().RemoveChain(chains().GetChains()[1].get());
+  Press("ImportArchive");
+  EXPECT_EQ(Status(), "Saved hunts this file adds: 1 (ñ 🎉)\nAlready kept, so left out: 1.");
   EXPECT_TRUE(ConfirmShown());
-  EXPECT_EQ(chains().GetChains().size(), 2u);
+  EXPECT_EQ(chains().GetChains().size(), 1u);
   TapPanel("DataPanel/Card/ConfirmRow/CancelImport");
   EXPECT_FALSE(ConfirmShown());
-  EXPECT_EQ(chains().GetChains().size(), 2u);
+  EXPECT_EQ(chains().GetChains().size(), 1u);
 
   Press("ImportArchive");
   TapPanel("DataPanel/Card/ConfirmRow/ConfirmImport");
-  EXPECT_EQ(Status(), "Saved hunts added: 2.");
-  ASSERT_EQ(chains().GetChains().size(), 4u);
-  EXPECT_EQ(chains().GetChains()[2]->name(), "Fish, Chips <b>");
-  EXPECT_EQ(chains().GetChains()[3]->name(), "ñ 🎉");
-  EXPECT_EQ(chains().GetChains()[3]->chain(), 3);
+  EXPECT_EQ(Status(), "Saved hunts added: 1.");
+  ASSERT_EQ(chains().GetChains().size(), 2u);
+  EXPECT_EQ(chains().GetChains()[0]->name(), "Fish, Chips <b>");
+  EXPECT_EQ(chains().GetChains()[1]->name(), "ñ 🎉");
+  EXPECT_EQ(chains().GetChains()[1]->chain(), 3);
+  // The instant of saving came along with the chain.
+  EXPECT_FALSE(chains().GetChains()[1]->savedAt().empty());
   // A second confirm has nothing pending any more.
   EXPECT_FALSE(ConfirmShown());
 }

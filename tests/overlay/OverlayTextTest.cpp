@@ -22,7 +22,34 @@ OverlayContent Content(const std::string& value) {
           .odds = {"Odds", "1/4096"},
           .method = {"<Method>", value},
           .game = {"Game", "Gen I"},
-          .elapsed = {"Duration", "00:10:00"}};
+          .elapsed = {"Duration", "00:10:00"},
+          .chance = {"Chance by now", "1.0%"}};
+}
+
+TEST(OverlayTextTest, AnEventCarriesTheLookAndOnlyTheLinesShownInTheirOrder) {
+  OverlayLook look{.textSize = 56, .colour = "#FFD447", .outline = false};
+  // Odds and game hidden.
+  look.shown[1] = false;
+  look.shown[4] = false;
+  EXPECT_EQ(OverlayEventJson(Content("Wild"), look),
+            R"({"lines":[{"caption":"Encounters","name":"encounters","value":"42"},)"
+            R"({"caption":"Chance by now","name":"chance","value":"1.0%"},)"
+            R"({"caption":"<Method>","name":"method","value":"Wild"},)"
+            R"({"caption":"Duration","name":"elapsed","value":"00:10:00"}],)"
+            R"("look":{"colour":"#FFD447","outline":false,"outlineColour":"#000000",)"
+            R"("textSize":56}})");
+  // A dark text gets a light outline.
+  look.colour = "#111111";
+  EXPECT_NE(OverlayEventJson(Content("Wild"), look).find(R"("outlineColour":"#FFFFFF")"),
+            std::string::npos);
+}
+
+TEST(OverlayTextTest, TheLivePageSetsTextsAsTextAndNeverReloads) {
+  const std::string page = OverlayLivePage();
+  EXPECT_NE(page.find("new EventSource(\"/events\")"), std::string::npos);
+  EXPECT_NE(page.find("textContent = line.value"), std::string::npos);
+  EXPECT_EQ(page.find("innerHTML"), std::string::npos);
+  EXPECT_EQ(page.find("refresh"), std::string::npos);
 }
 
 TEST(OverlayTextTest, ThePageShowsEveryLineEscapedAndReloadsItself) {
