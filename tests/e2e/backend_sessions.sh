@@ -2,6 +2,17 @@
 # with $glint, $backend and $work set. Every wait is on a condition, with generous bounds for a
 # loaded machine.
 
+# Whatever a script leaves running ends with it, and its folder goes.
+server_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
 fail() {
   echo "${test_name:-backend sessions}: $*"
   exit 1

@@ -8,15 +8,6 @@ backend="$2"
 seed="$3"
 count="$4"
 work="$(mktemp -d)"
-server_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 test_name="$count chains"
 . "$(dirname "$0")/backend_sessions.sh"

@@ -6,13 +6,6 @@ set -u
 glint="$1"
 backend="$2"
 work="$(mktemp -d)"
-server_pid=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 test_name="two clocks"
 . "$(dirname "$0")/backend_sessions.sh"
